@@ -1,0 +1,68 @@
+#include "platform/engine/Random.hpp"
+
+namespace platform {
+namespace {
+
+std::uint64_t SplitMix64(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint32_t RotateLeft(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+
+}  // namespace
+
+void RandomStream::Seed(std::uint64_t seed) {
+    std::uint64_t x = seed;
+    const std::uint64_t a = SplitMix64(x);
+    const std::uint64_t b = SplitMix64(x);
+    state_[0] = static_cast<std::uint32_t>(a);
+    state_[1] = static_cast<std::uint32_t>(a >> 32);
+    state_[2] = static_cast<std::uint32_t>(b);
+    state_[3] = static_cast<std::uint32_t>(b >> 32);
+}
+
+std::uint32_t RandomStream::NextUInt() {
+    const std::uint32_t result = RotateLeft(state_[1] * 5, 7) * 9;
+    const std::uint32_t t = state_[1] << 9;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = RotateLeft(state_[3], 11);
+    return result;
+}
+
+int RandomStream::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) {
+        return minInclusive;
+    }
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    // Multiply-shift maps 32 random bits onto the span without a modulo bias worth caring about here.
+    const std::uint64_t pick = (static_cast<std::uint64_t>(NextUInt()) * span) >> 32;
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(pick));
+}
+
+float RandomStream::Value() {
+    // 24 bits divided by 2^24 - 1 reaches both 0 and 1 exactly.
+    return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
+}
+
+float RandomStream::Range(float a, float b) {
+    const float t = Value();
+    const float v = a + (b - a) * t;
+    // Rounding must not step past the bounds.
+    const float lo = a < b ? a : b;
+    const float hi = a < b ? b : a;
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+RandomStream& Random::Stream() {
+    static RandomStream stream;
+    return stream;
+}
+
+}  // namespace platform
