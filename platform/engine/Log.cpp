@@ -46,7 +46,9 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
+void Log::SetMinimumLevel(LogLevel level) {
+    MinimumLevel() = level;
+}
 
 ScopedLogCapture::ScopedLogCapture() {
     previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
@@ -54,7 +56,9 @@ ScopedLogCapture::ScopedLogCapture() {
     });
 }
 
-ScopedLogCapture::~ScopedLogCapture() { Log::SetSink(std::move(previous_)); }
+ScopedLogCapture::~ScopedLogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 bool ScopedLogCapture::Contains(std::string_view text) const {
     for (const Line& line : lines_) {

@@ -14,7 +14,7 @@ enum class LogLevel { Info, Warning, Error };
 
 /// The game's log. Lines go to stderr unless a sink is installed (tests capture them).
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -43,7 +43,7 @@ public:
 
 /// Captures every log line while it lives, for tests.
 class ScopedLogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -59,7 +59,7 @@ public:
     bool Contains(std::string_view text) const;
     std::string Joined() const;
 
-private:
+  private:
     std::vector<Line> lines_;
     Log::Sink previous_;
 };

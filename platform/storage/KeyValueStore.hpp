@@ -11,9 +11,10 @@ namespace platform {
 
 /// A durable key-value store in one SQLite file: one row per key, each value an int, a float or a text.
 /// Keys and values are always bound as parameters. Writes are durable when the call returns
-/// (WAL, synchronous FULL).
+/// (WAL, synchronous FULL). Operations throw std::runtime_error when SQLite fails under them (disk full,
+/// I/O error).
 class KeyValueStore {
-public:
+  public:
     /// Opens or creates the store at `path`. A file that cannot be opened or is not a database is moved
     /// aside (to "<path>.damaged-<n>") and replaced by an empty store, with a log line.
     /// Throws std::runtime_error only when no store can be made at that path at all.
@@ -44,7 +45,11 @@ public:
 
     const std::filesystem::path& Path() const;
 
-private:
+    /// The value of a SQLite pragma on this store's own connection, e.g. "journal_mode" (diagnostics).
+    /// Throws std::logic_error for a name that is not lower-case letters and '_'.
+    std::string PragmaValue(std::string_view name) const;
+
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -52,14 +57,16 @@ private:
 /// The process-wide preference store the game reads and writes (the engine's player preferences).
 /// Open() must be called before use; using it closed throws std::logic_error.
 class PlayerPrefs {
-public:
+  public:
     static void Open(const std::filesystem::path& path);
     static void Close();
     static bool IsOpen();
     static KeyValueStore& Store();
 
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
-    static int GetInt(std::string_view key, int fallback = 0) { return Store().GetInt(key).value_or(fallback); }
+    static int GetInt(std::string_view key, int fallback = 0) {
+        return Store().GetInt(key).value_or(fallback);
+    }
     static float GetFloat(std::string_view key, float fallback = 0.0f) {
         return Store().GetFloat(key).value_or(fallback);
     }
