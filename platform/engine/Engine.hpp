@@ -1,0 +1,23 @@
+#pragma once
+
+// Everything game code needs from the engine core, in one include.
+#include "platform/engine/AsyncOperation.hpp"
+#include "platform/engine/Component.hpp"
+#include "platform/engine/Coroutine.hpp"
+#include "platform/engine/Event.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Math.hpp"
+#include "platform/engine/MethodTable.hpp"
+#include "platform/engine/Object.hpp"
+#include "platform/engine/Random.hpp"
+#include "platform/engine/Ref.hpp"
+#include "platform/engine/Routine.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/SceneManager.hpp"
+#include "platform/engine/SceneSystem.hpp"
+#include "platform/engine/Subscription.hpp"
+#include "platform/engine/Template.hpp"
+#include "platform/engine/Time.hpp"
+#include "platform/engine/Transform.hpp"
+#include "platform/engine/WaitInstruction.hpp"

@@ -1,0 +1,295 @@
+#include "platform/engine/Scene.hpp"
+
+#include <stdexcept>
+
+#include "platform/engine/ComponentLifecycle.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/SceneManager.hpp"
+#include "platform/engine/Scheduler.hpp"
+#include "platform/engine/Time.hpp"
+#include "platform/engine/Transform.hpp"
+
+namespace platform {
+namespace {
+
+bool& FrameFlag() {
+    static bool inFrame = false;
+    return inFrame;
+}
+
+// Counts a list walk so that removals leave holes instead of shifting the list under it.
+class Walk {
+  public:
+    explicit Walk(int& depth) : depth_(depth) { ++depth_; }
+    ~Walk() { --depth_; }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+  private:
+    int& depth_;
+};
+
+}  // namespace
+
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {
+    SceneManager::SceneCreated(this);
+}
+
+Scene::Scene(PersistentTag, std::string name) : name_(std::move(name)), buildIndex_(-1), persistent_(true) {}
+
+Scene::~Scene() {
+    DestroyAll();
+    systems_.clear();
+    if (!persistent_) {
+        SceneManager::SceneDestroyed(this);
+    }
+}
+
+void Scene::DestroyAll() {
+    unloading_ = true;
+    // Hooks of dying objects may create new ones; they go too, up to a sane limit.
+    for (int pass = 0; pass < 1000 && !roots_.empty(); ++pass) {
+        ComponentLifecycle::DestroyNow(roots_.front()->gameObject());
+    }
+    if (!roots_.empty()) {
+        Log::Error("Scene \"{}\": objects kept being created while it was unloading; freeing them", name_);
+    }
+    roots_.clear();
+    objects_.clear();
+    updates_.clear();
+    unstarted_.clear();
+}
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    if (parent != nullptr && parent->gameObject()->scene() != this) {
+        return parent->gameObject()->scene()->CreateGameObject(std::move(name), parent);
+    }
+    std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
+    GameObject* raw = object.get();
+    Adopt(std::move(object));
+    Transform* transform = raw->transform();
+    if (parent != nullptr) {
+        transform->parent_ = parent;
+        parent->children_.push_back(transform);
+    } else {
+        roots_.push_back(transform);
+    }
+    return raw;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> result;
+    result.reserve(roots_.size());
+    for (Transform* root : roots_) {
+        result.push_back(root->gameObject());
+    }
+    return result;
+}
+
+std::vector<GameObject*> Scene::AllGameObjects() const {
+    std::vector<GameObject*> result;
+    for (Transform* root : roots_) {
+        for (GameObject* object : root->gameObject()->Subtree(true)) {
+            result.push_back(object);
+        }
+    }
+    return result;
+}
+
+void Scene::Adopt(std::unique_ptr<GameObject> object) {
+    object->scene_ = this;
+    object->sceneIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
+    const std::size_t index = object->sceneIndex_;
+    if (index >= objects_.size() || objects_[index].get() != object) {
+        throw std::logic_error("Scene \"" + name_ + "\" does not hold \"" + object->name() + "\"");
+    }
+    std::unique_ptr<GameObject> released = std::move(objects_[index]);
+    if (index + 1 != objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->sceneIndex_ = index;
+    }
+    objects_.pop_back();
+    return released;
+}
+
+void Scene::AddToUpdates(Component* component) {
+    if (dynamic_cast<Transform*>(component) != nullptr) {
+        return;
+    }
+    component->sceneSlot_ = static_cast<int>(updates_.size());
+    updates_.push_back(component);
+}
+
+void Scene::RemoveFromUpdates(Component* component) {
+    const int slot = component->sceneSlot_;
+    if (slot >= 0 && static_cast<std::size_t>(slot) < updates_.size() && updates_[slot] == component) {
+        updates_[slot] = nullptr;
+        holes_ = true;
+    }
+    component->sceneSlot_ = -1;
+}
+
+void Scene::CompactUpdates() {
+    if (!holes_ || iterating_ > 0) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (Component* component : updates_) {
+        if (component != nullptr) {
+            component->sceneSlot_ = static_cast<int>(kept);
+            updates_[kept++] = component;
+        }
+    }
+    updates_.resize(kept);
+    holes_ = false;
+}
+
+void Scene::QueueStart(Component* component) {
+    unstarted_.emplace_back(component);
+}
+
+bool Scene::InFrame() {
+    return FrameFlag();
+}
+
+void Scene::Tick(float realDt) {
+    std::vector<Scene*> scenes{this};
+    Scene* persistent = SceneManager::persistentSceneIfAny();
+    if (persistent != nullptr && persistent != this) {
+        scenes.push_back(persistent);
+    }
+    RunFrame(scenes, realDt);
+}
+
+void Scene::RunStarts() {
+    // Index walk: a Start may create components, which then start in this same step.
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* component = unstarted_[i].Get();
+        if (component == nullptr || component->started_ || !component->live_ ||
+            component->gameObject()->scene() != this) {
+            continue;
+        }
+        component->started_ = true;
+        component->Start();
+    }
+    unstarted_.clear();
+}
+
+void Scene::RunFixedUpdates() {
+    CompactUpdates();
+    const Walk walk(iterating_);
+    const std::size_t count = updates_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = updates_[i];
+        if (component != nullptr && component->started_ && component->live_) {
+            component->FixedUpdate();
+        }
+    }
+}
+
+void Scene::RunUpdates() {
+    CompactUpdates();
+    const Walk walk(iterating_);
+    const std::size_t count = updates_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = updates_[i];
+        if (component != nullptr && component->started_ && component->live_) {
+            component->Update();
+        }
+    }
+}
+
+void Scene::RunLateUpdates() {
+    CompactUpdates();
+    const Walk walk(iterating_);
+    const std::size_t count = updates_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = updates_[i];
+        if (component != nullptr && component->started_ && component->live_) {
+            component->LateUpdate();
+        }
+    }
+}
+
+void Scene::RunFrame(const std::vector<Scene*>& scenes, float realDt) {
+    bool& inFrame = FrameFlag();
+    if (inFrame) {
+        throw std::logic_error("Scene::Tick called while a frame is running");
+    }
+    inFrame = true;
+    struct EndFrame {
+        bool& flag;
+        ~EndFrame() { flag = false; }
+    } endFrame{inFrame};
+
+    Scene& main = *scenes.front();
+    const auto& processSystems = SceneManager::Systems();
+    // Systems are looked up by index each time: a hook may add another system.
+    const auto eachSystem = [&](auto&& hook) {
+        for (std::size_t i = 0; i < processSystems.size(); ++i) {
+            hook(*processSystems[i], main);
+        }
+        for (Scene* scene : scenes) {
+            for (std::size_t i = 0; i < scene->systems_.size(); ++i) {
+                hook(*scene->systems_[i], *scene);
+            }
+        }
+    };
+
+    Time::BeginFrame(realDt);
+
+    // 1. Input.
+    eachSystem([](SceneSystem& system, Scene& scene) { system.SampleInput(scene); });
+
+    // 2. Start.
+    for (Scene* scene : scenes) {
+        scene->RunStarts();
+    }
+
+    // 3. Fixed steps.
+    while (Time::FixedStepDue()) {
+        Time::BeginFixedStep();
+        struct LeaveStep {
+            ~LeaveStep() { Time::EndFixedStep(); }
+        } leaveStep;
+        for (Scene* scene : scenes) {
+            scene->RunFixedUpdates();
+        }
+        const float dt = Time::fixedDeltaTime();
+        eachSystem([dt](SceneSystem& system, Scene& scene) { system.FixedStep(scene, dt); });
+        eachSystem([](SceneSystem& system, Scene& scene) { system.DispatchContacts(scene); });
+        Scheduler::RunFixedStep(scenes);
+    }
+
+    // 4. Update.
+    for (Scene* scene : scenes) {
+        scene->RunUpdates();
+    }
+
+    // 5. Delayed calls and routines.
+    Scheduler::RunDue(scenes);
+
+    // 6. Animation.
+    const float gameDt = Time::deltaTime();
+    const float realFrameDt = Time::unscaledDeltaTime();
+    eachSystem([gameDt, realFrameDt](SceneSystem& system, Scene& scene) {
+        system.Animate(scene, gameDt, realFrameDt);
+    });
+
+    // 7. LateUpdate, rendering, end of frame, deferred destruction.
+    for (Scene* scene : scenes) {
+        scene->RunLateUpdates();
+    }
+    eachSystem([](SceneSystem& system, Scene& scene) { system.Render(scene); });
+    Scheduler::RunEndOfFrame(scenes);
+    ComponentLifecycle::RunDeferredDestroys();
+    for (Scene* scene : scenes) {
+        scene->CompactUpdates();
+    }
+}
+
+}  // namespace platform
