@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// What the command line asks of one run of the game.
+struct AppOptions {
+    bool headless = false;
+    /// Seconds of frames to run; none means until the window closes (headless runs default to 10).
+    std::optional<double> seconds;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> config;
+};
+
+/// The outcome of parsing: options to run with, or an exit code (help printed, or an error reported).
+struct ParsedCommandLine {
+    std::optional<AppOptions> options;
+    int exitCode = 0;
+};
+
+/// Parses the arguments; help and errors are written to the given streams' text.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::string& out, std::string& err);
+
+}  // namespace app

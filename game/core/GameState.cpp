@@ -1,0 +1,3 @@
+#include "game/core/GameState.hpp"
+
+std::optional<std::string> GameState::State;

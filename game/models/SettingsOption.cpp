@@ -1,0 +1,36 @@
+#include "game/models/SettingsOption.hpp"
+
+#include <utility>
+
+namespace Models {
+
+SettingsOption::SettingsOption(std::string itemID, std::string titleKey, std::optional<std::string> iconPath,
+                               bool active)
+    : itemID(std::move(itemID)),
+      titleKey(std::move(titleKey)),
+      iconPath(std::move(iconPath)),
+      active(active) {}
+
+std::string SettingsOption::ToString() const {
+    return "[SettingsOption: itemID=" + itemID + ", titleKey=" + titleKey +
+           ", active=" + (active ? "True" : "False") + "]";
+}
+
+void to_json(platform::Json& json, const SettingsOption& option) {
+    json = platform::Json::object();
+    json["itemID"] = option.itemID;
+    json["titleKey"] = option.titleKey;
+    json["iconPath"] = platform::OptionalText(option.iconPath);
+    json["active"] = option.active;
+}
+
+void from_json(const platform::Json& json, SettingsOption& option) {
+    SettingsOption read;
+    read.itemID = platform::ReadMember<std::string>(json, "itemID");
+    read.titleKey = platform::ReadMember<std::string>(json, "titleKey");
+    read.iconPath = platform::OptionalTextFrom(platform::Member(json, "iconPath"));
+    read.active = platform::ReadMember<bool>(json, "active");
+    option = std::move(read);
+}
+
+}  // namespace Models

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/models/Mission.hpp"
+#include "game/models/SettingsOption.hpp"
+#include "platform/engine/Component.hpp"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Owner of saved data while the game scene lives. At creation it wipes the preference store when the
+/// stored missions version is missing, unverifiable or too old, then loads or rebuilds the settings and
+/// the mission catalogue, so every setting can be read from the first frame on. The lists are filled
+/// once at creation and never resized afterwards: references into them stay valid for the scene's life.
+class PersistentDataManager : public platform::Component {
+  public:
+    static constexpr int MISSIONS_VERSION = 41;
+    static constexpr int SETTINGS_VERSION = 5;
+    /// Stored missions versions up to this one are too old to keep.
+    static constexpr int MISSIONS_MINIMUM_VERSION = 40;
+
+    /// Chosen colour index per cloth item id; -1 until a colour is chosen on the very first start-up.
+    std::map<std::string, int, std::less<>> ClothEquipedColorsMap;
+    std::vector<Models::SettingsOption> AvailableSettings;
+    std::vector<Models::Mission> AvailableMissions;
+
+    void Awake() override;
+    void Start() override;
+
+    /// The set-up that needs the economy service to be ready.
+    void onStoreInitialized();
+
+    /// Stores a changed setting and puts it in place of the listed one. Throws std::logic_error
+    /// ("Setting not found") and stores nothing when its id is not listed; does nothing for an empty id.
+    void UpdateSettings(const Models::SettingsOption& option);
+    /// As UpdateSettings, for missions ("Mission not found").
+    void UpdateMissions(const Models::Mission& mission);
+    void SetCustomClothColor(const std::string& clothId, int colorIndex);
+
+    void SetupSettings();
+    void InitBaseSettings();
+    void UpdateBaseSettings();
+    /// A new list of the eight default settings, in screen order.
+    std::vector<Models::SettingsOption> GetOptionsList();
+
+    void SetupMissions();
+    /// Builds and stores the catalogue, merging the progress of `previous` when given.
+    std::vector<Models::Mission> InitMissions(const std::optional<std::vector<Models::Mission>>& previous);
+
+    void InitCustomClothsColors();
+
+    int getMissionsVersion() const { return MISSIONS_VERSION; }
+    int getSettingsVersion() const { return SETTINGS_VERSION; }
+
+  private:
+    // The record stored under `id`, or nothing when it is missing, does not parse or belongs to another id.
+    std::optional<Models::SettingsOption> LoadSetting(const std::string& id) const;
+};

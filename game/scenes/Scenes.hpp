@@ -1,0 +1,8 @@
+#pragma once
+
+/// The game's scene list.
+class Scenes {
+  public:
+    /// Adds the game's scenes to the scene manager, in build order.
+    static void Register();
+};

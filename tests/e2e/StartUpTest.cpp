@@ -1,0 +1,155 @@
+// The executable's start-up, end to end: options, data folder, deployment settings and saved data.
+#include "app/CommandLine.hpp"
+#include "app/GameApp.hpp"
+#include "game/models/Constants.hpp"
+#include "game/savedata/SecurePlayerPrefs.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/storage/KeyValueStore.hpp"
+#include "platform/text/Json.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartUpTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("gorvane-e2e-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    app::AppOptions Options(fs::path dataDir) const {
+        app::AppOptions options;
+        options.headless = true;
+        options.seconds = 2;
+        options.seed = 7;
+        options.dataDir = std::move(dataDir);
+        return options;
+    }
+
+    int RunGame(const app::AppOptions& options) {
+        app::GameApp game(options);
+        return game.Run();
+    }
+
+    // Reads the store the game wrote, as the next process would, with the keys it kept.
+    void OpenWrittenStore(const fs::path& dataDir) {
+        std::ifstream keyFile(dataDir / "secure-keys.json");
+        ASSERT_TRUE(keyFile) << "the first start keeps its generated keys in the data folder";
+        const std::string text((std::istreambuf_iterator<char>(keyFile)), std::istreambuf_iterator<char>());
+        const platform::Json keys = platform::ParseJson(text);
+        std::vector<std::string> list;
+        for (const auto& key : keys.at("secureKeys")) {
+            list.push_back(key.get<std::string>());
+        }
+        ASSERT_EQ(list.size(), 5u);
+        SecurePlayerPrefs::setKeys(list);
+        platform::PlayerPrefs::Open(dataDir / "prefs.sqlite");
+    }
+
+    fs::path folder;
+};
+
+TEST_F(StartUpTest, FirstRunStoresSettingsAndMissionsAndSecondRunReadsThemBack) {
+    const fs::path data = folder / "data";
+    {
+        platform::ScopedLogCapture log;
+        ASSERT_EQ(RunGame(Options(data)), 0) << log.Joined();
+        EXPECT_TRUE(log.Contains("USER DATA IS LOST OR NOT FOUND"));
+    }
+
+    OpenWrittenStore(data);
+    const platform::Json settingIds =
+        platform::ParseJson(SecurePlayerPrefs::GetString(Constants::KEYS_SETTINGS_AVAILABLE));
+    ASSERT_EQ(settingIds.size(), 8u);
+    for (const auto& id : settingIds) {
+        EXPECT_TRUE(platform::PlayerPrefs::HasKey(id.get<std::string>())) << id;
+    }
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(Constants::KEYS_SETTINGS_VERSION), 5);
+    ASSERT_TRUE(
+        SecurePlayerPrefs::VerifyInt(Constants::KEYS_MISSIONS_VERSION, Constants::SECURE_INDEX_MISSIONS));
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(Constants::KEYS_MISSIONS_VERSION), 41);
+    ASSERT_TRUE(SecurePlayerPrefs::VerifyString(Constants::KEYS_MISSIONS_AVAILABLE,
+                                                Constants::SECURE_INDEX_MISSIONS));
+    const platform::Json missionIds =
+        platform::ParseJson(SecurePlayerPrefs::GetString(Constants::KEYS_MISSIONS_AVAILABLE));
+    ASSERT_EQ(missionIds.size(), 52u);
+    for (const auto& id : missionIds) {
+        EXPECT_TRUE(SecurePlayerPrefs::VerifyString(id.get<std::string>(), Constants::SECURE_INDEX_MISSIONS))
+            << id;
+    }
+
+    // A player's choice made between runs must survive the next start-up untouched.
+    platform::Json sound = platform::ParseJson(SecurePlayerPrefs::GetString(Constants::SETTINGS_IDS_SOUND));
+    sound["active"] = false;
+    SecurePlayerPrefs::SetString(Constants::SETTINGS_IDS_SOUND, platform::ToCompactText(sound));
+    platform::PlayerPrefs::Close();
+
+    {
+        platform::ScopedLogCapture log;
+        ASSERT_EQ(RunGame(Options(data)), 0) << log.Joined();
+        EXPECT_FALSE(log.Contains("Database version below minimum")) << "the second run must not wipe";
+        EXPECT_TRUE(log.Contains("There is user data available"));
+    }
+    OpenWrittenStore(data);
+    EXPECT_FALSE(
+        platform::ParseJson(SecurePlayerPrefs::GetString(Constants::SETTINGS_IDS_SOUND)).at("active"));
+    platform::PlayerPrefs::Close();
+}
+
+TEST_F(StartUpTest, StartUpFailuresExitNonZero) {
+    // A data folder below a regular file can never be created.
+    const fs::path blocker = folder / "file";
+    std::ofstream(blocker) << "x";
+    EXPECT_NE(RunGame(Options(blocker / "data")), 0);
+
+    app::AppOptions missingConfig = Options(folder / "data");
+    missingConfig.config = folder / "no-such-config.json";
+    EXPECT_NE(RunGame(missingConfig), 0);
+
+    const fs::path fewKeys = folder / "few-keys.json";
+    std::ofstream(fewKeys) << R"({"secureKeys": ["a", "b", "c"]})";
+    app::AppOptions shortConfig = Options(folder / "data");
+    shortConfig.config = fewKeys;
+    EXPECT_NE(RunGame(shortConfig), 0);
+}
+
+TEST(CommandLineTest, ParsesOptionsAndRejectsBadOnes) {
+    std::string out;
+    std::string err;
+    const auto good = app::ParseCommandLine({"gorvane", "--headless", "--seconds", "2.5", "--seed", "9",
+                                             "--data-dir", "/tmp/d", "--config", "c.json"},
+                                            out, err);
+    ASSERT_TRUE(good.options);
+    EXPECT_TRUE(good.options->headless);
+    EXPECT_DOUBLE_EQ(*good.options->seconds, 2.5);
+    EXPECT_EQ(*good.options->seed, 9u);
+    EXPECT_EQ(*good.options->dataDir, "/tmp/d");
+    EXPECT_EQ(*good.options->config, "c.json");
+
+    struct Case {
+        std::vector<std::string> args;
+    };
+    for (const Case& bad : {Case{{"gorvane", "--no-such-option"}}, Case{{"gorvane", "--seconds", "-1"}},
+                            Case{{"gorvane", "--seconds", "soon"}}, Case{{"gorvane", "--seed"}}}) {
+        err.clear();
+        const auto parsed = app::ParseCommandLine(bad.args, out, err);
+        EXPECT_FALSE(parsed.options) << bad.args.back();
+        EXPECT_NE(parsed.exitCode, 0) << bad.args.back();
+        EXPECT_FALSE(err.empty()) << bad.args.back();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/core/OptionsManager.hpp"
+#include "game/savedata/PersistentDataManager.hpp"
+#include "platform/engine/Scene.hpp"
+#include "tests/game/savedata/TempPrefs.hpp"
+
+#include <memory>
+
+// TempPrefs plus a game scene holding the saved-data object, loaded as many times as a test needs.
+class SaveDataScene : public TempPrefs {
+  protected:
+    void TearDown() override {
+        scene.reset();
+        TempPrefs::TearDown();
+    }
+
+    // A new load of the game scene: its creation step runs inside this call.
+    PersistentDataManager& Load() {
+        scene.reset();
+        scene = std::make_unique<platform::Scene>("Game");
+        platform::GameObject* object = scene->CreateGameObject("PersistentData");
+        PersistentDataManager* data = object->AddComponent<PersistentDataManager>();
+        object->AddComponent<OptionsManager>();
+        return *data;
+    }
+
+    // A load followed by its first frame.
+    PersistentDataManager& LoadAndRunFirstFrame() {
+        PersistentDataManager& data = Load();
+        scene->Tick(1.0f / 60.0f);
+        return data;
+    }
+
+    std::unique_ptr<platform::Scene> scene;
+};
