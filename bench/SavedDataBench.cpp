@@ -23,7 +23,7 @@ class BenchPrefs {
     BenchPrefs() {
         folder_ = fs::temp_directory_path() / ("gorvane-bench-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder_);
-        platform::Log::SetMinimumLevel(platform::LogLevel::Error);
+        platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
         platform::PlayerPrefs::Open(folder_ / "prefs.sqlite");
         SecurePlayerPrefs::setKeys({"bench-0", "bench-1", "bench-2", "bench-3", "bench-4"});
     }
