@@ -1,0 +1,175 @@
+#include <cmath>
+
+#include "PhysicsTestSupport.hpp"
+
+namespace platform {
+namespace {
+
+using RigidbodyTest = PhysicsTest;
+
+TEST_F(RigidbodyTest, FallsByHalfGTSquaredAndMovesItsTransform) {
+    Rigidbody2D* ball = Ball("ball", {0.0f, 10.0f});
+    ball->SetAngularDrag(0.0f);
+    Step(50);  // one second
+    const float expected = 10.0f - 0.5f * 9.81f * 1.0f * 1.0f;
+    // Box2D integrates semi-implicitly: it runs ahead of g t²/2 by g dt t / 2 (about 0.1 here).
+    EXPECT_NEAR(ball->position().y, expected, 0.15f);
+    EXPECT_LT(ball->position().y, 10.0f - 4.8f);
+    EXPECT_NEAR(ball->velocity().y, -9.81f, 0.05f);
+    EXPECT_FLOAT_EQ(PositionOf(ball).y, ball->position().y);
+}
+
+TEST_F(RigidbodyTest, GravityScaleScalesTheFallAndANegativeOneRises) {
+    struct Case {
+        float scale;
+        float expectedDisplacement;  // after one second, Box2D's integration included
+    };
+    const Case cases[] = {{1.0f, -5.003f}, {0.5f, -2.501f}, {-0.5f, 2.501f}, {0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        Rigidbody2D* ball = Ball("ball", {0.0f, 0.0f});
+        ball->SetGravityScale(c.scale);
+        Step(50);
+        EXPECT_NEAR(ball->position().y, c.expectedDisplacement, 0.01f) << "gravity scale " << c.scale;
+        Object::DestroyImmediate(ball->gameObject());
+    }
+}
+
+TEST_F(RigidbodyTest, SwitchingBodyTypeStopsTheBody) {
+    Rigidbody2D* ball = Ball("ball", {0.0f, 0.0f});
+    ball->SetAngularVelocity(90.0f);
+    Step(10);
+    ASSERT_LT(ball->velocity().y, -1.0f);
+
+    ball->SetBodyType(RigidbodyType2D::Kinematic);
+    EXPECT_TRUE(ball->isKinematic());
+    EXPECT_EQ(ball->velocity(), Vector2::zero());
+    EXPECT_FLOAT_EQ(ball->angularVelocity(), 0.0f);
+    const float heldAt = ball->position().y;
+    Step(10);
+    EXPECT_FLOAT_EQ(ball->position().y, heldAt);  // gravity no longer acts
+
+    ball->SetIsKinematic(false);
+    EXPECT_EQ(ball->velocity(), Vector2::zero());
+    Step(10);
+    EXPECT_LT(ball->position().y, heldAt - 0.1f);
+}
+
+TEST_F(RigidbodyTest, TransformMovedByCodeTeleportsTheBody) {
+    Rigidbody2D* ball = Ball("ball", {0.0f, 0.0f});
+    ball->SetGravityScale(0.0f);
+    ball->SetVelocity({1.0f, 0.0f});
+    ball->transform()->SetPosition(Vector3(5.0f, 3.0f, -2.0f));
+    ball->transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});
+    Step();
+    EXPECT_NEAR(ball->position().x, 5.0f + 1.0f * kStep, 1e-4f);  // the velocity survives the teleport
+    EXPECT_NEAR(ball->position().y, 3.0f, 1e-4f);
+    EXPECT_NEAR(ball->rotation(), 90.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(ball->transform()->position().z, -2.0f);  // z is the transform's own
+}
+
+TEST_F(RigidbodyTest, ReparentingKeepsTheWorldPlacementAndAMovingParentCarriesAKinematicChild) {
+    GameObject* carrier = Make("carrier", {10.0f, 0.0f});
+    Rigidbody2D* ball = Ball("ball", {1.0f, 2.0f});
+    ball->SetBodyType(RigidbodyType2D::Kinematic);
+    ball->transform()->SetParent(carrier->transform(), true);
+    Step();
+    EXPECT_NEAR(ball->position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(ball->position().y, 2.0f, 1e-4f);
+
+    carrier->transform()->SetPosition(Vector3(12.0f, -1.0f, 0.0f));
+    Step();
+    EXPECT_NEAR(ball->position().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(ball->position().y, 1.0f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, ReparentingAMovingBodyCarriesOnWithoutAJump) {
+    GameObject* tilted = Make("tilted", {4.0f, -3.0f});
+    tilted->transform()->SetEulerAngles({0.0f, 0.0f, 33.0f});
+    tilted->transform()->localScale = Vector3(2.0f, 0.5f, 1.0f);
+    Rigidbody2D* spinner = Ball("spinner", {0.0f, 0.0f});
+    spinner->SetGravityScale(0.0f);
+    spinner->SetAngularDrag(0.0f);
+    spinner->SetVelocity({1.0f, 0.5f});
+    spinner->SetAngularVelocity(720.0f);
+    Step(40);  // more than a full turn: the body's angle is past 360 degrees
+    const Vector2 before = spinner->position();
+    const float angleBefore = spinner->rotation();
+    ASSERT_GT(angleBefore, 360.0f);
+
+    spinner->transform()->SetParent(tilted->transform(), true);
+    Step();
+    EXPECT_NEAR(spinner->position().x, before.x + 1.0f * kStep, 1e-3f);
+    EXPECT_NEAR(spinner->position().y, before.y + 0.5f * kStep, 1e-3f);
+    EXPECT_NEAR(spinner->rotation(), angleBefore + 720.0f * kStep, 0.05f);  // not wrapped back
+    EXPECT_NEAR(spinner->velocity().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(PositionOf(spinner).x, spinner->position().x, 1e-4f);
+
+    // A real teleport (the parent moves) keeps the angle continuous too, so hinges do not see a jump.
+    const float angleAtMove = spinner->rotation();
+    tilted->transform()->SetPosition(Vector3(5.0f, -3.0f, 0.0f));
+    Step();
+    EXPECT_NEAR(spinner->position().x, before.x + 1.0f + 2.0f * 1.0f * kStep, 1e-3f);
+    EXPECT_NEAR(spinner->rotation(), angleAtMove + 720.0f * kStep, 0.05f);
+}
+
+TEST_F(RigidbodyTest, ExplicitMassOverridesDensityUnlessAutoMass) {
+    Rigidbody2D* body = Make("box", {0.0f, 0.0f})->AddComponent<Rigidbody2D>();
+    auto* box = body->gameObject()->AddComponent<BoxCollider2D>();
+    box->SetSize({2.0f, 1.0f});
+    box->SetDensity(3.0f);
+    EXPECT_FLOAT_EQ(body->mass(), 1.0f);  // the default explicit mass
+    body->SetMass(4.0f);
+    EXPECT_FLOAT_EQ(body->mass(), 4.0f);
+    body->SetUseAutoMass(true);
+    EXPECT_NEAR(body->mass(), 2.0f * 1.0f * 3.0f, 1e-3f);
+
+    // The same impulse moves the heavier body less.
+    body->SetUseAutoMass(false);
+    body->SetGravityScale(0.0f);
+    body->AddImpulse({8.0f, 0.0f});
+    EXPECT_NEAR(body->velocity().x, 2.0f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, MovePositionSweepsAKinematicBodyThereInOneStep) {
+    Rigidbody2D* mover = Ball("mover", {0.0f, 0.0f});
+    mover->SetBodyType(RigidbodyType2D::Kinematic);
+    mover->MovePosition({0.5f, -0.25f});
+    Step();
+    EXPECT_NEAR(mover->position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(mover->position().y, -0.25f, 1e-4f);
+    EXPECT_EQ(mover->velocity(), Vector2::zero());  // only for that step
+    Step();
+    EXPECT_NEAR(mover->position().x, 0.5f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, FrozenRotationDoesNotTurnUnderTorque) {
+    Rigidbody2D* free = Ball("free", {0.0f, 0.0f});
+    Rigidbody2D* frozen = Ball("frozen", {5.0f, 0.0f});
+    frozen->SetFreezeRotation(true);
+    for (Rigidbody2D* body : {free, frozen}) {
+        body->SetGravityScale(0.0f);
+        body->AddTorque(5.0f, ForceMode2D::Impulse);
+    }
+    Step(10);
+    EXPECT_GT(std::fabs(free->rotation()), 10.0f);
+    EXPECT_FLOAT_EQ(frozen->rotation(), 0.0f);
+}
+
+TEST_F(RigidbodyTest, ADeactivatedBodyStopsAndResumesWhereItsTransformIs) {
+    Rigidbody2D* ball = Ball("ball", {0.0f, 0.0f});
+    Step(5);
+    ball->gameObject()->SetActive(false);
+    const float y = ball->position().y;
+    Step(5);
+    EXPECT_FLOAT_EQ(ball->position().y, y);
+    EXPECT_FALSE(ball->IsAwake());
+
+    ball->transform()->SetPosition(Vector3(3.0f, 3.0f, 0.0f));
+    ball->gameObject()->SetActive(true);
+    Step();
+    EXPECT_NEAR(ball->position().x, 3.0f, 1e-4f);
+    EXPECT_LT(ball->position().y, 3.0f);
+}
+
+}  // namespace
+}  // namespace platform
