@@ -1,0 +1,79 @@
+#include "platform/render/Texture.hpp"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/Log.hpp"
+#include "platform/render/Graphics.hpp"
+
+namespace platform {
+namespace {
+
+void ApplyFilter(SDL_Texture* native, FilterMode mode) {
+    SDL_SetTextureScaleMode(native, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height) : width_(width), height_(height) {
+    if (width <= 0 || height <= 0) {
+        throw std::logic_error("Texture: size must be at least 1 x 1, got " + std::to_string(width) + " x " +
+                               std::to_string(height));
+    }
+}
+
+Texture::~Texture() {
+    DropNative();
+}
+
+void Texture::SetFilterMode(FilterMode mode) {
+    filterMode_ = mode;
+    if (SDL_Texture* native = CurrentNative()) {
+        ApplyFilter(native, mode);
+    }
+}
+
+SDL_Texture* Texture::NativeTexture() {
+    SDL_Renderer* device = Graphics::Device();
+    if (device == nullptr) {
+        return nullptr;
+    }
+    if (native_ == nullptr || generation_ != Graphics::DeviceGeneration()) {
+        native_ = CreateNative(device);
+        generation_ = Graphics::DeviceGeneration();
+        if (native_ == nullptr) {
+            Log::Error("Texture: the device refused a {} x {} texture: {}", width_, height_, SDL_GetError());
+            return nullptr;
+        }
+        ApplyFilter(native_, filterMode_);
+        SDL_SetTextureBlendMode(native_, SDL_BLENDMODE_BLEND);
+    }
+    RefreshNative(native_);
+    return native_;
+}
+
+SDL_Texture* Texture::CurrentNative() const {
+    return native_ != nullptr && generation_ == Graphics::DeviceGeneration() && Graphics::HasDevice()
+               ? native_
+               : nullptr;
+}
+
+void Texture::DropNative() {
+    if (SDL_Texture* native = CurrentNative()) {
+        SDL_DestroyTexture(native);
+    }
+    native_ = nullptr;
+}
+
+void Texture::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        throw std::logic_error("Texture: size must be at least 1 x 1");
+    }
+    DropNative();
+    width_ = width;
+    height_ = height;
+}
+
+}  // namespace platform

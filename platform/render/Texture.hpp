@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+/// How a texture is sampled when drawn larger or smaller than its pixels.
+enum class FilterMode { Point, Bilinear };
+/// What texture coordinates outside 0..1 show: the edge pixels, or the picture again.
+enum class TextureWrapMode { Clamp, Repeat };
+
+/// Base of Texture2D and RenderTexture: a size in pixels and a device copy made on demand.
+/// Textures are shared assets (std::shared_ptr); the device copy belongs to the texture.
+class Texture {
+  public:
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    /// Pixels.
+    int width() const { return width_; }
+    /// Pixels.
+    int height() const { return height_; }
+    FilterMode filterMode() const { return filterMode_; }
+    void SetFilterMode(FilterMode mode);
+    /// Repeat is honoured by splitting geometry at the picture's edges (the device only clamps).
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+
+    /// The device texture to draw with, made (or brought up to date) on the current device. Owned by this
+    /// texture and valid until the next change of device; null when the device refuses it (logged).
+    SDL_Texture* NativeTexture();
+
+  protected:
+    Texture(int width, int height);
+
+    /// Makes the device copy on a new device.
+    virtual SDL_Texture* CreateNative(SDL_Renderer* device) = 0;
+    /// Brings an existing device copy up to date before it is used.
+    virtual void RefreshNative(SDL_Texture* native) { (void)native; }
+    /// The device copy when it exists on the current device, else null (never makes one).
+    SDL_Texture* CurrentNative() const;
+    /// Forgets the device copy (destroying it when its device is still alive).
+    void DropNative();
+    void SetSize(int width, int height);
+
+  private:
+    int width_;
+    int height_;
+    FilterMode filterMode_ = FilterMode::Bilinear;
+    SDL_Texture* native_ = nullptr;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace platform
