@@ -19,6 +19,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::st
     auto* dataDirOption = cli.add_option("--data-dir", dataDir, "Folder of the saved data");
     std::string config;
     auto* configOption = cli.add_option("--config", config, "Deployment settings file (JSON)");
+    std::string input;
+    auto* inputOption = cli.add_option("--input", input, "Scripted input to play (taps, swipes, back)")
+                            ->check(CLI::ExistingFile);
+    cli.add_flag("--autoplay", options.autoplay, "Let the demo player play");
+    std::string report;
+    auto* reportOption =
+        cli.add_option("--report", report, "File for the run's figures (JSON), written at exit");
+    std::string screenshots;
+    auto* screenshotOption =
+        cli.add_option("--screenshot", screenshots, "Folder for a PNG of the screen every second");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) {
@@ -46,6 +56,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::st
     }
     if (*configOption) {
         options.config = config;
+    }
+    if (*inputOption) {
+        options.input = input;
+    }
+    if (*reportOption) {
+        options.report = report;
+    }
+    if (*screenshotOption) {
+        options.screenshotDir = screenshots;
     }
     result.options = options;
     return result;

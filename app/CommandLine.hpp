@@ -16,6 +16,14 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> config;
+    /// A file of scripted input (taps, swipes, back) played from the first frame.
+    std::optional<std::filesystem::path> input;
+    /// A folder that receives a PNG of the screen every second, named by frame number.
+    std::optional<std::filesystem::path> screenshotDir;
+    /// Let the demo player play (headless demo, soak tests, benchmarks).
+    bool autoplay = false;
+    /// A file that receives the run's figures as JSON at exit.
+    std::optional<std::filesystem::path> report;
 };
 
 /// The outcome of parsing: options to run with, or an exit code (help printed, or an error reported).

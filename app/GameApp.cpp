@@ -1,20 +1,29 @@
 #include "app/GameApp.hpp"
 
+#include "app/PlatformRuntime.hpp"
+#include "app/RunReport.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
-#include "game/scenes/GameScene.hpp"
 #include "game/scenes/Scenes.hpp"
+#include "game/services/SocialHelper.hpp"
 #include "platform/config/DeploymentConfig.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/input/Device.hpp"
+#include "platform/render/Graphics.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <random>
+#include <thread>
 #include <utility>
+
+#include <fmt/format.h>
 
 namespace app {
 
@@ -28,20 +37,64 @@ void GameApp::StartUp() {
     const platform::DataFolder folder(options_.dataDir);
     const platform::DeploymentConfig config =
         platform::DeploymentConfig::Load(options_.config, folder.Path());
+    if (options_.screenshotDir) {
+        std::filesystem::create_directories(*options_.screenshotDir);
+    }
     SecurePlayerPrefs::setKeys(config.SecureKeys());
+    SocialHelper::SetDeployment(config);
     platform::PlayerPrefs::Open(folder.PrefsPath());
 
-    platform::Random::InitState(options_.seed ? *options_.seed : std::random_device{}());
+    const std::uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
+    platform::Random::InitState(seed);
     platform::Time::Reset();
-    Scenes::Register();
+    platform::Device::Reset();
     started_ = true;
-    platform::SceneManager::LoadScene(GameScene::kName);
+    PlatformRuntime::Install({.window = !options_.headless,
+                              .inputScript = options_.input,
+                              .autoplay = options_.autoplay,
+                              .autoplaySeed = seed});
+    if (options_.report) {
+        RunReport::Install();
+    }
+    Scenes::Register();
+    platform::SceneManager::LoadScene(0);
+}
+
+void GameApp::MaybeCapture(double secondsSoFar) {
+    if (!options_.screenshotDir || secondsSoFar < static_cast<double>(nextCaptureSecond_)) {
+        return;
+    }
+    ++nextCaptureSecond_;
+    const auto name = fmt::format("frame-{:06d}.png", platform::Time::frameCount() + 1);
+    platform::Graphics::RequestCapture((*options_.screenshotDir / name).string());
 }
 
 void GameApp::RunFrames(double seconds, float dt) {
     const auto frames = static_cast<long long>(seconds / dt + 0.5);
-    for (long long i = 0; i < frames; ++i) {
+    for (long long i = 0; i < frames && !platform::Device::quitRequested(); ++i) {
+        MaybeCapture(static_cast<double>(i) * dt);
         platform::SceneManager::Tick(dt);
+    }
+}
+
+void GameApp::RunWindow() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double elapsed = 0;
+    while (!platform::Device::quitRequested() && (!options_.seconds || elapsed < *options_.seconds)) {
+        const auto frameStart = Clock::now();
+        const float dt = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        MaybeCapture(elapsed);
+        platform::SceneManager::Tick(dt);
+        elapsed += dt;
+
+        const int fps = platform::Device::targetFrameRate() > 0 ? platform::Device::targetFrameRate() : 60;
+        const auto budget = std::chrono::duration<double>(1.0 / fps);
+        const auto spent = Clock::now() - frameStart;
+        if (spent < budget) {
+            std::this_thread::sleep_for(budget - spent);
+        }
     }
 }
 
@@ -50,7 +103,7 @@ void GameApp::ShutDown() {
         return;
     }
     started_ = false;
-    platform::SceneManager::Reset();
+    PlatformRuntime::Shutdown();
     platform::PlayerPrefs::Close();
 }
 
@@ -59,12 +112,25 @@ int GameApp::Run() {
         StartUp();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gorvane: %s\n", e.what());
+        ShutDown();
         return 1;
     }
-    const double seconds = options_.seconds.value_or(kDefaultHeadlessSeconds);
-    RunFrames(seconds, kHeadlessFrameSeconds);
+    if (PlatformRuntime::HasWindow()) {
+        RunWindow();
+    } else {
+        RunFrames(options_.seconds.value_or(kDefaultHeadlessSeconds), kHeadlessFrameSeconds);
+    }
+    int code = 0;
+    if (options_.report) {
+        try {
+            RunReport::Write(*options_.report);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "gorvane: %s\n", e.what());
+            code = 1;
+        }
+    }
     ShutDown();
-    return 0;
+    return code;
 }
 
 }  // namespace app

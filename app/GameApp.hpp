@@ -2,12 +2,10 @@
 
 #include "app/CommandLine.hpp"
 
-#include <string>
-
 namespace app {
 
-/// One run of the game process: start-up of the data folder, deployment settings and saved data,
-/// the scene list, then the frame loop until the time is up or the player quits.
+/// One run of the game process: start-up of the data folder, deployment settings, saved data and the
+/// platform, the scene list, then the frame loop until the time is up or the player quits.
 class GameApp {
   public:
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
@@ -21,17 +19,24 @@ class GameApp {
     /// Runs the game; returns the process exit code. Start-up failures are reported on stderr.
     int Run();
 
-    /// Start-up only (no frames): data folder, config, keys, preference store, scenes, first scene.
-    /// Throws std::runtime_error with a message for the player when something cannot be used.
+    /// Start-up only (no frames): data folder, config, keys, preference store, platform, scenes and the
+    /// first scene. Throws std::runtime_error with a message for the player when something cannot be used.
     void StartUp();
     /// Runs frames of `dt` seconds each until `seconds` of them have passed or a quit is asked for.
     void RunFrames(double seconds, float dt);
-    /// Closes the preference store and unloads every scene.
+    /// Runs frames paced by the real clock at the target frame rate, until the window closes or the
+    /// optional time is up.
+    void RunWindow();
+    /// Closes the preference store, the platform and every scene.
     void ShutDown();
 
   private:
+    // Writes the screen to the screenshot folder when a new second of frames has begun.
+    void MaybeCapture(double secondsSoFar);
+
     AppOptions options_;
     bool started_ = false;
+    long long nextCaptureSecond_ = 0;
 };
 
 }  // namespace app

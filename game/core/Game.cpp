@@ -1,5 +1,12 @@
 #include "game/core/Game.hpp"
 
+#include <string>
+
+#include "game/core/EnvironmentController.hpp"
+#include "game/progression/GiftManager.hpp"
+#include "game/services/GPSConstants.hpp"
+#include "game/services/SocialHelper.hpp"
+
 SafeFloat Game::points;
 SafeFloat Game::animPoints;
 float Game::changePoints = 0.0f;
@@ -13,3 +20,49 @@ float Game::maxVelocity = 3.0f;
 float Game::baseParallaxMulti = 1.5f;
 bool Game::inTutorial = false;
 GameStage Game::gameStage = GameStage::UNDERGROUND;
+
+namespace {
+
+struct StageChange {
+    GameStage before;
+    GameStage after;
+    float ambience;
+    const std::string* achievement;
+    const char* label;
+    float giftChance;
+};
+
+const StageChange kStageChanges[] = {
+    {GameStage::UNDERGROUND, GameStage::UNDERWATER, 2.0f, &GPSConstants::achievement_scuba_raccoon,
+     "Achievement: SCUBA_RACCOON", 0.1f},
+    {GameStage::UNDERWATER, GameStage::FOREST, 3.0f, &GPSConstants::achievement_wild_raccoon,
+     "Achievement: WILD_RACCOON", 0.15f},
+    {GameStage::FOREST, GameStage::SKY, 4.0f, &GPSConstants::achievement_flying_raccoon,
+     "Achievement: FLYING_RACCOON", 0.2f},
+    {GameStage::SKY, GameStage::SPACE, 5.0f, &GPSConstants::achievement_space_raccoon,
+     "Achievement: SPACE_RACCOON", 0.25f},
+};
+
+}  // namespace
+
+void Game::NextStage() {
+    changePoints = animPoints.GetValue();
+
+    for (const StageChange& change : kStageChanges) {
+        if (change.before != gameStage) {
+            continue;
+        }
+        gameStage = change.after;
+        if (EnvironmentController* controller = EnvironmentController::GetInstance()) {
+            controller->ambParam.SetValue(change.ambience);
+        }
+        SocialHelper::UnlockAchievement(*change.achievement, change.label);
+        if (change.after == GameStage::SPACE) {
+            SocialHelper::ProgressAchivement(GPSConstants::achievement_space_traveler, 1, 5,
+                                             "Achievement: SPACE_TRAVELER");
+        }
+        GiftManager::GetInstance()->GiveRandomGift(change.giftChance);
+        return;
+    }
+    // Space is the last stage: nothing changes.
+}

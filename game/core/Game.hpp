@@ -28,4 +28,8 @@ class Game {
     static float baseParallaxMulti;
     static bool inTutorial;
     static GameStage gameStage;
+
+    /// Advances the stage by one (space stays space), with the stage's ambience, achievements and gift
+    /// chance.
+    static void NextStage();
 };

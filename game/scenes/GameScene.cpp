@@ -1,13 +1,623 @@
 #include "game/scenes/GameScene.hpp"
 
+#include <memory>
+#include <string>
+
+#include "game/art/ArtPalette.hpp"
+#include "game/art/SpriteLibrary.hpp"
+#include "game/core/BlackScreenScript.hpp"
+#include "game/core/BlurOptimized1.hpp"
+#include "game/core/EnvironmentController.hpp"
 #include "game/core/OptionsManager.hpp"
+#include "game/core/PauseManager.hpp"
+#include "game/core/PerlinShake.hpp"
+#include "game/core/UIdismiss.hpp"
+#include "game/core/canvasStarter.hpp"
+#include "game/core/pauseButton.hpp"
+#include "game/core/screenshotHolder.hpp"
+#include "game/core/startLine.hpp"
+#include "game/menus/MainMenuManager.hpp"
+#include "game/menus/ModalsManager.hpp"
+#include "game/menus/TutorialHelpBird.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
+#include "game/scenes/SceneKit.hpp"
+#include "platform/anim/AnimationClip.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/anim/AnimatorController.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/MeshFilter.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/TextLabel.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RawImage.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace {
+
+using Art::ArtPalette;
+using platform::AnimatedProperty;
+using platform::AnimationClip;
+using platform::AnimationCurve;
+using platform::AnimatorCondition;
+using platform::AnimatorConditionMode;
+using platform::AnimatorController;
+using platform::Color;
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector2;
+using platform::Vector3;
+
+constexpr std::uint32_t Bit(int layer) {
+    return 1u << static_cast<unsigned>(layer);
+}
+
+// What the main camera draws: the world, never the UI, the doors or the freeze quads.
+constexpr std::uint32_t kWorldMask =
+    ~(Bit(SceneKit::kLayerUI) | Bit(SceneKit::kLayerDoors) | Bit(SceneKit::kLayerFreeze));
+// While frozen the UI camera draws the quads and the canvas, so panels and dialogs stay over the snapshot.
+constexpr std::uint32_t kFreezeMask = Bit(SceneKit::kLayerUI) | Bit(SceneKit::kLayerFreeze);
+
+// The play framing's view (orthographic size 6.4 on a portrait screen).
+constexpr float kPlayHalfHeight = 6.4f;
+constexpr float kPlayHalfWidth = 3.6f;
+
+// Door halves: each pivots on the seam, so closed both sit at the middle; open they are past the sides.
+constexpr float kDoorClosedX = 0.0f;
+constexpr float kDoorOpenX = 3.75f;
+
+std::shared_ptr<AnimationClip> Clip(std::string name, float length, bool loop = false) {
+    return std::make_shared<AnimationClip>(std::move(name), length, loop);
+}
+
+// An ease from one value to another over [t0, t1], holding outside it.
+AnimationCurve Ease(float t0, float v0, float t1, float v1) {
+    return AnimationCurve::EaseInOut(t0, v0, t1, v1);
+}
+
+void OpenDoorHalves(AnimationClip& clip, float from, float to) {
+    clip.AddTrack("Left", AnimatedProperty::LocalPositionX, Ease(from, -kDoorClosedX, to, -kDoorOpenX));
+    clip.AddTrack("Right", AnimatedProperty::LocalPositionX, Ease(from, kDoorClosedX, to, kDoorOpenX));
+}
+
+std::shared_ptr<const AnimatorController> LongDoorController() {
+    // The first launch: the logo comes up on the closed door, the home screen is set behind it, and the
+    // door opens onto it.
+    auto intro = Clip("StartHomeLong", 2.8f);
+    intro->AddEvent(0.0f, "EnableMainCamera");
+    intro->AddActiveTrack("LogoBack", {{0.0f, false}, {0.2f, true}, {1.85f, false}});
+    intro->AddActiveTrack("LogoFront", {{0.0f, false}, {0.4f, true}, {1.85f, false}});
+    for (const AnimatedProperty axis : {AnimatedProperty::LocalScaleX, AnimatedProperty::LocalScaleY}) {
+        intro->AddTrack("LogoBack", axis,
+                        AnimationCurve({{0.2f, 0.0f}, {0.6f, 1.25f}, {1.6f, 1.25f}, {1.85f, 0.0f}}));
+        intro->AddTrack(
+            "LogoFront", axis,
+            AnimationCurve({{0.4f, 0.0f}, {0.75f, 0.9f}, {0.9f, 0.82f}, {1.6f, 0.82f}, {1.85f, 0.0f}}));
+    }
+    intro->AddTrack("LogoBack", AnimatedProperty::LocalEulerZ,
+                    AnimationCurve::Linear(0.2f, 0.0f, 1.85f, -120.0f));
+    intro->AddEvent(1.4f, "StopLoadingSound");
+    intro->AddEvent(1.5f, "MainMenuShow");
+    OpenDoorHalves(*intro, 1.9f, 2.65f);
+    intro->AddEvent(2.8f, "MainMenuStart2");
+
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Closed", nullptr);
+    controller->AddState("StartHomeLong", intro);
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> ShortDoorController() {
+    auto home = Clip("StartHome", 1.0f);
+    home->AddEvent(0.0f, "StopLoadingSound");
+    home->AddEvent(0.05f, "MainMenuShow");
+    OpenDoorHalves(*home, 0.2f, 0.85f);
+    home->AddEvent(1.0f, "MainMenuStart");
+
+    // Straight into a run: the door opens on the play framing and frees the screen.
+    auto restart = Clip("StartRestart", 0.9f);
+    restart->AddEvent(0.0f, "StopLoadingSound");
+    OpenDoorHalves(*restart, 0.1f, 0.75f);
+    restart->AddEvent(0.9f, "StartGame");
+
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Closed", nullptr);
+    controller->AddState("StartHome", home);
+    controller->AddState("StartRestart", restart);
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> FadeToBlackController() {
+    auto fade = Clip("fadeToBlackReset", 0.6f);
+    fade->AddTrack("", AnimatedProperty::ColorA, AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 1.0f));
+    fade->AddEvent(0.6f, "Restart");
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", nullptr);
+    controller->AddState("fadeToBlackReset", fade);
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> FreezeQuadController() {
+    // Sharp into blurred as the freeze comes up, blurred back into sharp before it goes.
+    auto fadeIn = Clip("fadeIn", 0.25f);
+    fadeIn->AddFieldTrack<platform::MeshRenderer>("", "_Blend",
+                                                  AnimationCurve::Linear(0.0f, 0.0f, 0.25f, 1.0f));
+    auto fadeOut = Clip("fadeOut", 0.35f);
+    fadeOut->AddFieldTrack<platform::MeshRenderer>("", "_Blend",
+                                                   AnimationCurve::Linear(0.0f, 1.0f, 0.35f, 0.0f));
+    fadeOut->AddEvent(0.35f, "StartFadeOut");
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", nullptr);
+    controller->AddState("fadeIn", fadeIn);
+    controller->AddState("fadeOut", fadeOut);
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> MenuController() {
+    // Entry (and the return from a panel): the title gives a small bounce, then tap-to-play is armed.
+    auto entry = [](std::string name) {
+        auto clip = Clip(std::move(name), 0.55f);
+        for (const AnimatedProperty axis : {AnimatedProperty::LocalScaleX, AnimatedProperty::LocalScaleY}) {
+            clip->AddTrack("HomePanel/TitleSlot/Title", axis,
+                           AnimationCurve({{0.0f, 0.92f}, {0.3f, 1.06f}, {0.55f, 1.0f}}));
+        }
+        clip->AddFieldTrack<platform::Graphic>("HomePanel/BestSlot/BestScore", "alpha",
+                                               AnimationCurve::Linear(0.0f, 0.0f, 0.4f, 1.0f));
+        clip->AddEvent(0.55f, "EnableClickDismisser");
+        return clip;
+    };
+    // Exit at the run start: the title flies up, the lower lines drop away.
+    auto exit = Clip("GameStarting1", 0.5f);
+    exit->AddTrack("HomePanel/TitleSlot/Title", AnimatedProperty::LocalPositionY,
+                   Ease(0.0f, 0.0f, 0.45f, 900.0f));
+    exit->AddTrack("HomePanel/BestSlot/BestScore", AnimatedProperty::LocalPositionY,
+                   Ease(0.0f, 0.0f, 0.45f, 900.0f));
+    exit->AddTrack("HomePanel/TapToPlayHolder/TapToPlay", AnimatedProperty::LocalPositionY,
+                   Ease(0.0f, 0.0f, 0.45f, -700.0f));
+    exit->AddEvent(0.5f, "EnableClickDismisser");
+
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", nullptr);
+    controller->AddState("GameStarting 1", entry("GameStarting 1"));
+    controller->AddState("GameStarting", entry("GameStarting"));
+    controller->AddState("GameStarting1", exit);
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> TapToPlayController() {
+    auto off = Clip("Off", 0.2f);
+    off->AddFieldTrack<platform::Graphic>("", "alpha", AnimationCurve::Linear(0.0f, 1.0f, 0.2f, 0.0f));
+    auto blink = Clip("Blink", 1.2f, true);
+    blink->AddFieldTrack<platform::Graphic>("", "alpha",
+                                            AnimationCurve({{0.0f, 1.0f}, {0.6f, 0.35f}, {1.2f, 1.0f}}));
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Off", off);
+    controller->AddState("Blink", blink);
+    controller->AddBool("active");
+    controller->AddTransition("Off", "Blink", {{"active", AnimatorConditionMode::If}});
+    controller->AddTransition("Blink", "Off", {{"active", AnimatorConditionMode::IfNot}});
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> PauseController() {
+    auto starting = Clip("PauseStarting", 0.5f);
+    starting->AddEvent(0.0f, "animEvSoundEnterExit");
+    starting->AddFieldTrack<platform::Graphic>("Dim", "alpha",
+                                               AnimationCurve::Linear(0.0f, 0.0f, 0.3f, 0.6f));
+    starting->AddTrack("Dialog", AnimatedProperty::LocalPositionY,
+                       AnimationCurve({{0.0f, 1100.0f}, {0.35f, -30.0f}, {0.5f, 0.0f}}));
+    starting->AddTrack("Dialog/Gear", AnimatedProperty::LocalEulerZ, Ease(0.0f, 0.0f, 0.5f, -180.0f));
+    auto ending = Clip("PauseEnding", 0.5f);
+    ending->AddEvent(0.0f, "animEvSoundEnterExit");
+    ending->AddFieldTrack<platform::Graphic>("Dim", "alpha", AnimationCurve::Linear(0.2f, 0.6f, 0.5f, 0.0f));
+    ending->AddTrack("Dialog", AnimatedProperty::LocalPositionY, Ease(0.0f, 0.0f, 0.4f, 1100.0f));
+    ending->AddTrack("Dialog/Gear", AnimatedProperty::LocalEulerZ, Ease(0.0f, -180.0f, 0.4f, -360.0f));
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", nullptr);
+    controller->AddState("PauseStarting", starting);
+    controller->AddState("PauseEnding", ending);
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> StartLineController() {
+    auto hidden = Clip("Hidden", 0.01f);
+    hidden->AddFieldTrack<startLine>("", "alpha2.a", AnimationCurve::Linear(0.0f, 0.0f, 0.01f, 0.0f));
+    hidden->AddTrack("", AnimatedProperty::ColorA, AnimationCurve::Linear(0.0f, 0.0f, 0.01f, 0.0f));
+    auto in = Clip("In", 0.6f);
+    in->AddFieldTrack<startLine>("", "alpha2.a", AnimationCurve::Linear(0.0f, 0.0f, 0.6f, 1.0f));
+    in->AddTrack("", AnimatedProperty::ColorA, AnimationCurve::Linear(0.0f, 0.0f, 0.6f, 1.0f));
+    auto idle = Clip("tut_idle_anim", 1.4f, true);
+    idle->AddFieldTrack<startLine>("", "alpha2.a",
+                                   AnimationCurve({{0.0f, 1.0f}, {0.7f, 0.4f}, {1.4f, 1.0f}}));
+    auto out = Clip("Out", 0.5f);
+    out->AddFieldTrack<startLine>("", "alpha2.a", AnimationCurve::Linear(0.0f, 1.0f, 0.45f, 0.0f));
+    out->AddTrack("", AnimatedProperty::ColorA, AnimationCurve::Linear(0.0f, 1.0f, 0.45f, 0.0f));
+    out->AddEvent(0.5f, "evDestroy");
+
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Hidden", hidden);
+    controller->AddState("In", in);
+    controller->AddState("tut_idle_anim", idle);
+    controller->AddState("Out", out);
+    controller->AddTrigger("start");
+    controller->AddBool("end");
+    controller->AddTransition("Hidden", "In", {{"start", AnimatorConditionMode::If}});
+    controller->AddAnyStateTransition("Out", {{"end", AnimatorConditionMode::If}});
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> IdleController() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", nullptr);
+    return controller;
+}
+
+platform::Animator* AddAnimator(GameObject& object, std::shared_ptr<const AnimatorController> controller,
+                                bool realTime) {
+    auto* animator = object.AddComponent<platform::Animator>();
+    animator->controller = std::move(controller);
+    if (realTime) {
+        animator->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
+    }
+    return animator;
+}
+
+platform::Camera* AddCamera(platform::Scene& scene, std::string name, Vector3 position, float size,
+                            float depth, std::uint32_t mask, platform::CameraClearFlags clear) {
+    GameObject* object = scene.CreateGameObject(std::move(name));
+    object->transform()->localPosition = position;
+    auto* camera = object->AddComponent<platform::Camera>();
+    camera->orthographicSize = size;
+    camera->depth = depth;
+    camera->cullingMask = mask;
+    camera->clearFlags = clear;
+    camera->backgroundColor = ArtPalette::ink;
+    return camera;
+}
+
+std::shared_ptr<platform::Mesh> UnitQuad() {
+    auto mesh = platform::Mesh::Create();
+    mesh->vertices = {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
+    mesh->uv = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    mesh->name = "FreezeQuad";
+    return mesh;
+}
+
+GameObject* AddFreezeQuad(platform::Scene& scene, std::string name, bool ui, int order) {
+    GameObject* quad = scene.CreateGameObject(std::move(name));
+    quad->SetLayer(SceneKit::kLayerFreeze);
+    quad->AddComponent<platform::MeshFilter>()->SetMesh(UnitQuad());
+    auto* renderer = quad->AddComponent<platform::MeshRenderer>();
+    renderer->SetMaterial(platform::Material::Create("Screen/Freeze"));
+    renderer->SetSortingLayerName("Freeze");
+    renderer->sortingOrder = order;
+    AddAnimator(*quad, FreezeQuadController(), true);
+    quad->AddComponent<screenshotHolder>()->ui = ui;
+    return quad;
+}
+
+// A door: two halves (and, for the first one, its logo) on the doors' layer, closed over the screen.
+GameObject* AddDoor(platform::Scene& scene, std::string name,
+                    std::shared_ptr<const AnimatorController> controller, platform::Camera* doorCamera) {
+    GameObject* door = scene.CreateGameObject(std::move(name));
+    door->SetLayer(SceneKit::kLayerDoors);
+    for (const auto& [half, sprite, x] :
+         {std::tuple{"Left", "door_left", -kDoorClosedX}, std::tuple{"Right", "door_right", kDoorClosedX}}) {
+        SceneKit::AddSprite(scene, half, sprite, {x, 0.0f, 0.0f}, "Doors", 0, door->transform())
+            ->gameObject()
+            ->SetLayer(SceneKit::kLayerDoors);
+    }
+    auto* animator = AddAnimator(*door, std::move(controller), true);
+    animator->SetEnabled(false);
+    door->AddComponent<BlackScreenScript>()->doorCamera = doorCamera;
+    door->SetActive(false);
+    return door;
+}
+
+platform::Button* AddButton(platform::Scene& scene, std::string name, Transform* parent, Vector2 position,
+                            Vector2 size, std::string label) {
+    platform::RectTransform* rect =
+        SceneKit::AddRect(scene, std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    platform::Image* image = SceneKit::AddImage(*rect->gameObject(), "menu_panel", ArtPalette::buttonTeal);
+    image->type = platform::Image::Type::Sliced;
+    image->pixelsPerUnitMultiplier = 2.0f;
+    auto* button = rect->gameObject()->AddComponent<platform::Button>();
+    platform::RectTransform* text = SceneKit::AddStretch(scene, "Label", rect->transform());
+    SceneKit::AddText(*text->gameObject(), std::move(label), 44, platform::Color::white());
+    return button;
+}
+
+// A panel holder whose first child the canvas prepares at creation.
+GameObject* AddHolder(platform::Scene& scene, std::string name, std::string panel, Transform* canvas) {
+    platform::RectTransform* holder = SceneKit::AddStretch(scene, std::move(name), canvas);
+    SceneKit::AddStretch(scene, std::move(panel), holder->transform())->gameObject()->SetActive(false);
+    return holder->gameObject();
+}
+
+struct Home {
+    GameObject* panel;
+};
+
+Home AddHomePanel(platform::Scene& scene, Transform* menu) {
+    platform::RectTransform* home = SceneKit::AddStretch(scene, "HomePanel", menu);
+
+    platform::RectTransform* titleSlot = SceneKit::AddRect(
+        scene, "TitleSlot", home->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -290.0f}, {680.0f, 300.0f});
+    platform::RectTransform* title = SceneKit::AddStretch(scene, "Title", titleSlot->transform());
+    SceneKit::AddImage(*title->gameObject(), "title_logo", Color::white())->raycastTarget = false;
+
+    // Tap-to-play: the first child of the home content's second child, with the "active" bool.
+    platform::RectTransform* tapSlot =
+        SceneKit::AddRect(scene, "TapToPlayHolder", home->transform(), {0.5f, 0.0f}, {0.5f, 0.0f},
+                          {0.0f, 250.0f}, {640.0f, 90.0f});
+    platform::RectTransform* tap = SceneKit::AddStretch(scene, "TapToPlay", tapSlot->transform());
+    platform::Text* tapText = SceneKit::AddText(
+        *tap->gameObject(), SceneKit::Localised("tap_to_play", "TAP TO PLAY"), 58, ArtPalette::brassShine);
+    tapText->color.a = 0.0f;
+    AddAnimator(*tap->gameObject(), TapToPlayController(), true);
+
+    platform::RectTransform* bestSlot = SceneKit::AddRect(scene, "BestSlot", home->transform(), {0.5f, 1.0f},
+                                                          {0.5f, 1.0f}, {0.0f, -500.0f}, {640.0f, 70.0f});
+    platform::RectTransform* best = SceneKit::AddStretch(scene, "BestScore", bestSlot->transform());
+    SceneKit::AddText(*best->gameObject(), SceneKit::Localised("best_score_main", "BEST") + "  0.00m", 40,
+                      Color::white());
+    return {home->gameObject()};
+}
+
+struct Pause {
+    GameObject* panel;
+    platform::Button* resume;
+};
+
+Pause AddPausePanel(platform::Scene& scene, Transform* holder) {
+    platform::RectTransform* panel = SceneKit::AddStretch(scene, "PausePanel", holder);
+    platform::RectTransform* dim = SceneKit::AddStretch(scene, "Dim", panel->transform());
+    SceneKit::AddImage(*dim->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+
+    platform::RectTransform* dialog = SceneKit::AddRect(scene, "Dialog", panel->transform(), {0.5f, 0.5f},
+                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 560.0f});
+    platform::Image* plate = SceneKit::AddImage(*dialog->gameObject(), "menu_panel", Color::white());
+    plate->type = platform::Image::Type::Sliced;
+
+    platform::RectTransform* title = SceneKit::AddRect(scene, "Title", dialog->transform(), {0.5f, 1.0f},
+                                                       {0.5f, 1.0f}, {0.0f, -90.0f}, {500.0f, 90.0f});
+    SceneKit::AddText(*title->gameObject(), SceneKit::Localised("pause_title", "PAUSED"), 72,
+                      ArtPalette::brassLight);
+
+    platform::RectTransform* rope = SceneKit::AddRect(scene, "Rope", dialog->transform(), {0.5f, 0.5f},
+                                                      {0.5f, 0.5f}, {60.0f, 20.0f}, {420.0f, 36.0f});
+    auto* ropeImage = rope->gameObject()->AddComponent<platform::RawImage>();
+    ropeImage->texture = Art::SpriteLibrary::Get("pause_rope")->texture();
+    ropeImage->uvRect = {0.0f, 0.0f, 6.5f, 1.0f};
+    ropeImage->raycastTarget = false;
+
+    platform::RectTransform* gear = SceneKit::AddRect(scene, "Gear", dialog->transform(), {0.5f, 0.5f},
+                                                      {0.5f, 0.5f}, {-200.0f, 20.0f}, {170.0f, 170.0f});
+    SceneKit::AddImage(*gear->gameObject(), "brass_gear", Color::white())->raycastTarget = false;
+
+    platform::Button* resume = AddButton(scene, "ResumeButton", dialog->transform(), {0.0f, -160.0f},
+                                         {360.0f, 110.0f}, SceneKit::Localised("pause_resume", "RESUME"));
+
+    auto* manager = panel->gameObject()->AddComponent<PauseManager>();
+    manager->modal = dialog->gameObject();
+    manager->gear = gear;
+    manager->rope = ropeImage;
+    AddAnimator(*panel->gameObject(), PauseController(), true);
+    return {panel->gameObject(), resume};
+}
+
+GameObject* AddCreditsPanel(platform::Scene& scene, Transform* holder) {
+    platform::RectTransform* panel = SceneKit::AddStretch(scene, "CreditsPanel", holder);
+    // Shown only by its own opening animation.
+    auto* group = panel->gameObject()->AddComponent<platform::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->blocksRaycasts = false;
+    platform::RectTransform* dialog = SceneKit::AddRect(scene, "Dialog", panel->transform(), {0.5f, 0.5f},
+                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 700.0f});
+    SceneKit::AddImage(*dialog->gameObject(), "menu_panel", Color::white())->type =
+        platform::Image::Type::Sliced;
+    platform::RectTransform* text = SceneKit::AddStretch(scene, "Text", dialog->transform());
+    SceneKit::AddText(*text->gameObject(), SceneKit::Localised("credits_body", "GORVANE\n\nA climbing game"),
+                      40, Color::white());
+    panel->gameObject()->SetActive(false);
+    return panel->gameObject();
+}
+
+}  // namespace
 
 void GameScene::Build(platform::Scene& scene) {
+    SceneKit::RegisterShared();
+
     // Saved data first: every later component may read a setting in its own creation step.
-    platform::GameObject* saved = scene.CreateGameObject("PersistentData");
-    saved->AddComponent<PersistentDataManager>();
+    GameObject* saved = scene.CreateGameObject("PersistentData");
+    auto* persistentData = saved->AddComponent<PersistentDataManager>();
     saved->AddComponent<OptionsManager>();
+
+    scene.CreateGameObject("EventSystem")->AddComponent<platform::EventSystem>();
+
+    // Cameras: the world, the UI over it, the doors over everything; the blur camera only for snapshots.
+    platform::Camera* uiCamera = AddCamera(scene, "UICamera", {0.0f, -2.9f, -10.0f}, 3.0f, 1.0f,
+                                           Bit(SceneKit::kLayerUI), platform::CameraClearFlags::Depth);
+    uiCamera->gameObject()->AddComponent<BlurOptimized1>();
+    platform::Camera* renderCamera = AddCamera(scene, "RenderCamera", {0.0f, -2.9f, -10.0f}, 3.0f, -5.0f,
+                                               kWorldMask, platform::CameraClearFlags::SolidColor);
+    renderCamera->gameObject()->AddComponent<BlurOptimized1>();
+    platform::Camera* doorCamera =
+        AddCamera(scene, "DoorCamera", {0.0f, 0.0f, -10.0f}, kPlayHalfHeight, 10.0f,
+                  Bit(SceneKit::kLayerDoors), platform::CameraClearFlags::Depth);
+
+    GameObject* freezeQuad = AddFreezeQuad(scene, "FreezeBackground", false, 0);
+    GameObject* uiFreezeQuad = AddFreezeQuad(scene, "UIFreezeBackground", true, 1);
+
+    // The shaft: its backdrop and the two stone walls, tiled top to bottom.
+    SceneKit::AddSprite(scene, "Backdrop", "loader_backdrop", {0.0f, 0.0f, 5.0f}, "Background");
+    GameObject* walls = scene.CreateGameObject("Walls");
+    const float wallX = kPlayHalfWidth - Art::SpriteLibrary::Get("wall_left")->size().x * 0.5f;
+    const float tile = Art::SpriteLibrary::Get("wall_left")->size().y;
+    for (int i = -1; i <= 1; ++i) {
+        const float y = static_cast<float>(i) * tile;
+        SceneKit::AddSprite(scene, "WallLeft", "wall_left", {-wallX, y, 1.0f}, "Walls", 0,
+                            walls->transform());
+        SceneKit::AddSprite(scene, "WallRight", "wall_right", {wallX, y, 1.0f}, "Walls", 0,
+                            walls->transform());
+    }
+    GameObject* extraTablet = scene.CreateGameObject("ExtraTablet");
+    for (const float side : {-1.0f, 1.0f}) {
+        platform::SpriteRenderer* band = SceneKit::AddSprite(
+            scene, "Band", "flat_white", {side * 5.6f, 0.0f, 0.5f}, "Walls", 5, extraTablet->transform());
+        band->color = ArtPalette::steelDark;
+        band->transform()->localScale = {50.0f, 400.0f, 1.0f};
+    }
+
+    // The start line of a run, hidden until the run start shows it.
+    platform::SpriteRenderer* lineSprite =
+        SceneKit::AddSprite(scene, "StartLine", "start_line", {0.0f, -3.4f, 0.0f}, "Game", 0);
+    GameObject* line = lineSprite->gameObject();
+    GameObject* lineLabel = scene.CreateGameObject("Label", line->transform());
+    lineLabel->transform()->localPosition = {0.0f, 0.62f, -0.1f};
+    auto* lineText = lineLabel->AddComponent<platform::TextLabel>();
+    lineText->text = SceneKit::Localised("start_line", "START");
+    lineText->fontSize = 56;
+    lineText->fontStyle = platform::FontStyle::Bold;
+    lineText->SetSortingLayerName("Game");
+    lineText->sortingOrder = 1;
+    AddAnimator(*line, StartLineController(), false);
+    auto* starLine = line->AddComponent<startLine>();
+
+    // The pause button lives in the world, in the play framing's top right corner.
+    GameObject* pauseObject = scene.CreateGameObject("PauseButton");
+    platform::SpriteRenderer* pauseSprite = SceneKit::AddSprite(
+        scene, "Sprite", "pause_button", {2.75f, 5.55f, 0.0f}, "Game", 10, pauseObject->transform());
+    auto* pause = pauseObject->AddComponent<pauseButton>();
+    pause->button = pauseSprite->transform();
+
+    // The first-run tutorial: a hint bubble over the shaft.
+    GameObject* tutorial = scene.CreateGameObject("Tutorial");
+    tutorial->transform()->localPosition = {0.0f, 2.6f, 0.0f};
+    platform::SpriteRenderer* bubble = SceneKit::AddSprite(
+        scene, "SpeechBubble", "hint_bubble", {0.0f, 0.0f, 0.0f}, "Game", 20, tutorial->transform());
+    GameObject* bubbleText = scene.CreateGameObject("Text", bubble->transform());
+    bubbleText->transform()->localPosition = {0.0f, 0.22f, -0.1f};
+    auto* hint = bubbleText->AddComponent<platform::TextLabel>();
+    hint->text = SceneKit::Localised("tutorial_tap_gears", "Tap the gears!");
+    hint->fontSize = 52;
+    hint->fontStyle = platform::FontStyle::Bold;
+    hint->color = ArtPalette::ink;
+    hint->SetSortingLayerName("Game");
+    hint->sortingOrder = 21;
+    GameObject* hand = scene.CreateGameObject("TutorialHand", tutorial->transform());
+    auto* helpBird = tutorial->AddComponent<TutorialHelpBird>();
+    helpBird->speechBubble = bubble->gameObject();
+    helpBird->tutorialHand = hand;
+    tutorial->SetActive(false);
+
+    // The UI canvas: the menu shell first, then the panels in the places the canvas preparation expects.
+    GameObject* canvasObject = scene.CreateGameObject("Canvas");
+    canvasObject->SetLayer(SceneKit::kLayerUI);
+    canvasObject->AddComponent<platform::RectTransform>();
+    auto* canvas = canvasObject->AddComponent<platform::Canvas>();
+    canvas->renderMode = platform::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = uiCamera;
+    canvas->planeDistance = 5.0f;
+    canvas->SetSortingLayerName("UI");
+    auto* scaler = canvasObject->AddComponent<platform::CanvasScaler>();
+    scaler->referenceResolution = {720.0f, 1280.0f};
+    scaler->matchWidthOrHeight = 0.5f;
+    AddAnimator(*canvasObject, IdleController(), true);
+    Transform* canvasRoot = canvasObject->transform();
+
+    platform::RectTransform* menuRect = SceneKit::AddStretch(scene, "MainMenu", canvasRoot);  // child 0
+    GameObject* menuObject = menuRect->gameObject();
+    const Home home = AddHomePanel(scene, menuRect->transform());
+    AddHolder(scene, "StoreHolder", "StorePanel", canvasRoot);                              // child 1
+    AddHolder(scene, "OptionsHolder", "OptionsPanel", canvasRoot);                          // child 2
+    platform::RectTransform* lock = SceneKit::AddStretch(scene, "ScreenLock", canvasRoot);  // child 3
+    SceneKit::AddImage(*lock->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    platform::RectTransform* modals = SceneKit::AddStretch(scene, "Modals", canvasRoot);  // child 4
+    modals->gameObject()->AddComponent<platform::CanvasGroup>();
+    modals->gameObject()->AddComponent<ModalsManager>();
+    platform::RectTransform* pauseHolder = SceneKit::AddStretch(scene, "PauseHolder", canvasRoot);  // child 5
+    const Pause pausePanel = AddPausePanel(scene, pauseHolder->transform());
+    platform::RectTransform* creditsHolder =
+        SceneKit::AddStretch(scene, "CreditsHolder", canvasRoot);  // child 6
+    GameObject* credits = AddCreditsPanel(scene, creditsHolder->transform());
+
+    AddAnimator(*menuObject, MenuController(), true)->SetEnabled(false);
+    auto* menu = menuObject->AddComponent<MainMenuManager>();
+    menu->MainModal = home.panel;
+    menu->PausePanel = pausePanel.panel;
+    menu->pauseBackButton = pausePanel.resume;
+    menu->CreditsPanel = credits;
+    menu->Canvas = canvasObject;
+    menu->screenLock = lock->gameObject();
+    menu->uiCamera = uiCamera;
+    pausePanel.panel->GetComponent<PauseManager>()->mainMenuScript = menu;
+    pausePanel.resume->onClick.AddListener(menu, [menu] { menu->CallBackButtonPause(); });
+    pause->manager = menu;
+
+    // The doors and the fade to black, drawn by their own camera over everything.
+    GameObject* longDoor = AddDoor(scene, "DoorScreen", LongDoorController(), doorCamera);
+    platform::SpriteRenderer* logoBack = SceneKit::AddSprite(
+        scene, "LogoBack", "brass_gear", {0.0f, 0.0f, -0.1f}, "Doors", 1, longDoor->transform());
+    logoBack->color = Color(0.75f, 0.7f, 0.62f, 1.0f);
+    logoBack->gameObject()->SetLayer(SceneKit::kLayerDoors);
+    platform::SpriteRenderer* logoFront = SceneKit::AddSprite(
+        scene, "LogoFront", "title_logo", {0.0f, 3.4f, -0.2f}, "Doors", 2, longDoor->transform());
+    logoFront->gameObject()->SetLayer(SceneKit::kLayerDoors);
+    GameObject* shortDoor = AddDoor(scene, "DoorScreen2", ShortDoorController(), doorCamera);
+
+    platform::SpriteRenderer* black =
+        SceneKit::AddSprite(scene, "FadeToBlack", "flat_white", {0.0f, 0.0f, -1.0f}, "Doors", 10);
+    black->color = Color(0.0f, 0.0f, 0.0f, 0.0f);
+    black->transform()->localScale = {120.0f, 200.0f, 1.0f};
+    black->gameObject()->SetLayer(SceneKit::kLayerDoors);
+    AddAnimator(*black->gameObject(), FadeToBlackController(), true)->SetEnabled(false);
+    black->gameObject()->AddComponent<BlackScreenScript>()->doorCamera = doorCamera;
+
+    auto* starter = canvasObject->AddComponent<canvasStarter>();
+    starter->DoorScreen = longDoor;
+    starter->DoorScreen2 = shortDoor;
+    starter->Door1LogoBack = logoBack->gameObject();
+    starter->Door1LogoFront = logoFront->gameObject();
+    starter->PauseModal = pausePanel.panel;
+    starter->CreditsModal = credits;
+    starter->uiCamera = uiCamera;
+    canvasObject->AddComponent<UIdismiss>();
+
+    // The run controller on the main camera, with the camera shake beside it.
+    GameObject* mainCameraObject = scene.CreateGameObject("Main Camera");
+    mainCameraObject->SetTag("MainCamera");
+    mainCameraObject->transform()->localPosition = {0.0f, -2.9f, -10.0f};
+    auto* mainCamera = mainCameraObject->AddComponent<platform::Camera>();
+    mainCamera->cullingMask = kWorldMask;
+    mainCamera->backgroundColor = ArtPalette::ink;
+    auto* controller = mainCameraObject->AddComponent<EnvironmentController>();
+    mainCameraObject->AddComponent<PerlinShake>();
+    controller->canvas = canvasObject;
+    controller->freezeBackgroundHolder = freezeQuad;
+    controller->uiFreezeBackgroundHolder = uiFreezeQuad;
+    controller->EmptyLayerMask = 0;
+    controller->EverythingLayerMask = 0xFFFFFFFFu;
+    controller->FreezeLayerMask = kFreezeMask;
+    controller->StarLine = starLine;
+    controller->tutorialModal = tutorial;
+    controller->mainMenu = menuObject;
+    controller->stageMeters = {100.0f, 225.0f, 455.0f, 700.0f};
+    controller->persistentDataManager = persistentData;
+    controller->renderCamObj = renderCamera->gameObject();
+    controller->DoorScreen = longDoor;
+    controller->DoorScreen2 = shortDoor;
+    controller->extraTablet = extraTablet;
+    controller->uiCamera = uiCamera;
 }

@@ -167,7 +167,10 @@ void SceneManager::ApplyPendingLoads() {
     const std::shared_ptr<AsyncOperation> operation = s.loads.front();
     if (operation->stage_ < kLoadStages) {
         ++operation->stage_;
-        operation->progress_ = kHeldProgress * static_cast<float>(operation->stage_) / kLoadStages;
+        // The last stage is exactly the held progress, so "progress >= 0.9" holds for waiting loaders.
+        operation->progress_ = operation->stage_ == kLoadStages
+                                   ? kHeldProgress
+                                   : kHeldProgress * static_cast<float>(operation->stage_) / kLoadStages;
     }
     if (operation->stage_ >= kLoadStages && operation->allowSceneActivation) {
         s.loads.pop_front();

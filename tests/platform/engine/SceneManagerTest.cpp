@@ -64,6 +64,8 @@ TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_THAT(progress, ::testing::ElementsAre(::testing::FloatEq(0.3f), ::testing::FloatEq(0.6f),
                                                  ::testing::FloatEq(0.9f), ::testing::FloatEq(0.9f),
                                                  ::testing::FloatEq(0.9f)));
+    // Loaders wait for "progress >= 0.9": the held value must not fall a rounding step short of it.
+    EXPECT_GE(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Loader");
     EXPECT_TRUE(bar);

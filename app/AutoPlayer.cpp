@@ -1,0 +1,152 @@
+#include "app/AutoPlayer.hpp"
+
+#include "game/climbing/CogController.hpp"
+#include "game/climbing/CogGen.hpp"
+#include "game/core/EnvironmentController.hpp"
+#include "game/core/Game.hpp"
+#include "game/menus/MainMenuManager.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Screen.hpp"
+
+namespace app {
+namespace {
+
+constexpr platform::Input::PointerId kFinger = 0;
+// A person needs a moment between taps; this keeps the demo readable and the chain window real.
+constexpr float kTapInterval = 0.22f;
+constexpr float kHomeTapInterval = 1.5f;
+constexpr float kSwipeInterval = 5.0f;
+constexpr int kSwipeFrames = 8;
+
+// The lowest gear on screen that a tap may use: on the wall opposite `fromLeft` when a chain runs,
+// of a colour that may follow `type`.
+CogController* PickGear(const CogGen& field, const CogController* inProgress) {
+    CogController* best = nullptr;
+    for (const auto& slot : field.gearsPool) {
+        CogController* gear = slot.Get();
+        if (gear == nullptr || !gear->isActive || gear->connectedCog || gear->fadingOut || !gear->gearInner ||
+            !gear->gameObject()->activeInHierarchy()) {
+            continue;
+        }
+        const platform::Vector3 p = gear->gearInner->position();
+        if (p.y < -4.5f || p.y > 4.5f) {
+            continue;  // off screen or about to leave it
+        }
+        if (inProgress != nullptr && (gear->leftSideCog == inProgress->leftSideCog ||
+                                      !inProgress->VerifyIfGearTypeIsValid(gear->cogType))) {
+            continue;
+        }
+        if (best == nullptr || p.y < best->gearInner->position().y) {
+            best = gear;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(std::uint64_t seed) : random_(seed ^ 0xA57A11ull) {}
+
+void AutoPlayer::TapWorld(float x, float y) {
+    platform::Camera* camera = platform::Camera::main();
+    if (camera == nullptr) {
+        return;
+    }
+    const platform::Vector3 s = camera->WorldToScreenPoint(platform::Vector3(x, y, 0));
+    fromX_ = toX_ = s.x;
+    fromY_ = toY_ = s.y;
+    gesture_ = Gesture::Tap;
+    gestureFrame_ = 0;
+}
+
+bool AutoPlayer::TapNextGear() {
+    EnvironmentController* controller = EnvironmentController::GetInstance();
+    if (controller == nullptr || !controller->cogGen) {
+        return false;
+    }
+    const CogGen& field = *controller->cogGen;
+    CogController* gear = PickGear(field, field.cogBeingConnected.Get());
+    if (gear == nullptr && field.cogBeingConnected) {
+        gear = PickGear(field, nullptr);  // no partner in sight: start a new chain
+    }
+    if (gear == nullptr) {
+        return false;
+    }
+    const platform::Vector3 p = gear->gearInner->position();
+    TapWorld(p.x, p.y);
+    return true;
+}
+
+void AutoPlayer::Decide() {
+    EnvironmentController* controller = EnvironmentController::GetInstance();
+    if (controller == nullptr) {
+        return;
+    }
+    const auto* menu = controller->mainMenu ? controller->mainMenu->GetComponent<MainMenuManager>() : nullptr;
+    const bool atHome =
+        !Game::inGame && menu != nullptr && !menu->disableInput && controller->mainMenu->activeSelf();
+    if (atHome) {
+        // Empty screen below the title: the home screen's tap-to-play.
+        fromX_ = toX_ = static_cast<float>(platform::Screen::width()) * 0.5f;
+        fromY_ = toY_ = static_cast<float>(platform::Screen::height()) * 0.3f;
+        gesture_ = Gesture::Tap;
+        gestureFrame_ = 0;
+        cooldown_ = kHomeTapInterval;
+        return;
+    }
+    if (!Game::inGame) {
+        cooldown_ = 0.25f;
+        return;
+    }
+    if (sinceSwipe_ > kSwipeInterval && random_.Range(0, 4) == 0) {
+        const float w = static_cast<float>(platform::Screen::width());
+        const float y = static_cast<float>(platform::Screen::height()) * 0.45f;
+        const bool right = random_.Range(0, 2) == 0;
+        fromX_ = w * (right ? 0.35f : 0.65f);
+        toX_ = w * (right ? 0.65f : 0.35f);
+        fromY_ = toY_ = y;
+        gesture_ = Gesture::Swipe;
+        gestureFrame_ = 0;
+        sinceSwipe_ = 0;
+        cooldown_ = kTapInterval;
+        return;
+    }
+    cooldown_ = TapNextGear() ? kTapInterval : 0.1f;
+}
+
+void AutoPlayer::Pump(float realDt) {
+    sinceSwipe_ += realDt;
+    switch (gesture_) {
+        case Gesture::Tap:
+            if (gestureFrame_++ == 0) {
+                platform::Input::InjectTouchDown(kFinger, platform::Vector2(fromX_, fromY_));
+            } else {
+                platform::Input::InjectTouchUp(kFinger, platform::Vector2(toX_, toY_));
+                gesture_ = Gesture::None;
+            }
+            return;
+        case Gesture::Swipe: {
+            const float t = static_cast<float>(gestureFrame_) / kSwipeFrames;
+            const platform::Vector2 at(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
+            if (gestureFrame_ == 0) {
+                platform::Input::InjectTouchDown(kFinger, at);
+            } else if (gestureFrame_ < kSwipeFrames) {
+                platform::Input::InjectTouchMove(kFinger, at);
+            } else {
+                platform::Input::InjectTouchUp(kFinger, at);
+                gesture_ = Gesture::None;
+            }
+            ++gestureFrame_;
+            return;
+        }
+        case Gesture::None:
+            break;
+    }
+    cooldown_ -= realDt;
+    if (cooldown_ <= 0) {
+        Decide();
+    }
+}
+
+}  // namespace app

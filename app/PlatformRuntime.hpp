@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace app {
+
+/// The process-wide platform the game runs on: the drawing device, the frame systems of input,
+/// rendering, sound and the outside services, in a window or headless.
+class PlatformRuntime {
+  public:
+    struct Options {
+        /// Open a window and play sound; otherwise draw offscreen and record sound.
+        bool window = false;
+        /// A file of scripted input to play from the first frame.
+        std::optional<std::filesystem::path> inputScript;
+        /// Let the demo player play, with its own random stream from this seed.
+        bool autoplay = false;
+        std::uint64_t autoplaySeed = 1;
+    };
+
+    /// Installs everything; throws std::runtime_error (with a message for the player) when the input
+    /// script cannot be read. Falls back to headless when no window can be opened.
+    static void Install(const Options& options);
+    /// Removes what Install set up and closes the device.
+    static void Shutdown();
+    /// True when the frames go to a window.
+    static bool HasWindow();
+};
+
+}  // namespace app

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/EventInstance.hpp"
+#include "platform/audio/ParameterInstance.hpp"
+#include "platform/engine/Color.hpp"
+#include "platform/engine/Component.hpp"
+#include "platform/engine/Ref.hpp"
+#include "platform/engine/Routine.hpp"
+#include "platform/engine/Subscription.hpp"
+#include "platform/engine/Template.hpp"
+#include "platform/engine/Vector3.hpp"
+
+namespace platform {
+class Animator;
+class Collision2D;
+class GameObject;
+class Material;
+class ParticleSystem;
+class SkeletonAnimation;
+class SkeletonRagdoll2D;
+struct SkeletonEvent;
+}  // namespace platform
+
+class SwipeController;
+
+/// The player character: the raccoon hanging from its rope. Lives on the skeleton object (child 0 of the
+/// character's root); the root carries the body, the collider, the two joints that hang it from the rope and
+/// the RaccoonCollision relay. It runs the character's life (alive, stunned, dead), its deaths by type, hits
+/// against walls and hazards, its skeletal animations and their events, the ragdoll at death, the fire glow
+/// near the kill floor, the burn and poison looks, and its three sounds.
+///
+/// Root children: 0 this skeleton, 1 the tail (a renderer), 2 to 9 particle systems (stun stars, wood chips,
+/// big wood chips, breath bubbles, big bubbles, one stopped at start, teleport sparks, rock bits).
+class RacoonAnim : public platform::Component {
+  public:
+    /// One row of the death-type table: what a death of that type plays and sounds like, and the time-out,
+    /// ragdoll gravity and ragdoll flag its hazard passes.
+    struct DeathType {
+        std::string_view type;
+        /// The animation field played.
+        std::string RacoonAnim::*animation;
+        /// The deaths sound's "DEATHS" value.
+        float deathsValue;
+        /// "DEATHS" returns to 0 shortly after (the shark's bite).
+        bool resetsDeathsValue;
+        float timeOut;
+        float gravity;
+        bool ragdoll;
+    };
+    /// The row of a death type (exact, case-sensitive), or null.
+    static const DeathType* FindDeathType(std::string_view type);
+
+    // Animation names (scene data).
+    std::string swipeRightAnim;
+    std::string swipeLeftAnim;
+    std::string idleAnim;
+    std::string hitAnim;
+    std::string hitBigAnim;
+    /// Played when a stun begins.
+    std::string hitStoneAnim;
+    /// Played when a stun ends and when a teleport ends.
+    std::string hitWakeAnim;
+    std::string shock;
+    /// The general death animation.
+    std::string iniDead;
+    /// The final dead pose, played when a death animation ends.
+    std::string dead;
+    std::string drown;
+
+    platform::Ref<platform::SkeletonAnimation> skeletonAnimation;
+    bool isDead = false;
+    /// Stunned: swipes do not push it, hits are ignored.
+    bool isUnconscious = false;
+    bool isPoison = false;
+    bool isInWater = false;
+    bool isInBubble = false;
+    /// Shield or revive shield.
+    bool isInShield = false;
+    bool shieldToEnd = false;
+    /// Air used up, 0 to 1.
+    float airMeter = 0.0f;
+    float breathLongerUpgradeLevel = -1.0f;
+    /// Gravity scale of the ragdoll applied after death.
+    float ragdollGravity = 1.0f;
+    /// Whether the ragdoll is applied when the death animation ends.
+    bool activeRagdoll = true;
+    /// The kill floor whose height drives the fire glow; may be absent.
+    platform::Ref<platform::Transform> lava;
+    /// Shared materials of the body and the tail.
+    std::shared_ptr<platform::Material> racoonMat;
+    std::shared_ptr<platform::Material> tailMat;
+    /// Clamp range of the fire glow, world units.
+    float glowMinDistance = 0.0f;
+    float glowMaxDistance = 9.0f;
+    platform::Ref<platform::ParticleSystem> stars;
+    platform::Ref<platform::ParticleSystem> woodChips;
+    platform::Ref<platform::ParticleSystem> woodChips2;
+    platform::Ref<platform::ParticleSystem> bubbles;
+    platform::Ref<platform::ParticleSystem> bubbles2;
+    platform::Ref<platform::ParticleSystem> teleportPs;
+    platform::Ref<platform::ParticleSystem> rocks;
+    /// The cloth smoke (scene data).
+    platform::Ref<platform::ParticleSystem> smoke;
+    /// Last contact point (x and y replaced at each hit).
+    platform::Vector3 woodPos;
+    platform::Template spaceColliders;
+    bool isTeleporting = false;
+    platform::Vector3 teleportEndPos;
+    float teleportMult = 0.0f;
+    /// The swipe input that pushes this character.
+    platform::Ref<SwipeController> swipe;
+    /// The main canvas's animator; plays "dead" at death.
+    platform::Ref<platform::Animator> CanvasAnim;
+    platform::Ref<platform::GameObject> airGauge;
+    platform::Color defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
+    platform::Color fireColor{1.0f, 0.6f, 0.4f, 1.0f};
+    platform::Color waterColor{0.0f, 0.31f, 1.0f, 1.0f};
+    platform::Color fartColor{0.0f, 1.0f, 0.31f, 1.0f};
+    platform::Color burnColor{0.0f, 0.0f, 0.0f, 1.0f};
+    platform::Ref<platform::SkeletonRagdoll2D> ragdoll2D;
+    /// After a revive: the dead character this one replaces.
+    platform::Ref<RacoonAnim> deadRaccoon;
+    int leftHitsCount = 0;
+    int rightHitsCount = 0;
+    bool hitLeft = false;
+    bool hitRight = false;
+    bool vexleyEaster = false;
+    float rightHitsTimer = 0.0f;
+    float leftHitsTimer = 0.0f;
+    /// Clothes worn; the wardrobe counts them.
+    int numberOfEquipedItems = 0;
+    std::string hitWall = "event:/Gameplay/General/Hit Wall";
+    platform::EventInstance hitWallEv;
+    platform::ParameterInstance hitParam;
+    platform::ParameterInstance ambParam;
+    std::string deaths = "event:/Gameplay/Deaths/Deaths";
+    platform::EventInstance deathsEv;
+    platform::ParameterInstance ropeParam;
+    platform::ParameterInstance deathsParam;
+    std::string unconsciousSound = "event:/Gameplay/General/Unconscious";
+    platform::EventInstance unconsciousEv;
+    platform::ParameterInstance unconsciousStopParam;
+    float lavaFire = 0.0f;
+    float lavaEnemyFire = 0.0f;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    const platform::MethodTable& Methods() const override;
+
+    bool getDead() const { return isDead; }
+    /// The death step: the character dies with the type's animation and sound, the run stops, the camera
+    /// shakes and the run's reports go out. timeOut: seconds before the game-over steps; gravity and
+    /// setRagdoll: the ragdoll applied when the death animation ends. A dead character ignores it.
+    void setDead(float timeOut, const std::string& type, float gravity, bool setRagdoll);
+    /// Stuns for time game seconds (a running stun restarts with the new time).
+    void SetUnconsious(float time);
+    void StopUnconsiousness();
+    /// An electrocuted dead character: dead pose, ragdoll, burnt look.
+    void IdleShock();
+    /// Dead, with the burn look.
+    void initBurn();
+    void initFartPoison();
+    /// "ROPE" of the deaths sound for 0.05 s.
+    void SetRopeSoundParam(float param);
+    void ResetRopeSoundParam();
+    void SwipeRightAnim();
+    void SwipeLeftAnim();
+    void IdleAnim();
+    /// The hit handling of every contact of the root.
+    void collisionEnter(const platform::Collision2D& collision);
+    void ResetDeathsParam();
+
+    /// The stage changed. The stage looks (water, space) come with the air meter; until then the
+    /// character keeps its look.
+    void InvalidateStage();
+    /// The revive shield: on now, off 4.1 s later.
+    void InitRevive();
+    void Revive();
+    /// Flies the character to a world point over 10 frames (the teleport power).
+    void teleport(platform::Vector3 p);
+
+    /// Routines of the looks, started by name with their duration.
+    platform::Routine Burn(float duration);
+    platform::Routine FartPoison(float duration);
+
+  private:
+    void Play(const std::string& animation);
+    void SetTint(platform::Color color);
+    void SetBothFloat(const char* name, float value);
+    void SetBothColor(const char* name, platform::Color color);
+    void OnSkeletonEvent(const platform::SkeletonEvent& e);
+    void ApplyRagdoll();
+    void HitSound(float hit, float volume);
+    platform::Routine ResetHitSound();
+    void ContactParticles(const std::string& tag, platform::Vector3 point, bool big);
+    void FireGlow();
+    void TeleportStep();
+    /// What the run does once the character has died: stop the gears and the tally, then offer the revive
+    /// or schedule the game-over steps.
+    void StopTheRun(float timeOut);
+    platform::GameObject* Root() const;
+    platform::ParticleSystem* RootParticles(int child) const;
+
+    platform::Subscription skeletonEvents_;
+};

@@ -1,0 +1,59 @@
+#include "game/climbing/gearSmoke.hpp"
+
+#include "game/climbing/CogGen.hpp"
+#include "game/core/Game.hpp"
+#include "platform/anim/Animator.hpp"
+
+namespace {
+
+const char* StageState(GameStage stage) {
+    switch (stage) {
+        case GameStage::UNDERWATER:
+            return "water";
+        case GameStage::FOREST:
+            return "forest";
+        case GameStage::SKY:
+            return "sky";
+        case GameStage::SPACE:
+            return "space";
+        case GameStage::UNDERGROUND:
+            break;
+    }
+    return "underground";
+}
+
+}  // namespace
+
+const platform::MethodTable& gearSmoke::Methods() const {
+    static const auto table = platform::MethodTable::Of<gearSmoke>({{"evDestroy", &gearSmoke::evDestroy}});
+    return table;
+}
+
+void gearSmoke::Setup(platform::Vector3 pos, platform::Quaternion rot, CogGen* script) {
+    anim = GetComponent<platform::Animator>();
+    parallax = script != nullptr ? script->sidePanelsParallaxMultiplier * 0.6f : 0.0f;
+    tempAnimPoints = Game::animPoints.GetValue();
+    transform()->SetPositionAndRotation(pos, rot);
+    if (anim) {
+        anim->Play(StageState(Game::gameStage));
+    }
+    cogGen = script;
+}
+
+void gearSmoke::Update() {
+    if (parallax == 0.0f) {
+        return;
+    }
+    const float shown = Game::animPoints.GetValue();
+    platform::Vector3 position = transform()->position();
+    position.y -= (shown - tempAnimPoints) * parallax * Game::baseParallaxMulti;
+    transform()->SetPosition(position);
+    tempAnimPoints = shown;
+}
+
+void gearSmoke::evDestroy() {
+    if (cogGen && cogGen->smokePool) {
+        transform()->SetParent(cogGen->smokePool.Get());
+    }
+    gameObject()->SetActive(false);
+}

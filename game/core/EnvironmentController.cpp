@@ -1,0 +1,877 @@
+#include "game/core/EnvironmentController.hpp"
+
+#include "game/climbing/CogGen.hpp"
+#include "game/climbing/RacoonAnim.hpp"
+#include "game/climbing/SwipeController.hpp"
+#include "game/core/BlurOptimized1.hpp"
+#include "game/core/Game.hpp"
+#include "game/core/GameState.hpp"
+#include "game/core/OptionsManager.hpp"
+#include "game/core/ScoreController.hpp"
+#include "game/core/startLine.hpp"
+#include "game/menus/MainMenuManager.hpp"
+#include "game/menus/ModalsManager.hpp"
+#include "game/menus/TutorialHelpBird.hpp"
+#include "game/models/Constants.hpp"
+#include "game/savedata/SecurePlayerPrefs.hpp"
+#include "game/services/GPSConstants.hpp"
+#include "game/services/SocialHelper.hpp"
+#include "game/services/ZibAnalytics.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/engine/Mathf.hpp"
+#include "platform/engine/Time.hpp"
+#include "platform/engine/WaitInstruction.hpp"
+#include "platform/input/Device.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
+#include "platform/render/RenderTexture.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/render/TextLabel.hpp"
+#include "platform/services/Economy.hpp"
+#include "platform/storage/KeyValueStore.hpp"
+#include "platform/text/Json.hpp"
+#include "platform/text/Localisation.hpp"
+#include "platform/text/NumberFormat.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/EventSystem.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+EnvironmentController* EnvironmentController::instance = nullptr;
+std::optional<EnvironmentController::Resolution> EnvironmentController::realScreen;
+
+namespace {
+
+constexpr std::string_view kDiamondCurrency = "ZIBBET_STORE_IDS_DIAMOND_ACORN_CURRENCY";
+constexpr std::string_view kDoorLong = "StartHomeLong";
+constexpr std::string_view kDoorHome = "StartHome";
+constexpr std::string_view kDoorRestart = "StartRestart";
+// Progress of the camera move per game second: the move takes about 1.5 s.
+constexpr float kCameraMoveRate = 0.667f;
+// Render targets carry a 16-bit depth buffer.
+constexpr int kDepthBits = 16;
+// Screens taller than this over their width are phones; wider ones show the tablet framing.
+constexpr float kTabletRatio = 1.7f;
+// The best-score line appears this many meters below the best, at this place, and goes once below kLineGone.
+constexpr float kLineLead = 8.0f;
+constexpr platform::Vector3 kLineStart{0.0f, 6.0f, 1.0f};
+constexpr float kLineGone = -12.0f;
+constexpr int kLineParticles = 80;
+constexpr std::string_view kScoreLineSound = "event:/Gameplay/General/ScoreLine";
+// The head-start sound outlives its fade-out by this much game time.
+constexpr float kHeadstartSoundLinger = 5.0f;
+
+enum class StartMode { Unset, Home, Restart };
+
+StartMode CurrentStartMode() {
+    if (GameState::State == "Restart") {
+        return StartMode::Restart;
+    }
+    if (GameState::State == "Home") {
+        return StartMode::Home;
+    }
+    return StartMode::Unset;
+}
+
+bool SettingOn(std::string_view id) {
+    OptionsManager* options = OptionsManager::GetInstance();
+    if (options == nullptr) {
+        throw std::logic_error("EnvironmentController needs the settings store in its scene");
+    }
+    return options->GetSettingByID(id).active;
+}
+
+// A stored int that fails its check counts as not stored.
+int StoredInt(std::string_view key) {
+    return SecurePlayerPrefs::VerifyInt(key, Constants::SECURE_INDEX_SETTINGS)
+               ? SecurePlayerPrefs::GetInt(key)
+               : 0;
+}
+
+float OnOff(bool on) {
+    return on ? 1.0f : 0.0f;
+}
+
+// A component the scene must have put on the object; a missing one is a scene-building error.
+template <class T>
+T& Required(const platform::GameObject& object, std::string_view type) {
+    T* component = object.GetComponent<T>();
+    if (component == nullptr) {
+        throw std::logic_error("EnvironmentController: \"" + object.name() + "\" needs a " +
+                               std::string(type));
+    }
+    return *component;
+}
+
+MainMenuManager& MenuOf(const platform::Ref<platform::GameObject>& menuObject) {
+    return Required<MainMenuManager>(*menuObject, "MainMenuManager");
+}
+
+platform::GameObject* FirstChild(const platform::GameObject& object) {
+    return object.transform()->GetChild(0)->gameObject();
+}
+
+void SetTexturesOf(platform::GameObject& quad,
+                   const std::array<std::shared_ptr<platform::RenderTexture>, 2>& pictures) {
+    const std::shared_ptr<platform::Material>& material =
+        Required<platform::MeshRenderer>(quad, "MeshRenderer").material();
+    material->SetTexture("_MainTexture", pictures[0]);
+    material->SetTexture("_SecTexture", pictures[1]);
+}
+
+void PlayOn(const platform::Ref<platform::GameObject>& object, std::string_view state) {
+    Required<platform::Animator>(*object, "Animator").Play(state);
+}
+
+// The clothes slots by the name the wardrobe gives them.
+struct ClothSlot {
+    std::string_view name;
+    std::shared_ptr<platform::Material> EnvironmentController::*material;
+    std::shared_ptr<AtlasRegion> EnvironmentController::*region;
+};
+
+constexpr ClothSlot kClothSlots[] = {
+    {"Head", &EnvironmentController::CMat_head, &EnvironmentController::At_head},
+    {"Eyes", &EnvironmentController::CMat_eyes, &EnvironmentController::At_eyes},
+    {"Mouth", &EnvironmentController::CMat_mouth, &EnvironmentController::At_mouth},
+    {"Chest", &EnvironmentController::CMat_neck, &EnvironmentController::At_neck},
+    {"PawL", &EnvironmentController::CMat_pawL, &EnvironmentController::At_pawl},
+    {"PawR", &EnvironmentController::CMat_pawR, &EnvironmentController::At_pawr},
+};
+
+const ClothSlot* FindClothSlot(std::string_view name) {
+    for (const ClothSlot& slot : kClothSlots) {
+        if (slot.name == name) {
+            return &slot;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const platform::MethodTable& EnvironmentController::Methods() const {
+    using C = EnvironmentController;
+    static const auto table = platform::MethodTable::Of<C>({
+        {"StartHome", &C::StartHome},
+        {"InitStartLine", &C::InitStartLine},
+        {"InitTutorial", &C::InitTutorial},
+        {"SetBatteryMode", &C::SetBatteryMode},
+        {"ResizeFreezeBackground", &C::ResizeFreezeBackground},
+        {"StartGame", &C::StartGame},
+        {"hideMainMenuModal", &C::hideMainMenuModal},
+        {"StartDismissing", &C::StartDismissing},
+        {"StartGears", &C::StartGears},
+        {"NextStage", &C::NextStage},
+        {"AddToCurrentStageMetersIndex", &C::AddToCurrentStageMetersIndex},
+        {"PlayHeadstartSound", &C::PlayHeadstartSound},
+        {"EndHeadstartSound", &C::EndHeadstartSound},
+        {"DestroyHeadstartSound", &C::DestroyHeadstartSound},
+        {"FreezeGameScene", &C::FreezeGameScene},
+        {"TakeSnapshot", &C::TakeSnapshot},
+        {"iniUnfreezeGameScene", &C::iniUnfreezeGameScene},
+        {"UnfreezeGameScene", &C::UnfreezeGameScene},
+        {"ModalFreezeScreen", &C::ModalFreezeScreen},
+        {"iniModalUnfreezeScreen", &C::iniModalUnfreezeScreen},
+        {"ModalUnfreezeScreen", &C::ModalUnfreezeScreen},
+        {"RestoreNormalCullingMask", &C::RestoreNormalCullingMask},
+        {"SetSoundParameter", &C::SetSoundParameter},
+        {"SetMusicParameter", &C::SetMusicParameter},
+        {"SetMusicTransitionParameter", &C::SetMusicTransitionParameter},
+        {"PreparePhotobooth", &C::PreparePhotobooth},
+    });
+    return table;
+}
+
+// Creation step. The rope system's creation must come first: the character it makes joins here.
+void EnvironmentController::Awake() {
+    instance = this;
+
+    mainCamera = GetComponent<platform::Camera>();
+    if (!mainCamera) {
+        throw std::logic_error("EnvironmentController must sit on the main camera's object");
+    }
+    transform()->SetPosition(startPos);
+    mainCamera->orthographicSize = startSize;
+    mainCamera->nearClipPlane = startNearClip;
+
+    currentStageMetersIndex = stageMeters.empty() ? -1 : 0;
+
+    // The rope system has already handed its character to the swipe input beside this controller.
+    if (const SwipeController* swipe = GetComponent<SwipeController>(); swipe != nullptr && swipe->racoon) {
+        raccoon = swipe->racoon;
+        raccoonScript = raccoon->GetComponentInChildren<RacoonAnim>(true);
+        if (raccoonScript && mainMenu) {
+            if (platform::Transform* menuParent = mainMenu->transform()->parent()) {
+                raccoonScript->CanvasAnim = menuParent->GetComponent<platform::Animator>();
+            }
+        }
+    }
+
+    InvalidateStage(true);
+
+    normalAllowedLayersMask = mainCamera->cullingMask;
+    uiNormalAllowedLayersMask = uiCamera->cullingMask;
+
+    renderCamObj->SetActive(false);
+    freezeBackgroundHolder->SetActive(false);
+    uiFreezeBackgroundHolder->SetActive(false);
+
+    switch (CurrentStartMode()) {
+        case StartMode::Restart:
+            transform()->SetPosition(endPos);
+            mainCamera->orthographicSize = endSize;
+            mainCamera->nearClipPlane = endNearClip;
+            break;
+        case StartMode::Home:
+            break;
+        case StartMode::Unset:
+            // Nothing of the game shows until the long door's event restores the mask.
+            mainCamera->cullingMask = EmptyLayerMask;
+            break;
+    }
+
+    platform::Localisation::SetLanguage(
+        platform::Device::systemLanguage() == platform::SystemLanguage::Portuguese ? "pt" : "en-US");
+
+    currencyBalanceChangedSubscription_ = platform::Economy::currencyBalanceChanged().Subscribe(
+        [this](const platform::VirtualItem& currency, int balance, int amountAdded) {
+            OnCurrencyBalanceChanged(currency, balance, amountAdded);
+        });
+    itemPurchasedSubscription_ = platform::Economy::itemPurchased().Subscribe(
+        [this](const platform::VirtualItem& item, const std::string& payload) {
+            OnItemPurchased(item, payload);
+        });
+
+    Game::inGame = false;
+}
+
+// First frame.
+void EnvironmentController::Start() {
+    ApplyStoredResolution();
+    SetBatteryMode();
+    CreateRenderTargets();
+
+    const float ratio =
+        static_cast<float>(platform::Screen::height()) / static_cast<float>(platform::Screen::width());
+    extraTablet->SetActive(ratio < kTabletRatio);
+
+    StartAudio();
+
+    std::string_view door = kDoorLong;
+    switch (CurrentStartMode()) {
+        case StartMode::Restart:
+            InitStartLine();
+            InitTutorial();
+            Game::canPause = true;
+            FirstChild(*mainMenu)->SetActive(false);
+            musicEv.Stop(platform::StopMode::Immediate);
+            musicEv.Release();
+            SetSoundMenuParameter(false);
+            SetSoundAmbienceParameter(true);
+            door = kDoorRestart;
+            break;
+        case StartMode::Home:
+            door = kDoorHome;
+            break;
+        case StartMode::Unset:
+            break;
+    }
+    StartCoroutine(Loading(std::string(door), 0.0f));
+
+    ResizeFreezeBackground();
+
+    if (!platform::PlayerPrefs::HasKey(Constants::SETTINGS_IDS_FPS_ANALYZER)) {
+        SecurePlayerPrefs::SetBoolean(Constants::SETTINGS_IDS_FPS_ANALYZER, true);
+    }
+    if (!platform::PlayerPrefs::HasKey(Constants::SETTINGS_IDS_ANALYZER_COUNT)) {
+        SecurePlayerPrefs::SetInt(Constants::SETTINGS_IDS_ANALYZER_COUNT, 0,
+                                  Constants::SECURE_INDEX_SETTINGS);
+    }
+}
+
+void EnvironmentController::ApplyStoredResolution() {
+    if (!realScreen) {
+        realScreen = Resolution{platform::Screen::width(), platform::Screen::height(), 60};
+    }
+    // The record keeps the screen found the first time it was missing.
+    if (StoredInt(Constants::KEYS_SETTINGS_GRAPHICS_QUALITY_HEIGHT) <= 0) {
+        SecurePlayerPrefs::SetInt(Constants::KEYS_SETTINGS_GRAPHICS_QUALITY_HEIGHT, realScreen->height,
+                                  Constants::SECURE_INDEX_SETTINGS);
+    }
+    if (StoredInt(Constants::KEYS_SETTINGS_GRAPHICS_QUALITY_WIDTH) <= 0) {
+        SecurePlayerPrefs::SetInt(Constants::KEYS_SETTINGS_GRAPHICS_QUALITY_WIDTH, realScreen->width,
+                                  Constants::SECURE_INDEX_SETTINGS);
+    }
+
+    // A record from a larger screen (another window, another machine) must not outgrow this one.
+    Resolution resolution{
+        std::clamp(StoredInt(Constants::KEYS_SETTINGS_GRAPHICS_QUALITY_WIDTH), 1, realScreen->width),
+        std::clamp(StoredInt(Constants::KEYS_SETTINGS_GRAPHICS_QUALITY_HEIGHT), 1, realScreen->height), 60};
+    if (!SettingOn(Constants::SETTINGS_IDS_GRAPHICS)) {
+        resolution = GetFraqResolution(resolution, 0.5f);
+    }
+    platform::Screen::SetResolution(resolution.width, resolution.height, true);
+}
+
+void EnvironmentController::CreateRenderTargets() {
+    const int width = platform::Screen::width();
+    const int height = platform::Screen::height();
+    BlurOptimized1* gameBlur = &Required<BlurOptimized1>(*renderCamObj, "BlurOptimized1");
+    BlurOptimized1* uiBlur = &Required<BlurOptimized1>(*uiCamera->gameObject(), "BlurOptimized1");
+    for (BlurOptimized1* blur : {gameBlur, uiBlur}) {
+        for (std::shared_ptr<platform::RenderTexture>& texture : blur->textures) {
+            texture = platform::RenderTexture::Create(width, height, kDepthBits);
+        }
+    }
+}
+
+void EnvironmentController::StartAudio() {
+    musicEv = platform::AudioSystem::CreateInstance(music);
+    transitionParam = musicEv.GetParameter("TRANSITION");
+    SetMusicTransitionParameter(1.0f);
+    musicEv.Start();
+
+    ambienceEv = platform::AudioSystem::CreateInstance(ambience);
+    rpmParam = ambienceEv.GetParameter("RPM");
+    ambParam = ambienceEv.GetParameter("AMB");
+    rpmParam.SetValue(0.0f);
+    ambParam.SetValue(1.0f);
+    ambienceEv.Start();
+
+    masterSoundSnapshotEv = platform::AudioSystem::CreateInstance(masterSoundSnapshot);
+    soundParam = masterSoundSnapshotEv.GetParameter("SOUND");
+    SetSoundParameter();
+    musicParam = masterSoundSnapshotEv.GetParameter("MUSIC");
+    SetMusicParameter();
+    pauseParam = masterSoundSnapshotEv.GetParameter("PAUSE");
+    SetSoundPauseParameter(false);
+    loadingParam = masterSoundSnapshotEv.GetParameter("LOADING");
+    SetSoundLoadingParameter(true);
+    adverstiseParam = masterSoundSnapshotEv.GetParameter("ADVERTISE");
+    SetSoundAdvertiseParameter(true);
+    menuParam = masterSoundSnapshotEv.GetParameter("MENU");
+    SetSoundMenuParameter(true);
+    ambienceParam = masterSoundSnapshotEv.GetParameter("AMBIENCE");
+    SetSoundAmbienceParameter(false);
+    masterSoundSnapshotEv.Start();
+}
+
+void EnvironmentController::Update() {
+    UpdateCameraMove();
+    UpdateStage();
+    UpdateBestLine();
+    UpdateTapToPlay();
+    UpdateFpsSampling();
+    rpmParam.SetValue(Game::currentVelocity / Game::maxVelocity);
+}
+
+void EnvironmentController::UpdateCameraMove() {
+    if (!moveCamera) {
+        return;
+    }
+    alpha = std::clamp(alpha + platform::Time::deltaTime() * kCameraMoveRate, 0.0f, 1.0f);
+    const float eased = (1.0f - platform::Mathf::Cos(platform::Mathf::PI * alpha)) / 2.0f;
+    transform()->SetPosition(platform::Vector3::LerpUnclamped(startPos, endPos, eased));
+    mainCamera->orthographicSize = startSize + (endSize - startSize) * eased;
+    mainCamera->nearClipPlane = startNearClip + (endNearClip - startNearClip) * eased;
+    if (alpha < 1.0f) {
+        return;
+    }
+
+    moveCamera = false;
+    hideMainMenuModal();
+    enableInputAndCanvas(false);
+    Game::canPause = true;
+    Game::inGame = true;
+    SetSoundMenuParameter(false);
+    SetSoundAmbienceParameter(true);
+    if (SecurePlayerPrefs::GetBoolean(Constants::SETTINGS_IDS_FPS_ANALYZER)) {
+        calculateFps = true;
+    }
+}
+
+void EnvironmentController::UpdateStage() {
+    // One threshold a frame: a height already past the next one changes it in the following frame.
+    if (currentStageMetersIndex == -1) {
+        return;
+    }
+    if (Game::animPoints.GetValue() > stageMeters.at(static_cast<std::size_t>(currentStageMetersIndex))) {
+        NextStage();
+        InvalidateStage(false);
+    }
+}
+
+void EnvironmentController::NextStage() {
+    ++currentStageMetersIndex;
+    if (currentStageMetersIndex >= static_cast<int>(stageMeters.size())) {
+        currentStageMetersIndex = -1;
+    }
+    Game::NextStage();
+    ZibAnalytics::OnLevelStarted(platform::EnumToText(Game::gameStage));
+}
+
+void EnvironmentController::AddToCurrentStageMetersIndex(int stage) {
+    if (stage < -1 || stage >= static_cast<int>(stageMeters.size())) {
+        throw std::logic_error("EnvironmentController: no stage threshold " + std::to_string(stage));
+    }
+    currentStageMetersIndex = stage;
+}
+
+void EnvironmentController::UpdateBestLine() {
+    const float shown = Game::animPoints.GetValue();
+    // Only while the display still moves toward the target.
+    if (Game::points.GetValue() == shown) {
+        return;
+    }
+    if (!lineSent && scoreCtrl) {
+        const float best = scoreCtrl->initHighScore.GetValue();
+        if (best != 0.0f && shown >= best - kLineLead) {
+            PlaceBestLine(best);
+        }
+    }
+    if (bestLine) {
+        platform::Transform* line = bestLine->transform();
+        pos = line->position();
+        pos.y -= shown - tempAnimPoints;
+        line->SetPosition(pos);
+        if (pos.y < kLineGone) {
+            platform::Object::Destroy(bestLine.Get());
+        }
+        if (ScoreController::hasNewHighscore) {
+            platform::GameObject* holder = FirstChild(*bestLine);
+            platform::Animator& animator = Required<platform::Animator>(*holder, "Animator");
+            // The disabled animator marks a line that has not celebrated yet.
+            if (!animator.enabled()) {
+                animator.SetEnabled(true);
+                Required<platform::ParticleSystem>(*holder->transform()->GetChild(1)->gameObject(),
+                                                   "ParticleSystem")
+                    .Emit(kLineParticles);
+                platform::AudioSystem::PlayOneShot(kScoreLineSound, platform::Vector3{});
+            }
+        }
+    }
+    tempAnimPoints = shown;
+}
+
+void EnvironmentController::PlaceBestLine(float best) {
+    lineSent = true;
+    bestLine = platform::Object::Instantiate(bestLinePrefab, kLineStart, platform::Quaternion::identity());
+    platform::GameObject* labelObject = FirstChild(*FirstChild(*FirstChild(*bestLine)));
+    Required<platform::TextLabel>(*labelObject, "TextLabel").text = platform::FormatFixed(best, 2) + "m";
+}
+
+void EnvironmentController::UpdateFpsSampling() {
+    if (!calculateFps) {
+        return;
+    }
+    ++frameCount;
+    // Real seconds: slow motion or a freeze must not make the device look faster than it is.
+    dt += platform::Time::unscaledDeltaTime();
+    const float sample = 1.0f / updateRate;
+    if (dt > sample) {
+        fps = static_cast<float>(frameCount) / dt;
+        frameCount = 0;
+        dt -= sample;
+        ++totalFrameCount;
+        totalFpsSum += fps;
+        avgFps = totalFpsSum / static_cast<float>(totalFrameCount);
+    }
+}
+
+void EnvironmentController::UpdateTapToPlay() {
+    if (platform::Input::touchCount() == 0) {
+        return;
+    }
+    if (!Required<platform::Canvas>(*canvas, "Canvas").enabled()) {
+        return;
+    }
+    const platform::Touch touch = platform::Input::GetTouch(0);
+    if (touch.phase != platform::TouchPhase::Began) {
+        return;
+    }
+    const platform::EventSystem* events = platform::EventSystem::current();
+    if (events != nullptr && events->IsPointerOverGameObject(touch.fingerId)) {
+        return;
+    }
+    StartDismissing();
+}
+
+void EnvironmentController::OnDestroy() {
+    Game::gameStage = GameStage::UNDERGROUND;
+
+    currencyBalanceChangedSubscription_.Unsubscribe();
+    itemPurchasedSubscription_.Unsubscribe();
+
+    for (platform::EventInstance* sound : {&musicEv, &ambienceEv, &masterSoundSnapshotEv}) {
+        if (sound->IsValid()) {
+            sound->Stop(platform::StopMode::AllowFadeout);
+            sound->Release();
+        }
+    }
+
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void EnvironmentController::StartHome() {
+    MenuOf(mainMenu).StartMainMenu();
+}
+
+void EnvironmentController::InitStartLine() {
+    if (SettingOn(Constants::SETTINGS_IDS_TUTORIAL)) {
+        StarLine->gameObject()->SetActive(false);
+        return;
+    }
+    StarLine->gameObject()->SetActive(true);
+    StarLine->StartFade();
+}
+
+void EnvironmentController::InitTutorial() {
+    if (tutorialModal && SettingOn(Constants::SETTINGS_IDS_TUTORIAL)) {
+        tutorialModal->SetActive(true);
+        Game::inTutorial = true;
+    }
+}
+
+void EnvironmentController::StartGears() {
+    if (SettingOn(Constants::SETTINGS_IDS_TUTORIAL)) {
+        return;
+    }
+    cogGen->spawnStarterCogs();
+}
+
+void EnvironmentController::InvalidateStage(bool firstTime) {
+    if (cogGen) {
+        cogGen->InvalidateStage();
+    }
+    // The stage backgrounds join here (not at creation) once they are part of the scene.
+    (void)firstTime;
+    if (raccoonScript) {
+        raccoonScript->InvalidateStage();
+    }
+}
+
+void EnvironmentController::SetBatteryMode() {
+    if (SettingOn(Constants::SETTINGS_IDS_BATTERY)) {
+        platform::Device::SetTargetFrameRate(30);
+        platform::Device::SetSleepTimeout(platform::SleepTimeout::SystemSetting);
+    } else {
+        platform::Device::SetTargetFrameRate(60);
+        platform::Device::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
+    }
+}
+
+EnvironmentController::Resolution EnvironmentController::GetFraqResolution(Resolution r, float m) {
+    return {static_cast<int>(static_cast<float>(r.width) * m),
+            static_cast<int>(static_cast<float>(r.height) * m), r.refreshRate};
+}
+
+void EnvironmentController::ResizeFreezeBackground() {
+    const float aspect = mainCamera->aspect();
+    const float size = mainCamera->orthographicSize;
+    const platform::Vector3 cameraPosition = transform()->position();
+
+    vecResize = {aspect * size * 2.0f, size * 2.0f, 1.0f};
+    freezeBackgroundHolder->transform()->localScale = vecResize;
+    uiFreezeBackgroundHolder->transform()->localScale = vecResize;
+    freezeBackgroundHolder->transform()->SetPosition({0.0f, cameraPosition.y, -8.0f});
+    uiFreezeBackgroundHolder->transform()->SetPosition({0.0f, cameraPosition.y, -8.5f});
+
+    Required<platform::Camera>(*renderCamObj, "Camera").orthographicSize = size;
+    uiCamera->orthographicSize = size;
+    renderCamObj->transform()->SetPosition(cameraPosition);
+    uiCamera->transform()->SetPosition(cameraPosition);
+}
+
+platform::Routine EnvironmentController::Loading(std::string animName, float waitTime) {
+    // Real time: the door runs while the game is frozen. The wait also lets the creation frame's door
+    // destruction take effect, so a "Home" or "Restart" load finds the short door.
+    co_await platform::WaitForSecondsRealtime(waitTime);
+
+    platform::GameObject* door = DoorScreen ? DoorScreen.Get() : DoorScreen2.Get();
+    if (door == nullptr) {
+        throw std::logic_error("EnvironmentController: the scene has no door screen");
+    }
+    platform::Animator& animator = Required<platform::Animator>(*door, "Animator");
+    animator.SetEnabled(true);
+    animator.Play(animName, 0, 0.0f);
+
+    if (animName == kDoorRestart) {
+        co_await platform::WaitForSecondsRealtime(1.0f);
+        Game::inGame = true;
+        if (SecurePlayerPrefs::GetBoolean(Constants::SETTINGS_IDS_FPS_ANALYZER)) {
+            calculateFps = true;
+        }
+    }
+}
+
+void EnvironmentController::PlayHeadstartSound() {
+    headstartSoundEv = platform::AudioSystem::CreateInstance(headstartSound);
+    headstartParam = headstartSoundEv.GetParameter("OFFON");
+    headstartParam.SetValue(1.0f);
+    headstartSoundEv.Start();
+}
+
+void EnvironmentController::EndHeadstartSound() {
+    headstartParam.SetValue(0.0f);
+    Invoke("DestroyHeadstartSound", kHeadstartSoundLinger);
+}
+
+void EnvironmentController::DestroyHeadstartSound() {
+    if (headstartSoundEv.IsValid()) {
+        headstartSoundEv.Stop(platform::StopMode::Immediate);
+        headstartSoundEv.Release();
+    }
+}
+
+void EnvironmentController::StartGame() {
+    moveCamera = true;
+    SetMusicTransitionParameter(0.5f);
+    // The music plays on and is freed when it ends.
+    musicEv.Release();
+}
+
+void EnvironmentController::hideMainMenuModal() {
+    FirstChild(*mainMenu)->SetActive(false);
+}
+
+void EnvironmentController::enableInputAndCanvas(bool enableCanvas) {
+    MenuOf(mainMenu).InputEnabler(enableCanvas);
+    platform::Transform* menuParent = mainMenu->transform()->parent();
+    if (menuParent == nullptr) {
+        throw std::logic_error("EnvironmentController: mainMenu must sit under the menu canvas");
+    }
+    Required<platform::Canvas>(*menuParent->gameObject(), "Canvas").SetEnabled(enableCanvas);
+}
+
+void EnvironmentController::StartDismissing() {
+    MainMenuManager& menu = MenuOf(mainMenu);
+    if (!menu.disableInput) {
+        menu.OnClickDismiss();
+    }
+}
+
+bool EnvironmentController::AnyFreezeUp() const {
+    return freezeBackgroundHolder->activeSelf() || uiFreezeBackgroundHolder->activeSelf() ||
+           gameSnapshotPending_ || uiSnapshotPending_;
+}
+
+void EnvironmentController::RememberTimeScale() {
+    if (!AnyFreezeUp()) {
+        timeScaleBeforeFreeze = platform::Time::timeScale();
+    }
+}
+
+void EnvironmentController::FreezeGameScene() {
+    if (freezeBackgroundHolder->activeSelf() || gameSnapshotPending_) {
+        return;
+    }
+    ResizeFreezeBackground();
+    RememberTimeScale();
+    StartCoroutine(TakeSnapshot());
+}
+
+platform::Routine EnvironmentController::TakeSnapshot() {
+    gameSnapshotPending_ = true;
+    platform::Time::SetTimeScale(0.0f);
+    renderCamObj->SetActive(true);
+    BlurOptimized1& blur = Required<BlurOptimized1>(*renderCamObj, "BlurOptimized1");
+    blur.PrepareRenderCamera(normalAllowedLayersMask, false);
+
+    // Rendered after the frame's own drawing.
+    co_await platform::WaitForEndOfFrame();
+    gameSnapshotPending_ = false;
+
+    platform::Camera& renderCamera = Required<platform::Camera>(*renderCamObj, "Camera");
+    renderCamera.targetTexture = blur.textures[0];
+    renderCamera.Render();
+    const auto& pictures = blur.RenderBlurredImage(false);
+
+    freezeBackgroundHolder->SetActive(true);
+    SetTexturesOf(*freezeBackgroundHolder, pictures);
+    PlayOn(freezeBackgroundHolder, "fadeIn");
+
+    uiCamera->cullingMask = FreezeLayerMask;
+    mainCamera->cullingMask = EmptyLayerMask;
+    renderCamObj->SetActive(false);
+}
+
+void EnvironmentController::iniUnfreezeGameScene() {
+    PlayOn(freezeBackgroundHolder, "fadeOut");
+}
+
+void EnvironmentController::UnfreezeGameScene() {
+    mainCamera->cullingMask = normalAllowedLayersMask;
+    uiCamera->cullingMask = uiNormalAllowedLayersMask;
+    freezeBackgroundHolder->SetActive(false);
+
+    if (tutorialModal && tutorialModal->activeInHierarchy()) {
+        // The tutorial ramps the time scale up itself.
+        Required<TutorialHelpBird>(*tutorialModal, "TutorialHelpBird").EnableFadeOut();
+        return;
+    }
+    platform::Time::SetTimeScale(timeScaleBeforeFreeze);
+}
+
+void EnvironmentController::ModalFreezeScreen() {
+    if (uiFreezeBackgroundHolder->activeSelf() || uiSnapshotPending_) {
+        return;
+    }
+    if (freezeBackgroundHolder->activeSelf() || gameSnapshotPending_) {
+        // The game is already frozen: only the UI is taken, over the game's snapshot.
+        StartCoroutine(TakeSnapshotUI(EverythingLayerMask, true));
+        return;
+    }
+    RememberTimeScale();
+    StartCoroutine(TakeSnapshotUI(EverythingLayerMask, false));
+    platform::Time::SetTimeScale(0.0f);
+}
+
+platform::Routine EnvironmentController::TakeSnapshotUI(std::uint32_t layerMask, bool overBlur) {
+    uiSnapshotPending_ = true;
+    isOverBlur = overBlur;
+    BlurOptimized1& blur = Required<BlurOptimized1>(*uiCamera->gameObject(), "BlurOptimized1");
+    blur.PrepareRenderCamera(layerMask, true);
+
+    co_await platform::WaitForEndOfFrame();
+    uiSnapshotPending_ = false;
+
+    // The whole screen, menus included.
+    uiCamera->targetTexture = blur.textures[0];
+    uiCamera->Render();
+    const auto& pictures = blur.RenderBlurredImage(true);
+
+    uiFreezeBackgroundHolder->SetActive(true);
+    // The UI snapshot already shows the game's frozen picture.
+    Required<platform::MeshRenderer>(*freezeBackgroundHolder, "MeshRenderer").SetEnabled(false);
+    SetTexturesOf(*uiFreezeBackgroundHolder, pictures);
+    PlayOn(uiFreezeBackgroundHolder, "fadeIn");
+
+    uiCamera->cullingMask = FreezeLayerMask;
+    mainCamera->cullingMask = EmptyLayerMask;
+
+    // Every panel vanishes behind the snapshot; the dialogs stay.
+    const ModalsManager* modals = ModalsManager::GetInstance();
+    for (platform::Transform* child : canvas->transform()->children()) {
+        platform::CanvasGroup* group = child->gameObject()->GetComponent<platform::CanvasGroup>();
+        if (group != nullptr && (modals == nullptr || child->gameObject() != modals->gameObject())) {
+            group->alpha = 0.0f;
+        }
+    }
+}
+
+void EnvironmentController::iniModalUnfreezeScreen() {
+    PlayOn(uiFreezeBackgroundHolder, "fadeOut");
+}
+
+void EnvironmentController::ModalUnfreezeScreen() {
+    if (isOverBlur) {
+        // The game freeze is still up: its masks stay.
+        isOverBlur = false;
+    } else {
+        uiCamera->cullingMask = uiNormalAllowedLayersMask;
+        mainCamera->cullingMask = normalAllowedLayersMask;
+    }
+    if (!freezeBackgroundHolder->activeSelf() && platform::Time::timeScale() == 0.0f) {
+        platform::Time::SetTimeScale(timeScaleBeforeFreeze);
+    }
+    uiFreezeBackgroundHolder->SetActive(false);
+    for (platform::Transform* child : canvas->transform()->children()) {
+        if (platform::CanvasGroup* group = child->gameObject()->GetComponent<platform::CanvasGroup>()) {
+            group->alpha = 1.0f;
+        }
+    }
+    Required<platform::MeshRenderer>(*freezeBackgroundHolder, "MeshRenderer").SetEnabled(true);
+}
+
+void EnvironmentController::RestoreNormalCullingMask() {
+    mainCamera->cullingMask = normalAllowedLayersMask;
+}
+
+void EnvironmentController::SetSoundParameter() {
+    soundParam.SetValue(OnOff(SettingOn(Constants::SETTINGS_IDS_SOUND)));
+}
+
+void EnvironmentController::SetMusicParameter() {
+    musicParam.SetValue(OnOff(SettingOn(Constants::SETTINGS_IDS_MUSIC)));
+}
+
+void EnvironmentController::SetSoundPauseParameter(bool on) {
+    pauseParam.SetValue(OnOff(on));
+}
+
+void EnvironmentController::SetSoundLoadingParameter(bool on) {
+    loadingParam.SetValue(OnOff(on));
+}
+
+void EnvironmentController::SetSoundAdvertiseParameter(bool on) {
+    adverstiseParam.SetValue(OnOff(!on));
+}
+
+void EnvironmentController::SetSoundMenuParameter(bool on) {
+    menuParam.SetValue(OnOff(on));
+}
+
+void EnvironmentController::SetSoundAmbienceParameter(bool on) {
+    ambienceParam.SetValue(OnOff(on));
+}
+
+void EnvironmentController::SetMusicTransitionParameter(float value) {
+    transitionParam.SetValue(value);
+}
+
+std::shared_ptr<platform::Material> EnvironmentController::GetMaterialByType(std::string_view slot) const {
+    const ClothSlot* found = FindClothSlot(slot);
+    return found != nullptr ? this->*found->material : activeMaterial;
+}
+
+std::shared_ptr<platform::Material> EnvironmentController::GetMaterialByType() const {
+    return activeMaterial;
+}
+
+void EnvironmentController::SaveMaterialAndAtByType(std::string_view slot) {
+    if (const ClothSlot* found = FindClothSlot(slot)) {
+        this->*found->material = activeMaterial;
+        this->*found->region = activeAt;
+    }
+}
+
+void EnvironmentController::SetMaterialByType(std::string_view slot) {
+    const ClothSlot* found = FindClothSlot(slot);
+    if (found == nullptr) {
+        return;
+    }
+    const std::shared_ptr<AtlasRegion>& region = this->*found->region;
+    if (!region || !region->page) {
+        // Nothing was dressed into the slot yet.
+        return;
+    }
+    region->page->rendererObject = this->*found->material;
+}
+
+void EnvironmentController::PreparePhotobooth() {}
+
+void EnvironmentController::OnCurrencyBalanceChanged(const platform::VirtualItem& currency, int balance,
+                                                     int amountAdded) {
+    (void)balance;
+    if (currency.itemId == kDiamondCurrency && amountAdded > 0) {
+        SocialHelper::ProgressAchivement(GPSConstants::achievement_forever_diamond, 1, 10,
+                                         "Achievement: FOREVER_DIAMOND");
+    }
+}
+
+void EnvironmentController::OnItemPurchased(const platform::VirtualItem& item, const std::string& payload) {
+    (void)item;
+    (void)payload;
+    SocialHelper::ProgressAchivement(GPSConstants::achievement_shopping_center, 1, 10,
+                                     "Achievement: SHOPPING_CENTER");
+}

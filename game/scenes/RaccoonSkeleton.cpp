@@ -1,0 +1,285 @@
+#include "game/scenes/RaccoonSkeleton.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/art/RaccoonArt.hpp"
+#include "game/art/RopeArt.hpp"
+#include "game/art/SpriteLibrary.hpp"
+#include "platform/anim/AnimationCurve.hpp"
+#include "platform/anim/SkeletonClip.hpp"
+#include "platform/anim/SkeletonData.hpp"
+
+namespace {
+
+using platform::AnimationCurve;
+using platform::Color;
+using platform::SkeletonClip;
+using platform::SkeletonData;
+using Placement = platform::Attachment::Placement;
+
+// Arms run from the shoulders up to the paws on the rope; their bones point along them.
+constexpr float kArmLAngle = 70.7f;
+constexpr float kArmLLength = 0.667f;
+constexpr float kArmRAngle = 111.45f;
+constexpr float kArmRLength = 0.60f;
+constexpr float kLegLAngle = -95.0f;
+constexpr float kLegRAngle = -85.0f;
+constexpr float kLegLength = 0.28f;
+
+const std::shared_ptr<platform::Sprite>& Sprite(std::string_view name) {
+    return Art::SpriteLibrary::Get(name);
+}
+
+// A smooth back-and-forth: amplitude at the quarters, repeating over duration.
+AnimationCurve Sway(float duration, float amplitude, float offset = 0.0f) {
+    return AnimationCurve({{0.0f, offset},
+                           {duration * 0.25f, offset + amplitude},
+                           {duration * 0.75f, offset - amplitude},
+                           {duration, offset}});
+}
+
+// Out to a value and back, for knocks and flinches.
+AnimationCurve Knock(float peakAt, float value, float duration) {
+    return AnimationCurve({{0.0f, 0.0f}, {peakAt, value}, {duration, 0.0f}});
+}
+
+AnimationCurve Hold(float value) {
+    return AnimationCurve({{0.0f, value}});
+}
+
+void Face(SkeletonClip& clip, std::string eyes, std::string mouth) {
+    clip.AddAttachmentKeys("Eyes", {{0.0f, std::move(eyes)}});
+    clip.AddAttachmentKeys("Mouth", {{0.0f, std::move(mouth)}});
+}
+
+void Bones(SkeletonData& data) {
+    data.AddBone("root");
+    data.AddBone("body", "root", {.y = -0.42f, .length = 0.4f});
+    data.AddBone("chest", "body", {.y = 0.28f});
+    data.AddBone("head", "chest", {.y = 0.17f, .length = 0.3f});
+    data.AddBone("ear_l", "head", {.x = -0.25f, .y = 0.25f, .rotation = 22.0f});
+    data.AddBone("ear_r", "head", {.x = 0.25f, .y = 0.25f, .rotation = -22.0f});
+    data.AddBone("arm_l", "chest", {.x = -0.28f, .y = -0.02f, .rotation = kArmLAngle, .length = kArmLLength});
+    data.AddBone("paw_l", "arm_l", {.x = kArmLLength, .rotation = -kArmLAngle});
+    data.AddBone("arm_r", "chest", {.x = 0.28f, .y = -0.02f, .rotation = kArmRAngle, .length = kArmRLength});
+    data.AddBone("paw_r", "arm_r", {.x = kArmRLength, .rotation = -kArmRAngle});
+    data.AddBone("leg_l", "body", {.x = -0.15f, .y = -0.24f, .rotation = kLegLAngle, .length = kLegLength});
+    data.AddBone("foot_l", "leg_l", {.x = kLegLength, .rotation = -kLegLAngle});
+    data.AddBone("leg_r", "body", {.x = 0.15f, .y = -0.24f, .rotation = kLegRAngle, .length = kLegLength});
+    data.AddBone("foot_r", "leg_r", {.x = kLegLength, .rotation = -kLegRAngle});
+    data.AddBone("grip", "root", {.x = RaccoonSkeleton::kGripX, .y = 0.30f});
+}
+
+void Slots(SkeletonData& data) {
+    // Back to front: the rope end and arms behind the head, legs behind the body, paws over the rope.
+    data.AddSlot("Rope", "grip", "rope");
+    data.AddSlot("Arm_L", "arm_l", "arm");
+    data.AddSlot("Arm_R", "arm_r", "arm");
+    data.AddSlot("Leg_L", "leg_l", "leg");
+    data.AddSlot("Leg_R", "leg_r", "leg");
+    data.AddSlot("Foot_L", "foot_l", "foot");
+    data.AddSlot("Foot_R", "foot_r", "foot");
+    data.AddSlot("Body", "body", "body");
+    data.AddSlot("ChestCustom", "chest");
+    data.AddSlot("Ear_L", "ear_l", "ear");
+    data.AddSlot("Ear_R", "ear_r", "ear");
+    data.AddSlot("Head", "head", "head");
+    data.AddSlot("Eyes", "head", "open");
+    data.AddSlot("Mouth", "head", "smile");
+    data.AddSlot("EyesCustom", "head");
+    data.AddSlot("MouthCustom", "head");
+    data.AddSlot("HeadCustom", "head");
+    data.AddSlot("Paw_L", "paw_l", "paw");
+    data.AddSlot("Paw_R", "paw_r", "paw");
+    data.AddSlot("PawLCustom", "paw_l");
+    data.AddSlot("PawRCustom", "paw_r");
+
+    data.AddRegion("Rope", "rope", Sprite("rope_stub"), {.width = 0.14f, .height = 0.48f});
+    // The limb pictures stand upright: turned onto their bones, stretched to the bone's length.
+    data.AddRegion("Arm_L", "arm", Sprite("raccoon_arm"),
+                   {.rotation = -90.0f, .height = kArmLLength / 0.88f + 0.05f});
+    data.AddRegion("Arm_R", "arm", Sprite("raccoon_arm"),
+                   {.rotation = -90.0f, .height = kArmRLength / 0.88f + 0.05f});
+    for (const char* leg : {"Leg_L", "Leg_R"}) {
+        data.AddRegion(leg, "leg", Sprite("raccoon_leg"), {.rotation = 90.0f});
+    }
+    data.AddRegion("Foot_L", "foot", Sprite("raccoon_foot"), {.scaleX = -1.0f});
+    data.AddRegion("Foot_R", "foot", Sprite("raccoon_foot"));
+    data.AddRegion("Body", "body", Sprite("raccoon_body"));
+    data.AddRegion("Ear_L", "ear", Sprite("raccoon_ear"));
+    data.AddRegion("Ear_R", "ear", Sprite("raccoon_ear"));
+    data.AddRegion("Head", "head", Sprite("raccoon_head"));
+    for (const std::string_view eyes : Art::RaccoonArt::kEyes) {
+        data.AddRegion("Eyes", std::string(eyes), Sprite("raccoon_eyes_" + std::string(eyes)));
+    }
+    for (const std::string_view mouth : Art::RaccoonArt::kMouths) {
+        data.AddRegion("Mouth", std::string(mouth), Sprite("raccoon_mouth_" + std::string(mouth)));
+    }
+    data.AddRegion("Paw_L", "paw", Sprite("raccoon_paw"));
+    data.AddRegion("Paw_R", "paw", Sprite("raccoon_paw"), {.scaleX = -1.0f});
+}
+
+void Idle(SkeletonData& data) {
+    const float d = 2.4f;
+    SkeletonClip& idle = data.AddAnimation(std::string(RaccoonSkeleton::kIdle), d);
+    idle.AddRotate("body", Sway(d, 2.5f));
+    idle.AddRotate("head", Sway(d, -3.5f));
+    idle.AddRotate("leg_l", Sway(d, 7.0f));
+    idle.AddRotate("leg_r", Sway(d, -6.0f));
+    idle.AddRotate("ear_l", AnimationCurve({{0.0f, 0.0f}, {1.5f, 0.0f}, {1.6f, 14.0f}, {1.75f, 0.0f}}));
+    idle.AddAttachmentKeys("Eyes", {{0.0f, "open"}, {1.95f, "closed"}, {2.1f, "open"}});
+    idle.AddAttachmentKeys("Mouth", {{0.0f, "smile"}});
+}
+
+void Swing(SkeletonData& data, std::string_view name, float side) {
+    const float d = 0.6f;
+    SkeletonClip& swing = data.AddAnimation(std::string(name), d);
+    // The body leans into the push and the legs trail behind it.
+    swing.AddRotate("body", Knock(0.15f, side * -9.0f, d));
+    swing.AddRotate("head", Knock(0.2f, side * 6.0f, d));
+    swing.AddRotate("leg_l", Knock(0.2f, side * -28.0f, d));
+    swing.AddRotate("leg_r", Knock(0.25f, side * -22.0f, d));
+    swing.AddAttachmentKeys("Eyes", {{0.0f, "wide"}, {0.45f, "open"}});
+    swing.AddAttachmentKeys("Mouth", {{0.0f, "open"}, {0.45f, "smile"}});
+    swing.AddEvent(d, "animEnd");
+}
+
+void Hits(SkeletonData& data) {
+    SkeletonClip& hit = data.AddAnimation(std::string(RaccoonSkeleton::kHit), 0.4f);
+    hit.AddRotate("head", Knock(0.08f, -11.0f, 0.4f));
+    hit.AddRotate("body", Knock(0.08f, 5.0f, 0.4f));
+    Face(hit, "squint", "grit");
+    hit.AddEvent(0.4f, "animEnd");
+
+    SkeletonClip& big = data.AddAnimation(std::string(RaccoonSkeleton::kHitBig), 0.65f);
+    big.AddRotate("head", Knock(0.1f, -20.0f, 0.65f));
+    big.AddRotate("body", Knock(0.1f, 12.0f, 0.65f));
+    big.AddRotate("leg_l", Knock(0.12f, 30.0f, 0.65f));
+    big.AddRotate("leg_r", Knock(0.12f, -30.0f, 0.65f));
+    big.AddScale("head", AnimationCurve({{0.0f, 1.0f}, {0.08f, 0.9f}, {0.2f, 1.05f}, {0.65f, 1.0f}}),
+                 AnimationCurve({{0.0f, 1.0f}, {0.08f, 1.1f}, {0.2f, 0.96f}, {0.65f, 1.0f}}));
+    Face(big, "squint", "open");
+    big.AddEvent(0.65f, "animEnd");
+}
+
+void StunAndWake(SkeletonData& data) {
+    const float d = 1.2f;
+    SkeletonClip& stun = data.AddAnimation(std::string(RaccoonSkeleton::kStun), d);
+    stun.AddRotate("head", Sway(d, 7.0f, -12.0f));
+    stun.AddRotate("body", Sway(d, -4.0f));
+    stun.AddRotate("leg_l", Hold(18.0f));
+    stun.AddRotate("leg_r", Hold(-14.0f));
+    Face(stun, "dizzy", "open");
+
+    SkeletonClip& wake = data.AddAnimation(std::string(RaccoonSkeleton::kWake), 0.7f);
+    wake.AddRotate(
+        "head", AnimationCurve({{0.0f, -12.0f}, {0.15f, 9.0f}, {0.3f, -7.0f}, {0.45f, 4.0f}, {0.7f, 0.0f}}));
+    wake.AddAttachmentKeys("Eyes", {{0.0f, "closed"}, {0.4f, "open"}});
+    wake.AddAttachmentKeys("Mouth", {{0.0f, "frown"}, {0.4f, "smile"}});
+    wake.AddEvent(0.7f, "animEnd");
+}
+
+void Deaths(SkeletonData& data) {
+    SkeletonClip& die = data.AddAnimation(std::string(RaccoonSkeleton::kDie), 0.8f);
+    die.AddRotate("head", Knock(0.15f, -30.0f, 0.8f));
+    die.AddRotate("body", AnimationCurve({{0.0f, 0.0f}, {0.1f, 10.0f}, {0.8f, 4.0f}}));
+    die.AddRotate("leg_l", AnimationCurve({{0.0f, 0.0f}, {0.15f, 35.0f}, {0.8f, 10.0f}}));
+    die.AddRotate("leg_r", AnimationCurve({{0.0f, 0.0f}, {0.15f, -35.0f}, {0.8f, -10.0f}}));
+    Face(die, "dead", "dead");
+    die.AddEvent(0.8f, "animEnd");
+
+    const float drownFor = 1.4f;
+    SkeletonClip& drown = data.AddAnimation(std::string(RaccoonSkeleton::kDieDrown), drownFor);
+    drown.AddRotate("head", AnimationCurve({{0.0f, 0.0f}, {0.4f, 14.0f}, {1.4f, -18.0f}}));
+    drown.AddRotate("leg_l", Sway(drownFor, 14.0f));
+    drown.AddRotate("leg_r", Sway(drownFor, -14.0f));
+    Face(drown, "closed", "open");
+    for (const float at : {0.2f, 0.6f, 1.0f}) {
+        drown.AddEvent(at, "bubbles", 6);
+    }
+    drown.AddEvent(drownFor, "animEnd");
+
+    const float shockFor = 1.2f;
+    SkeletonClip& shock = data.AddAnimation(std::string(RaccoonSkeleton::kDieShock), shockFor);
+    // Stiff and jittering, flashing burnt and back.
+    shock.AddRotate("leg_l", AnimationCurve({{0.0f, 30.0f}, {0.05f, 40.0f}, {0.1f, 28.0f}, {1.2f, 35.0f}}));
+    shock.AddRotate("leg_r",
+                    AnimationCurve({{0.0f, -30.0f}, {0.05f, -40.0f}, {0.1f, -28.0f}, {1.2f, -35.0f}}));
+    shock.AddRotate("head", AnimationCurve({{0.0f, -4.0f}, {0.05f, 4.0f}, {0.1f, -4.0f}, {1.2f, 0.0f}}));
+    shock.AddScale("head", AnimationCurve({{0.0f, 1.08f}}), AnimationCurve({{0.0f, 1.08f}}));
+    Face(shock, "wide", "grit");
+    for (int i = 0; i < 10; ++i) {
+        shock.AddEvent(0.1f * static_cast<float>(i), i % 2 == 0 ? "shock" : "notShock");
+    }
+    shock.AddEvent(1.0f, "shock");
+    shock.AddEvent(shockFor, "animEnd");
+
+    const float limpFor = 3.0f;
+    SkeletonClip& limp = data.AddAnimation(std::string(RaccoonSkeleton::kDead), limpFor);
+    limp.AddRotate("head", Sway(limpFor, 2.0f, -24.0f));
+    limp.AddRotate("body", Sway(limpFor, 1.5f, 5.0f));
+    limp.AddRotate("leg_l", Hold(8.0f));
+    limp.AddRotate("leg_r", Hold(-6.0f));
+    limp.AddRotate("ear_l", Hold(-25.0f));
+    limp.AddRotate("ear_r", Hold(25.0f));
+    Face(limp, "dead", "dead");
+}
+
+// Each death type's own face, and for some a stain of the coat, over whatever the body plays.
+void DeathLooks(SkeletonData& data) {
+    struct Look {
+        std::string_view type;
+        const char* eyes;
+        const char* mouth;
+        Color coat;
+    };
+    const Color plain = Color::white();
+    const Look looks[] = {
+        {"default", "dead", "dead", plain},
+        {"drown", "closed", "open", Color(0.8f, 0.88f, 1.0f, 1.0f)},
+        {"shock", "wide", "grit", plain},
+        {"bubbles", "dizzy", "open", Color(0.78f, 0.9f, 1.0f, 1.0f)},
+        {"poison", "dizzy", "frown", Color(0.72f, 1.0f, 0.7f, 1.0f)},
+        {"burn", "dead", "open", Color(0.55f, 0.48f, 0.42f, 1.0f)},
+        {"plant", "wide", "open", plain},
+        {"ovni", "closed", "smile", Color(0.85f, 1.0f, 0.9f, 1.0f)},
+        {"rock", "dizzy", "dead", plain},
+        {"shark", "wide", "grit", plain},
+        {"impaled", "dead", "grit", plain},
+        {"smoke", "squint", "frown", Color(0.62f, 0.62f, 0.64f, 1.0f)},
+    };
+    for (const Look& look : looks) {
+        SkeletonClip& clip = data.AddAnimation(std::string(look.type), 1.0f);
+        Face(clip, look.eyes, look.mouth);
+        if (!(look.coat == plain)) {
+            for (const char* slot : {"Head", "Body", "Ear_L", "Ear_R"}) {
+                clip.AddColorKeys(slot, {{0.0f, look.coat}});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<SkeletonData> RaccoonSkeleton::Build() {
+    Art::RaccoonArt::Register();
+    Art::RopeArt::Register();
+    auto data = std::make_shared<SkeletonData>("raccoon");
+    Bones(*data);
+    Slots(*data);
+    Idle(*data);
+    Swing(*data, kSwingRight, 1.0f);
+    Swing(*data, kSwingLeft, -1.0f);
+    Hits(*data);
+    StunAndWake(*data);
+    Deaths(*data);
+    DeathLooks(*data);
+    return data;
+}
+
+std::shared_ptr<const platform::SkeletonData> RaccoonSkeleton::Data() {
+    static const std::shared_ptr<const SkeletonData> data = Build();
+    return data;
+}

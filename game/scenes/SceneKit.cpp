@@ -1,0 +1,100 @@
+#include "game/scenes/SceneKit.hpp"
+
+#include "game/art/ArtCatalog.hpp"
+#include "game/art/MenuPropsArt.hpp"
+#include "game/art/SpriteLibrary.hpp"
+#include "game/core/startLine.hpp"
+#include "platform/anim/AnimatedProperties.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/SortingLayers.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/text/Localisation.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+
+void SceneKit::RegisterShared() {
+    platform::SortingLayers::SetOrder({"Default", "Background", "Walls", "Game", "Freeze", "UI", "Doors"});
+
+    // Fields the clips fade: any UI graphic's alpha, and the start line's label colour.
+    platform::AnimatedProperties::Register<platform::Graphic>(
+        "alpha", [](platform::Graphic& graphic, float value) { graphic.color.a = value; });
+    platform::AnimatedProperties::Register<platform::MeshRenderer>(
+        "_Blend", [](platform::MeshRenderer& quad, float value) {
+            static const int blend = platform::Material::PropertyToID("_Blend");
+            quad.material()->SetFloat(blend, value);
+        });
+    platform::AnimatedProperties::Register<startLine>(
+        "alpha2.a", [](startLine& line, float value) { line.alpha2.a = value; });
+
+    // Once per process: registering a painter again would drop its painted sprite and paint it anew.
+    static const bool artRegistered = [] {
+        Art::ArtCatalog::RegisterAll();
+        Art::MenuPropsArt::Register();
+        return true;
+    }();
+    (void)artRegistered;
+}
+
+platform::SpriteRenderer* SceneKit::AddSprite(platform::Scene& scene, std::string name,
+                                              std::string_view sprite, platform::Vector3 position,
+                                              std::string_view sortingLayer, int order,
+                                              platform::Transform* parent) {
+    platform::GameObject* object = scene.CreateGameObject(std::move(name), parent);
+    object->transform()->localPosition = position;
+    auto* renderer = object->AddComponent<platform::SpriteRenderer>();
+    renderer->sprite = Art::SpriteLibrary::Get(sprite);
+    renderer->SetSortingLayerName(sortingLayer);
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+platform::RectTransform* SceneKit::AddRect(platform::Scene& scene, std::string name,
+                                           platform::Transform* parent, platform::Vector2 anchorMin,
+                                           platform::Vector2 anchorMax, platform::Vector2 position,
+                                           platform::Vector2 size) {
+    platform::GameObject* object = scene.CreateGameObject(std::move(name), parent);
+    object->SetLayer(kLayerUI);
+    auto* rect = object->AddComponent<platform::RectTransform>();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+platform::RectTransform* SceneKit::AddStretch(platform::Scene& scene, std::string name,
+                                              platform::Transform* parent) {
+    return AddRect(scene, std::move(name), parent, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+}
+
+platform::Image* SceneKit::AddImage(platform::GameObject& object, std::string_view sprite,
+                                    platform::Color color) {
+    auto* image = object.AddComponent<platform::Image>();
+    if (!sprite.empty()) {
+        image->sprite = Art::SpriteLibrary::Get(sprite);
+    }
+    image->color = color;
+    return image;
+}
+
+platform::Text* SceneKit::AddText(platform::GameObject& object, std::string text, int fontSize,
+                                  platform::Color color) {
+    auto* label = object.AddComponent<platform::Text>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->fontStyle = platform::FontStyle::Bold;
+    label->alignment = platform::TextAnchor::MiddleCenter;
+    label->horizontalOverflow = platform::Text::HorizontalWrapMode::Overflow;
+    label->verticalOverflow = platform::Text::VerticalWrapMode::Overflow;
+    label->color = color;
+    label->raycastTarget = false;
+    return label;
+}
+
+std::string SceneKit::Localised(std::string_view key, std::string_view fallback) {
+    return platform::Localisation::Has(key) ? platform::Localisation::Get(key) : std::string(fallback);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Color.hpp"
+#include "platform/engine/Vector2.hpp"
+#include "platform/engine/Vector3.hpp"
+
+namespace platform {
+class AnimatorController;
+class GameObject;
+class Image;
+class RectTransform;
+class Scene;
+class SpriteRenderer;
+class Text;
+class Transform;
+}  // namespace platform
+
+/// Building blocks the scene builders share: layers, sorting layers and small object makers.
+class SceneKit {
+  public:
+    SceneKit() = delete;
+
+    // Physics and camera layers of the scenes.
+    static constexpr int kLayerDefault = 0;
+    static constexpr int kLayerUI = 5;
+    static constexpr int kLayerDoors = 9;
+    static constexpr int kLayerFreeze = 10;
+
+    /// Sorting layers (drawing order), the animated fields the clips use and every sprite the game
+    /// paints. Safe to call more than once.
+    static void RegisterShared();
+
+    /// A world object with a sprite from the SpriteLibrary, on a sorting layer.
+    static platform::SpriteRenderer* AddSprite(platform::Scene& scene, std::string name,
+                                               std::string_view sprite, platform::Vector3 position,
+                                               std::string_view sortingLayer, int order = 0,
+                                               platform::Transform* parent = nullptr);
+
+    /// A UI object under parent with its RectTransform placed: anchors min and max, pivot at the centre,
+    /// position and size in canvas units.
+    static platform::RectTransform* AddRect(platform::Scene& scene, std::string name,
+                                            platform::Transform* parent, platform::Vector2 anchorMin,
+                                            platform::Vector2 anchorMax, platform::Vector2 position,
+                                            platform::Vector2 size);
+    /// As AddRect, stretched over the whole parent.
+    static platform::RectTransform* AddStretch(platform::Scene& scene, std::string name,
+                                               platform::Transform* parent);
+    /// An image of a sprite (or plain colour when sprite is empty).
+    static platform::Image* AddImage(platform::GameObject& object, std::string_view sprite,
+                                     platform::Color color);
+    /// A label, centred, bold, in the game's cream with a dark outline feel.
+    static platform::Text* AddText(platform::GameObject& object, std::string text, int fontSize,
+                                   platform::Color color);
+
+    /// The localised text of key, or fallback where no table has it.
+    static std::string Localised(std::string_view key, std::string_view fallback);
+};

@@ -1,0 +1,44 @@
+#include "game/services/ZibAnalytics.hpp"
+
+#include "platform/services/Economy.hpp"
+
+namespace {
+
+const std::string kAcornCurrency = "ZIBBET_STORE_IDS_ACORN_CURRENCY";
+
+std::vector<ZibAnalytics::CustomEvent>& Sent() {
+    static std::vector<ZibAnalytics::CustomEvent> events;
+    return events;
+}
+
+}  // namespace
+
+std::string ZibAnalytics::CustomEvent::Field(const std::string& key) const {
+    for (const auto& [name, value] : fields) {
+        if (name == key) {
+            return value;
+        }
+    }
+    return {};
+}
+
+void ZibAnalytics::OnLevelStarted(const std::string& levelName) {
+    int acorns = 0;
+    if (platform::Economy::IsInitialized()) {
+        try {
+            acorns = platform::Economy::GetItemBalance(kAcornCurrency);
+        } catch (const platform::VirtualItemNotFoundException&) {
+            // A failed report never reaches the player.
+        }
+    }
+    Sent().push_back(
+        {"OnLevelStarted", {{"levelName", levelName}, {"currentAcorns", std::to_string(acorns)}}});
+}
+
+const std::vector<ZibAnalytics::CustomEvent>& ZibAnalytics::SentEvents() {
+    return Sent();
+}
+
+void ZibAnalytics::ClearSentEvents() {
+    Sent().clear();
+}
