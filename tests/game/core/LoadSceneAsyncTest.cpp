@@ -64,7 +64,10 @@ TEST_F(LoadSceneAsyncTest, BarFollowsTheLoadAndTheSceneActivatesAtTheHeldProgres
     std::vector<float> fills{bar->fillAmount};
     for (int frame = 0; frame < 10 && !OnTarget(); ++frame) {
         Frame();
-        if (!OnTarget() && bar->fillAmount != fills.back()) {
+        if (OnTarget()) {
+            break;  // the loader scene and its bar are gone
+        }
+        if (bar->fillAmount != fills.back()) {
             fills.push_back(bar->fillAmount);
         }
         EXPECT_LE(bar->fillAmount, 0.5f);
