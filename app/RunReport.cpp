@@ -1,5 +1,6 @@
 #include "app/RunReport.hpp"
 
+#include "game/climbing/RacoonAnim.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/ScoreController.hpp"
@@ -23,7 +24,15 @@ struct Figures {
     int gearsLinked = 0;  // of runs already left behind
     int gearsLinkedThisScene = 0;
     int acorns = 0;
+    int deaths = 0;
+    int gameOvers = 0;
     bool wasInGame = false;
+    // The run stopped by a pause, so the next start is its resume; forgotten when the scene reloads.
+    bool paused = false;
+    platform::Ref<EnvironmentController> controller;
+    // The character last seen and whether it was dead then, so each death counts once.
+    platform::Ref<RacoonAnim> character;
+    bool characterWasDead = false;
 };
 
 Figures& Current() {
@@ -37,11 +46,27 @@ class ReportObserver : public platform::SceneSystem {
     void Render(platform::Scene&) override {
         Figures& f = Current();
         f.bestHeight = std::max(f.bestHeight, Game::animPoints.GetValue());
+        EnvironmentController* controller = EnvironmentController::GetInstance();
+        if (controller != f.controller.Get()) {
+            f.controller = controller;
+            f.paused = false;
+        }
         if (Game::inGame && !f.wasInGame) {
-            ++f.runsStarted;
+            if (f.paused) {
+                f.paused = false;
+            } else {
+                ++f.runsStarted;
+            }
+        }
+        // The game-over step ends the run of a dead character; a pause ends it with the character alive.
+        if (!Game::inGame && f.wasInGame) {
+            if (f.characterWasDead) {
+                ++f.gameOvers;
+            } else {
+                f.paused = true;
+            }
         }
         f.wasInGame = Game::inGame;
-        EnvironmentController* controller = EnvironmentController::GetInstance();
         if (controller != nullptr && controller->scoreCtrl) {
             const ScoreController& score = *controller->scoreCtrl;
             f.maxCombo = std::max(f.maxCombo, static_cast<int>(score.combo));
@@ -50,6 +75,18 @@ class ReportObserver : public platform::SceneSystem {
             }
             f.gearsLinkedThisScene = score.getLinkedGears();
             f.acorns = score.getRowAcorns() + score.getFirstTryAcorns();
+        }
+        if (controller != nullptr) {
+            RacoonAnim* character = controller->raccoonScript.Get();
+            if (character != f.character.Get()) {
+                f.character = character;
+                f.characterWasDead = false;
+            }
+            const bool dead = character != nullptr && character->getDead();
+            if (dead && !f.characterWasDead) {
+                ++f.deaths;
+            }
+            f.characterWasDead = dead;
         }
     }
 };
@@ -68,8 +105,8 @@ std::string RunReport::ToJson() {
     json["bestHeight"] = f.bestHeight;
     json["stage"] = platform::EnumToText(Game::gameStage);
     json["runsStarted"] = f.runsStarted;
-    json["deaths"] = 0;
-    json["gameOvers"] = 0;
+    json["deaths"] = f.deaths;
+    json["gameOvers"] = f.gameOvers;
     json["maxCombo"] = f.maxCombo;
     json["gearsLinked"] = f.gearsLinked + f.gearsLinkedThisScene;
     json["acorns"] = f.acorns;

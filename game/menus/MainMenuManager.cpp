@@ -146,8 +146,7 @@ platform::Routine MainMenuManager::StartGameZoomOut(float delay) {
 
     co_await platform::WaitForSeconds(kTutorialOrGearsDelay);
     controller->InitTutorial();
-    // The run controller's StartGears (two starter gears without the tutorial) joins here with the gear
-    // field.
+    controller->StartGears();
 
     co_await platform::WaitForSeconds(kHeadStartDelay);
     // The run controller's enableHeadStart (the head-start offer) joins here with the offer itself.

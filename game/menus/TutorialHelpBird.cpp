@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "game/climbing/CogGen.hpp"
+#include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/OptionsManager.hpp"
+#include "game/core/ScoreController.hpp"
 #include "game/models/Constants.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "platform/engine/Time.hpp"
@@ -45,6 +48,15 @@ void TutorialHelpBird::EnableFadeOut() {
 }
 
 void TutorialHelpBird::EndTutorial() {
+    // Gears spawn from the tutorial's end in a tutorial run, not from the first gear tap.
+    if (EnvironmentController* controller = EnvironmentController::GetInstance()) {
+        if (controller->cogGen) {
+            controller->cogGen->StartSpawns();
+        }
+        if (controller->scoreCtrl) {
+            controller->scoreCtrl->ResetCombo();
+        }
+    }
     if (OptionsManager* options = OptionsManager::GetInstance()) {
         Models::SettingsOption& tutorial = options->GetSettingByID(Constants::SETTINGS_IDS_TUTORIAL);
         tutorial.active = false;

@@ -20,7 +20,10 @@
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
+#include "game/scenes/CharacterSceneParts.hpp"
+#include "game/scenes/GearSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
+#include "game/scenes/ScoreSceneParts.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
@@ -620,4 +623,9 @@ void GameScene::Build(platform::Scene& scene) {
     controller->DoorScreen2 = shortDoor;
     controller->extraTablet = extraTablet;
     controller->uiCamera = uiCamera;
+
+    // The climb: the score tally, the gear field, then the rope system with its character.
+    ScoreSceneParts::Build(scene, *controller);
+    GearSceneParts::Build(scene, *controller);
+    CharacterSceneParts::Build(scene, *controller);
 }

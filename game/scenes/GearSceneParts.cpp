@@ -58,9 +58,10 @@ constexpr int kOrderLabel = 30;
 
 constexpr float kFaceSize = GearArt::kGearSize / 100.0f;
 
-// The kinds of the pooled gears in slot order: mostly red and green, now and then a special one.
-constexpr std::array<CogType, 7> kPoolKinds = {CogType::RED,     CogType::GREEN, CogType::RED, CogType::GREEN,
-                                               CogType::SPECIAL, CogType::GREEN, CogType::RED};
+// The kinds of the pooled gears in slot order: mostly red and green, now and then a special one. Slots 0
+// and 1 become a fresh scene's starter gears, so they share a kind and the head start can link them.
+constexpr std::array<CogType, 7> kPoolKinds = {CogType::RED,     CogType::RED, CogType::GREEN, CogType::GREEN,
+                                               CogType::SPECIAL, CogType::RED, CogType::GREEN};
 
 struct KindLook {
     Color normal;

@@ -1,6 +1,9 @@
 #include "game/scenes/RaccoonSkeleton.hpp"
 
+#include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -10,6 +13,8 @@
 #include "platform/anim/AnimationCurve.hpp"
 #include "platform/anim/SkeletonClip.hpp"
 #include "platform/anim/SkeletonData.hpp"
+#include "platform/engine/Mathf.hpp"
+#include "platform/engine/Vector2.hpp"
 
 namespace {
 
@@ -17,13 +22,14 @@ using platform::AnimationCurve;
 using platform::Color;
 using platform::SkeletonClip;
 using platform::SkeletonData;
+using platform::Vector2;
 using Placement = platform::Attachment::Placement;
 
 // Arms run from the shoulders up to the paws on the rope; their bones point along them.
-constexpr float kArmLAngle = 70.7f;
-constexpr float kArmLLength = 0.667f;
-constexpr float kArmRAngle = 111.45f;
-constexpr float kArmRLength = 0.60f;
+constexpr float kArmLAngle = 75.2f;
+constexpr float kArmLLength = 0.859f;
+constexpr float kArmRAngle = 106.1f;
+constexpr float kArmRLength = 0.791f;
 constexpr float kLegLAngle = -95.0f;
 constexpr float kLegRAngle = -85.0f;
 constexpr float kLegLength = 0.28f;
@@ -54,25 +60,91 @@ void Face(SkeletonClip& clip, std::string eyes, std::string mouth) {
     clip.AddAttachmentKeys("Mouth", {{0.0f, std::move(mouth)}});
 }
 
-void Bones(SkeletonData& data) {
-    data.AddBone("root");
-    data.AddBone("body", "root", {.y = -0.42f, .length = 0.4f});
-    data.AddBone("chest", "body", {.y = 0.28f});
-    data.AddBone("head", "chest", {.y = 0.17f, .length = 0.3f});
-    data.AddBone("ear_l", "head", {.x = -0.25f, .y = 0.25f, .rotation = 22.0f});
-    data.AddBone("ear_r", "head", {.x = 0.25f, .y = 0.25f, .rotation = -22.0f});
-    data.AddBone("arm_l", "chest", {.x = -0.28f, .y = -0.02f, .rotation = kArmLAngle, .length = kArmLLength});
-    data.AddBone("paw_l", "arm_l", {.x = kArmLLength, .rotation = -kArmLAngle});
-    data.AddBone("arm_r", "chest", {.x = 0.28f, .y = -0.02f, .rotation = kArmRAngle, .length = kArmRLength});
-    data.AddBone("paw_r", "arm_r", {.x = kArmRLength, .rotation = -kArmRAngle});
-    data.AddBone("leg_l", "body", {.x = -0.15f, .y = -0.24f, .rotation = kLegLAngle, .length = kLegLength});
-    data.AddBone("foot_l", "leg_l", {.x = kLegLength, .rotation = -kLegLAngle});
-    data.AddBone("leg_r", "body", {.x = 0.15f, .y = -0.24f, .rotation = kLegRAngle, .length = kLegLength});
-    data.AddBone("foot_r", "leg_r", {.x = kLegLength, .rotation = -kLegRAngle});
-    data.AddBone("grip", "root", {.x = RaccoonSkeleton::kGripX, .y = 0.30f});
+// Bones laid out where they stand in the root's space, each pointing away from the joint it hangs from, so
+// the limp body's pieces weigh the right way. Kept by name for the slots' placements.
+class Layout {
+  public:
+    struct World {
+        Vector2 position;
+        float rotation = 0.0f;
+    };
+
+    explicit Layout(SkeletonData& data) : data_(data) {}
+
+    void Bone(const std::string& name, const std::string& parent, Vector2 position, float rotation,
+              float length = 0.0f) {
+        SkeletonData::BoneSetup setup;
+        setup.length = length;
+        if (parent.empty()) {
+            setup.x = position.x;
+            setup.y = position.y;
+            setup.rotation = rotation;
+        } else {
+            const World& p = bones_.at(parent);
+            const Vector2 local = Rotated(position - p.position, -p.rotation);
+            setup.x = local.x;
+            setup.y = local.y;
+            setup.rotation = rotation - p.rotation;
+        }
+        data_.AddBone(name, parent, setup);
+        bones_[name] = {position, rotation};
+    }
+
+    /// A picture standing at worldRotation degrees, its pivot at a world point, on the bone's slot.
+    Placement On(const std::string& bone, Vector2 at, float worldRotation = 0.0f) const {
+        const World& b = bones_.at(bone);
+        const Vector2 local = Rotated(at - b.position, -b.rotation);
+        Placement placement;
+        placement.x = local.x;
+        placement.y = local.y;
+        placement.rotation = worldRotation - b.rotation;
+        return placement;
+    }
+
+    const World& operator[](const std::string& bone) const { return bones_.at(bone); }
+
+  private:
+    static Vector2 Rotated(Vector2 v, float degrees) {
+        const float r = degrees * platform::Mathf::Deg2Rad;
+        const float c = std::cos(r);
+        const float s = std::sin(r);
+        return {v.x * c - v.y * s, v.x * s + v.y * c};
+    }
+
+    SkeletonData& data_;
+    std::map<std::string, World> bones_;
+};
+
+Vector2 EndOf(Vector2 from, float degrees, float length) {
+    const float r = degrees * platform::Mathf::Deg2Rad;
+    return from + Vector2(std::cos(r), std::sin(r)) * length;
 }
 
-void Slots(SkeletonData& data) {
+void Bones(Layout& bones) {
+    const Vector2 chest{0.0f, -0.34f};
+    const Vector2 head{0.0f, -0.17f};
+    const Vector2 shoulderL{-0.28f, -0.36f};
+    const Vector2 shoulderR{0.28f, -0.36f};
+    const Vector2 hipL{-0.15f, -0.86f};
+    const Vector2 hipR{0.15f, -0.86f};
+    bones.Bone("root", "", {0.0f, 0.0f}, 0.0f);
+    bones.Bone("body", "root", chest, -90.0f, 0.5f);
+    bones.Bone("chest", "body", chest, 90.0f, 0.17f);
+    bones.Bone("head", "chest", head, 90.0f, 0.3f);
+    bones.Bone("ear_l", "head", head + Vector2(-0.25f, 0.25f), 112.0f);
+    bones.Bone("ear_r", "head", head + Vector2(0.25f, 0.25f), 68.0f);
+    bones.Bone("arm_l", "chest", shoulderL, kArmLAngle, kArmLLength);
+    bones.Bone("paw_l", "arm_l", EndOf(shoulderL, kArmLAngle, kArmLLength), 0.0f);
+    bones.Bone("arm_r", "chest", shoulderR, kArmRAngle, kArmRLength);
+    bones.Bone("paw_r", "arm_r", EndOf(shoulderR, kArmRAngle, kArmRLength), 0.0f);
+    bones.Bone("leg_l", "body", hipL, kLegLAngle, kLegLength);
+    bones.Bone("foot_l", "leg_l", EndOf(hipL, kLegLAngle, kLegLength), 0.0f);
+    bones.Bone("leg_r", "body", hipR, kLegRAngle, kLegLength);
+    bones.Bone("foot_r", "leg_r", EndOf(hipR, kLegRAngle, kLegLength), 0.0f);
+    bones.Bone("grip", "root", {RaccoonSkeleton::kGripX, 0.30f}, 0.0f);
+}
+
+void Slots(SkeletonData& data, const Layout& bones) {
     // Back to front: the rope end and arms behind the head, legs behind the body, paws over the rope.
     data.AddSlot("Rope", "grip", "rope");
     data.AddSlot("Arm_L", "arm_l", "arm");
@@ -96,29 +168,40 @@ void Slots(SkeletonData& data) {
     data.AddSlot("PawLCustom", "paw_l");
     data.AddSlot("PawRCustom", "paw_r");
 
-    data.AddRegion("Rope", "rope", Sprite("rope_stub"), {.width = 0.14f, .height = 0.48f});
-    // The limb pictures stand upright: turned onto their bones, stretched to the bone's length.
-    data.AddRegion("Arm_L", "arm", Sprite("raccoon_arm"),
-                   {.rotation = -90.0f, .height = kArmLLength / 0.88f + 0.05f});
-    data.AddRegion("Arm_R", "arm", Sprite("raccoon_arm"),
-                   {.rotation = -90.0f, .height = kArmRLength / 0.88f + 0.05f});
-    for (const char* leg : {"Leg_L", "Leg_R"}) {
-        data.AddRegion(leg, "leg", Sprite("raccoon_leg"), {.rotation = 90.0f});
+    Placement rope = bones.On("grip", bones["grip"].position);
+    rope.width = 0.13f;
+    rope.height = 0.48f;
+    data.AddRegion("Rope", "rope", Sprite("rope_stub"), rope);
+    // The limbs stand along their bones, stretched to the bone's length.
+    for (const auto& [slot, bone, length] :
+         {std::tuple{"Arm_L", "arm_l", kArmLLength}, std::tuple{"Arm_R", "arm_r", kArmRLength}}) {
+        Placement arm = bones.On(bone, bones[bone].position, bones[bone].rotation - 90.0f);
+        arm.height = length / 0.88f + 0.05f;
+        data.AddRegion(slot, "arm", Sprite("raccoon_arm"), arm);
     }
-    data.AddRegion("Foot_L", "foot", Sprite("raccoon_foot"), {.scaleX = -1.0f});
-    data.AddRegion("Foot_R", "foot", Sprite("raccoon_foot"));
-    data.AddRegion("Body", "body", Sprite("raccoon_body"));
-    data.AddRegion("Ear_L", "ear", Sprite("raccoon_ear"));
-    data.AddRegion("Ear_R", "ear", Sprite("raccoon_ear"));
-    data.AddRegion("Head", "head", Sprite("raccoon_head"));
+    for (const auto& [slot, bone] : {std::pair{"Leg_L", "leg_l"}, std::pair{"Leg_R", "leg_r"}}) {
+        data.AddRegion(slot, "leg", Sprite("raccoon_leg"),
+                       bones.On(bone, bones[bone].position, bones[bone].rotation + 90.0f));
+    }
+    Placement footL = bones.On("foot_l", bones["foot_l"].position);
+    footL.scaleX = -1.0f;
+    data.AddRegion("Foot_L", "foot", Sprite("raccoon_foot"), footL);
+    data.AddRegion("Foot_R", "foot", Sprite("raccoon_foot"), bones.On("foot_r", bones["foot_r"].position));
+    data.AddRegion("Body", "body", Sprite("raccoon_body"), bones.On("body", {0.0f, -0.62f}));
+    data.AddRegion("Ear_L", "ear", Sprite("raccoon_ear"), bones.On("ear_l", bones["ear_l"].position, 22.0f));
+    data.AddRegion("Ear_R", "ear", Sprite("raccoon_ear"), bones.On("ear_r", bones["ear_r"].position, -22.0f));
+    const Placement face = bones.On("head", bones["head"].position);
+    data.AddRegion("Head", "head", Sprite("raccoon_head"), face);
     for (const std::string_view eyes : Art::RaccoonArt::kEyes) {
-        data.AddRegion("Eyes", std::string(eyes), Sprite("raccoon_eyes_" + std::string(eyes)));
+        data.AddRegion("Eyes", std::string(eyes), Sprite("raccoon_eyes_" + std::string(eyes)), face);
     }
     for (const std::string_view mouth : Art::RaccoonArt::kMouths) {
-        data.AddRegion("Mouth", std::string(mouth), Sprite("raccoon_mouth_" + std::string(mouth)));
+        data.AddRegion("Mouth", std::string(mouth), Sprite("raccoon_mouth_" + std::string(mouth)), face);
     }
-    data.AddRegion("Paw_L", "paw", Sprite("raccoon_paw"));
-    data.AddRegion("Paw_R", "paw", Sprite("raccoon_paw"), {.scaleX = -1.0f});
+    data.AddRegion("Paw_L", "paw", Sprite("raccoon_paw"), bones.On("paw_l", bones["paw_l"].position));
+    Placement pawR = bones.On("paw_r", bones["paw_r"].position);
+    pawR.scaleX = -1.0f;
+    data.AddRegion("Paw_R", "paw", Sprite("raccoon_paw"), pawR);
 }
 
 void Idle(SkeletonData& data) {
@@ -158,6 +241,7 @@ void Hits(SkeletonData& data) {
     big.AddRotate("body", Knock(0.1f, 12.0f, 0.65f));
     big.AddRotate("leg_l", Knock(0.12f, 30.0f, 0.65f));
     big.AddRotate("leg_r", Knock(0.12f, -30.0f, 0.65f));
+    // The head stands on its bone's x axis: x squashes it, y widens it.
     big.AddScale("head", AnimationCurve({{0.0f, 1.0f}, {0.08f, 0.9f}, {0.2f, 1.05f}, {0.65f, 1.0f}}),
                  AnimationCurve({{0.0f, 1.0f}, {0.08f, 1.1f}, {0.2f, 0.96f}, {0.65f, 1.0f}}));
     Face(big, "squint", "open");
@@ -267,8 +351,9 @@ std::shared_ptr<SkeletonData> RaccoonSkeleton::Build() {
     Art::RaccoonArt::Register();
     Art::RopeArt::Register();
     auto data = std::make_shared<SkeletonData>("raccoon");
-    Bones(*data);
-    Slots(*data);
+    Layout bones(*data);
+    Bones(bones);
+    Slots(*data, bones);
     Idle(*data);
     Swing(*data, kSwingRight, 1.0f);
     Swing(*data, kSwingLeft, -1.0f);

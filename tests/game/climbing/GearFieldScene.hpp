@@ -13,6 +13,7 @@
 #include "game/progression/MissionManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/scenes/GearSceneParts.hpp"
+#include "game/scenes/SceneKit.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/engine/Scene.hpp"
@@ -43,6 +44,7 @@ class GearFieldScene : public TempPrefs {
         platform::InputSystem::Install();
         platform::Random::InitState(20240611);
 
+        SceneKit::RegisterShared();
         scene = std::make_unique<platform::Scene>("Game");
         platform::GameObject* data = scene->CreateGameObject("PersistentData");
         data->AddComponent<PersistentDataManager>();
