@@ -60,10 +60,10 @@ void AutoPlayer::TapWorld(float x, float y) {
     gestureFrame_ = 0;
 }
 
-bool AutoPlayer::TapNextGear() {
+std::optional<platform::Vector2> AutoPlayer::NextGearToTap() {
     EnvironmentController* controller = EnvironmentController::GetInstance();
     if (controller == nullptr || !controller->cogGen) {
-        return false;
+        return std::nullopt;
     }
     const CogGen& field = *controller->cogGen;
     CogController* gear = PickGear(field, field.cogBeingConnected.Get());
@@ -71,11 +71,18 @@ bool AutoPlayer::TapNextGear() {
         gear = PickGear(field, nullptr);  // no partner in sight: start a new chain
     }
     if (gear == nullptr) {
-        return false;
+        return std::nullopt;
     }
     const platform::Vector3 p = gear->gearInner->position();
-    TapWorld(p.x, p.y);
-    return true;
+    return platform::Vector2(p.x, p.y);
+}
+
+bool AutoPlayer::TapNextGear() {
+    const std::optional<platform::Vector2> target = NextGearToTap();
+    if (target) {
+        TapWorld(target->x, target->y);
+    }
+    return target.has_value();
 }
 
 void AutoPlayer::Decide() {

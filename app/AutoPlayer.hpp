@@ -4,6 +4,9 @@
 #include "platform/input/InputBackend.hpp"
 
 #include <cstdint>
+#include <optional>
+
+#include "platform/engine/Vector2.hpp"
 
 namespace app {
 
@@ -16,6 +19,10 @@ class AutoPlayer : public platform::InputBackend {
     explicit AutoPlayer(std::uint64_t seed);
 
     void Pump(float realDt) override;
+
+    /// Where a player would tap next in the running climb: a low gear that continues the chain in
+    /// progress, or one that starts a new chain. Nothing when no gear is on screen.
+    static std::optional<platform::Vector2> NextGearToTap();
 
   private:
     enum class Gesture { None, Tap, Swipe };
