@@ -49,8 +49,8 @@ std::shared_ptr<platform::Texture2D> BestLineArt::PaintTag() {
                                  {1.0f, ArtPalette::bannerRedDark}}));
     ArtKit::Bevel(p, plate, 2.5f);
     p.Stroke(plate, 2.5f, ArtPalette::outline);
-    ArtKit::Rivet(p, {20.0f, plateHeight * 0.5f + 4.0f}, 4.0f);
-    ArtKit::Rivet(p, {w - 20.0f, plateHeight * 0.5f + 4.0f}, 4.0f);
+    ArtKit::Rivet(p, {16.0f, plateHeight * 0.5f + 4.0f}, 3.5f);
+    ArtKit::Rivet(p, {w - 16.0f, plateHeight * 0.5f + 4.0f}, 3.5f);
     texture->name = "best_line_tag";
     return texture;
 }

@@ -488,13 +488,12 @@ CogGen& GearSceneParts::BuildField(platform::Scene& scene) {
     RegisterFields();
 
     GameObject* field = scene.CreateGameObject("CogGen");
-    GameObject* leftSide = Child(*field, "LeftSide");
+    Child(*field, "LeftSide");
     Child(*field, "RightSide");
     GameObject* gears = Child(*field, "Gears");
     GameObject* bombs = Child(*field, "Bombs");
     Child(*field, "Smokes");
     Child(*field, "SmokePool");
-    (void)leftSide;
 
     auto* gen = field->AddComponent<CogGen>();
     gen->cogPrefabs = {GearTemplate(CogType::RED), BombTemplate()};

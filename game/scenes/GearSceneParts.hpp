@@ -20,8 +20,8 @@ class GearSceneParts {
     GearSceneParts() = delete;
 
     /// Spawn columns of the two walls (world x): the gears stand half inside the walls.
-    static constexpr float kLeftX = -3.15f;
-    static constexpr float kRightX = 3.15f;
+    static constexpr float kLeftX = -3.0f;
+    static constexpr float kRightX = 3.0f;
     /// Gears and bombs made ready in the pools at load, so a run makes none.
     static constexpr int kPooledGears = 40;
     static constexpr int kPooledBombs = 8;

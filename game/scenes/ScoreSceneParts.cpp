@@ -48,7 +48,7 @@ constexpr float kMeterY = 6.05f;
 constexpr float kMeterGearSize = 0.5f;
 
 // The tag stands on the line right of the hanging character.
-constexpr Vector3 kTagPosition{1.85f, 0.0f, -0.05f};
+constexpr Vector3 kTagPosition{1.3f, 0.0f, -0.05f};
 
 const Color kCream = Art::Hex(0xFFF4DC);
 
@@ -154,7 +154,7 @@ platform::Template ScoreSceneParts::BestLineTemplate() {
                                                             "Game", kOrderBestLine + 1, holder->transform());
         const float tagHeight = Art::BestLineArt::kTagHeight / 100.0f;
         platform::TextLabel* score =
-            AddLabel(scene, "Score", tag->transform(), {0.0f, tagHeight * 0.42f, -0.01f}, "0.00m", 30,
+            AddLabel(scene, "Score", tag->transform(), {0.0f, tagHeight * 0.42f, -0.01f}, "0.00m", 26,
                      ArtPalette::brassShine);
         score->sortingOrder = kOrderBestLine + 2;
         platform::TextLabel* caption =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioRecording.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scheduler.hpp"
 #include "tests/game/climbing/GearFieldScene.hpp"
@@ -219,6 +220,45 @@ TEST_F(CogGenSpawnTest, AHeadStartLinksTheStartersAndLeavesNoGearInProgress) {
     EXPECT_EQ(field->GetCogController(), &next);
     EXPECT_EQ(left->nextCog.Get(), nullptr);
     EXPECT_FLOAT_EQ(score->combo, 1.0f);
+}
+
+TEST_F(CogGenSpawnTest, AfterADeathTheLoopRunsOnEmptyAndARevivePlacesGearsAgain) {
+    field->StartSpawns();
+    Run(1.0f);
+    ASSERT_FALSE(Placed().empty());
+    field->StopAndRemoveGears();
+    Run(1.5f);
+    EXPECT_TRUE(Placed().empty()) << "every gear crawled back and none came";
+    EXPECT_TRUE(field->IsInvoking("spawnCog"));
+
+    field->stop = false;
+    Run(1.0f);
+    EXPECT_FALSE(Placed().empty());
+}
+
+TEST_F(CogGenSpawnTest, HitSoundsTakeTurnsAndFollowTheStage) {
+    const auto& recording = platform::AudioSystem::Recording();
+    ASSERT_EQ(field->gearHitEv.size(), 3u);
+    const std::vector<platform::EventInstance> fire = field->gearHitEv;
+    for (int hit = 0; hit < 4; ++hit) {
+        field->PlayGearHitSound(false);
+    }
+    EXPECT_EQ(recording.Find(fire[0])->Count(platform::LifecycleStep::Started), 2);
+    EXPECT_EQ(recording.Find(fire[1])->Count(platform::LifecycleStep::Started), 1);
+    EXPECT_EQ(recording.Find(fire[2])->Count(platform::LifecycleStep::Started), 1);
+    field->PlayGearHitSound(true);
+    EXPECT_EQ(recording.Find(field->bombGearEv)->Count(platform::LifecycleStep::Started), 1);
+
+    Game::gameStage = GameStage::UNDERGROUND;
+    field->InvalidateStage();
+    EXPECT_EQ(field->gearHitEv, fire) << "the first stage keeps the fire hits";
+
+    Game::gameStage = GameStage::UNDERWATER;
+    field->InvalidateStage();
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(recording.Find(fire[i])->released);
+        EXPECT_EQ(field->gearHitEv[i].Path(), "event:/Gameplay/General/WaterGear");
+    }
 }
 
 }  // namespace
