@@ -12,6 +12,8 @@
 #include "game/core/PerlinShake.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/core/canvasStarter.hpp"
+#include "game/hazards/LavaController.hpp"
+#include "game/hazards/lavaEnemie.hpp"
 #include "game/models/Constants.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/services/GPSConstants.hpp"
@@ -97,6 +99,24 @@ void ReportMission(MissionType type, int amount) {
     }
 }
 
+// The run controller's share of a death: the kill floor stops, pausing ends, the tally halts and the gears
+// crawl away. The running power and the revive offer join this step with their own parts of the game.
+void EndRun(EnvironmentController& env) {
+    if (env.currentKillFloor) {
+        env.currentKillFloor->Stop();
+    }
+    Game::canPause = false;
+    if (env.scoreCtrl) {
+        env.scoreCtrl->stop = true;
+    }
+    if (env.cogGen) {
+        env.cogGen->StopAndRemoveGears();
+        if (env.cogGen->screenLock) {
+            env.cogGen->screenLock->SetActive(true);
+        }
+    }
+}
+
 }  // namespace
 
 const RacoonAnim::DeathType* RacoonAnim::FindDeathType(std::string_view type) {
@@ -122,6 +142,7 @@ const platform::MethodTable& RacoonAnim::Methods() const {
         {"SwipeLeftAnim", &C::SwipeLeftAnim},
         {"IdleAnim", &C::IdleAnim},
         {"ResetDeathsParam", &C::ResetDeathsParam},
+        {"SetLavaEnemy", &C::SetLavaEnemy},
         {"InvalidateStage", &C::InvalidateStage},
         {"InitRevive", &C::InitRevive},
         {"Revive", &C::Revive},
@@ -295,26 +316,13 @@ void RacoonAnim::setDead(float timeOut, const std::string& type, float gravity, 
     ReportMission(MissionType::PLAY_GAMES, 1);
 }
 
-void RacoonAnim::StopTheRun(float timeOut) {
-    // The run controller's share of a death: pausing is refused, the tally slows to a halt and the gears
-    // crawl back into the walls with their taps blocked. The kill floor and the running power stop with
-    // their own parts of the game, and the revive offer or the game-over step after timeOut follows once
-    // the run controller has them.
-    (void)timeOut;
-    Game::canPause = false;
+void RacoonAnim::StopTheRun([[maybe_unused]] float timeOut) {
     EnvironmentController* env = EnvironmentController::GetInstance();
     if (env == nullptr) {
+        Game::canPause = false;
         return;
     }
-    if (env->scoreCtrl) {
-        env->scoreCtrl->stop = true;
-    }
-    if (env->cogGen) {
-        env->cogGen->StopAndRemoveGears();
-        if (env->cogGen->screenLock) {
-            env->cogGen->screenLock->SetActive(true);
-        }
-    }
+    EndRun(*env);
 }
 
 void RacoonAnim::SetUnconsious(float time) {
@@ -535,14 +543,27 @@ void RacoonAnim::ApplyRagdoll() {
     hinge->SetUseLimits(true);
 }
 
+void RacoonAnim::SetLavaEnemy(lavaEnemie* enemy) {
+    currentLavaEnemy = enemy;
+}
+
 void RacoonAnim::FireGlow() {
-    // The geyser's share of the glow comes with the underground hazards; the kill floor's is here.
     platform::Transform* floor = lava.Get();
-    if (floor == nullptr) {
+    lavaEnemie* geyser = currentLavaEnemy.Get();
+    if (floor == nullptr && geyser == nullptr) {
         return;
     }
-    const float y = transform()->position().y;
-    lavaFire = std::clamp(y - 1.25f * floor->position().y, glowMinDistance, glowMaxDistance);
+    if (floor != nullptr) {
+        lavaFire = std::clamp(transform()->position().y - 1.25f * floor->position().y, glowMinDistance,
+                              glowMaxDistance);
+    }
+    if (geyser != nullptr) {
+        // The nearer the geyser and the higher its jet, the stronger the glow.
+        const float d = Vector3::Distance(transform()->position(), geyser->transform()->position());
+        lavaEnemyFire =
+            std::clamp((d * (geyser->lavaAnimValue + 1.0f) - 3.5f) * 3.0f, glowMinDistance, glowMaxDistance);
+        lavaFire = floor != nullptr ? std::min(lavaFire, lavaEnemyFire) : lavaEnemyFire;
+    }
     SetBothFloat("_fire", lavaFire);
     SetTint(Color::Lerp(fireColor, defaultColor, lavaFire / 10.0f));
 }

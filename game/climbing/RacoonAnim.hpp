@@ -25,7 +25,9 @@ class SkeletonRagdoll2D;
 struct SkeletonEvent;
 }  // namespace platform
 
+class EnemyGen;
 class SwipeController;
+class lavaEnemie;
 
 /// The player character: the raccoon hanging from its rope. Lives on the skeleton object (child 0 of the
 /// character's root); the root carries the body, the collider, the two joints that hang it from the rope and
@@ -96,6 +98,8 @@ class RacoonAnim : public platform::Component {
     /// Clamp range of the fire glow, world units.
     float glowMinDistance = 0.0f;
     float glowMaxDistance = 9.0f;
+    /// The lava geyser whose distance drives the glow; none when no geyser is up.
+    platform::Ref<lavaEnemie> currentLavaEnemy;
     platform::Ref<platform::ParticleSystem> stars;
     platform::Ref<platform::ParticleSystem> woodChips;
     platform::Ref<platform::ParticleSystem> woodChips2;
@@ -113,6 +117,8 @@ class RacoonAnim : public platform::Component {
     float teleportMult = 0.0f;
     /// The swipe input that pushes this character.
     platform::Ref<SwipeController> swipe;
+    /// The hazard scheduler (stage start heights, bubble sound), from the rope system.
+    platform::Ref<EnemyGen> enemyGen;
     /// The main canvas's animator; plays "dead" at death.
     platform::Ref<platform::Animator> CanvasAnim;
     platform::Ref<platform::GameObject> airGauge;
@@ -174,6 +180,8 @@ class RacoonAnim : public platform::Component {
     /// The hit handling of every contact of the root.
     void collisionEnter(const platform::Collision2D& collision);
     void ResetDeathsParam();
+    /// The geyser that now drives the glow, or none.
+    void SetLavaEnemy(lavaEnemie* enemy);
 
     /// The stage changed. The stage looks (water, space) come with the air meter; until then the
     /// character keeps its look.
@@ -200,8 +208,9 @@ class RacoonAnim : public platform::Component {
     void ContactParticles(const std::string& tag, platform::Vector3 point, bool big);
     void FireGlow();
     void TeleportStep();
-    /// What the run does once the character has died: stop the gears and the tally, then offer the revive
-    /// or schedule the game-over steps.
+    /// What the run controller does once the character has died: the gears and the tally stop. The kill
+    /// floor, the running power, the revive offer and the game-over steps after timeOut join this step
+    /// with their parts of the game.
     void StopTheRun(float timeOut);
     platform::GameObject* Root() const;
     platform::ParticleSystem* RootParticles(int child) const;

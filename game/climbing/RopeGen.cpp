@@ -8,6 +8,9 @@
 #include "game/climbing/RopeController.hpp"
 #include "game/climbing/SwipeController.hpp"
 #include "game/climbing/ropeSmoke.hpp"
+#include "game/core/EnvironmentController.hpp"
+#include "game/hazards/EnemyGen.hpp"
+#include "platform/anim/Animator.hpp"
 #include "platform/engine/Scene.hpp"
 
 RopeGen* RopeGen::Instance = nullptr;
@@ -67,10 +70,26 @@ void RopeGen::Awake() {
             "RopeGen needs four holder children: live ropes, rope pool, live smoke, smoke pool");
     }
     SpawnRopeForCurrentCharacter();
+    HandToRunController();
     activeRopes = transform()->GetChild(kActiveRopes);
     ropesPool = transform()->GetChild(kRopesPool);
     activeSmoke = transform()->GetChild(kActiveSmoke);
     smokePool = transform()->GetChild(kSmokePool);
+}
+
+void RopeGen::HandToRunController() {
+    // The run controller takes the first character from the swipe input in its own creation step. When the
+    // scene created it before this rope system, that step found none: it gets the character here instead.
+    EnvironmentController* env = EnvironmentController::GetInstance();
+    if (env == nullptr || env->gameObject()->scene() != gameObject()->scene() || env->raccoon ||
+        !raccoonRef) {
+        return;
+    }
+    env->raccoon = raccoonRef->transform()->parent()->gameObject();
+    env->raccoonScript = raccoonRef;
+    if (env->mainMenu && env->mainMenu->transform()->parent() != nullptr) {
+        raccoonRef->CanvasAnim = env->mainMenu->transform()->parent()->GetComponent<platform::Animator>();
+    }
 }
 
 void RopeGen::OnDestroy() {
@@ -95,6 +114,12 @@ void RopeGen::SpawnRopeForCurrentCharacter() {
     RopeController* characterRope = InstantiateRope();
     CurrenCharacterRope = characterRope;
     characterRope->SpawnRopeForCharacter(raccoon);
+    if (enemyGen) {
+        enemyGen->raccoon = raccoon;
+    }
+    if (anim != nullptr) {
+        anim->enemyGen = enemyGen;
+    }
     if (SwipeController* swipe = FindSwipeInput(*gameObject())) {
         swipe->racoon = raccoon;
     }

@@ -8,6 +8,7 @@
 #include "platform/engine/Vector3.hpp"
 
 class CogController;
+class EnemyGen;
 class RacoonAnim;
 class RopeController;
 
@@ -32,6 +33,8 @@ class RopeGen : public platform::Component {
     platform::Template ropeSmoke;
     /// The kill floor, handed to every new character; may be absent.
     platform::Ref<platform::Transform> lava;
+    /// The hazard scheduler, told of every new character; may be absent.
+    platform::Ref<EnemyGen> enemyGen;
     /// The rope the live character hangs from (its upper part after a cut).
     platform::Ref<RopeController> CurrenCharacterRope;
     platform::Ref<platform::Transform> activeRopes;
@@ -55,7 +58,7 @@ class RopeGen : public platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
-    /// A new character on a new rope, handed to the swipe input.
+    /// A new character on a new rope, handed to the hazard scheduler and the swipe input.
     void SpawnRopeForCurrentCharacter();
     /// A new rope object under the live-ropes holder, at this object's position.
     RopeController* InstantiateRope();
@@ -82,5 +85,6 @@ class RopeGen : public platform::Component {
     static float AngleBetween(platform::Vector3 p1, platform::Vector3 p2);
 
   private:
+    void HandToRunController();
     void SpawnSmoke(platform::Vector2 from, platform::Vector2 to);
 };

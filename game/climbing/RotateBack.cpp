@@ -1,5 +1,7 @@
 #include "game/climbing/RotateBack.hpp"
 
+#include <stdexcept>
+
 #include "platform/anim/Tween.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/WaitInstruction.hpp"

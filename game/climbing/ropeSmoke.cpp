@@ -1,6 +1,8 @@
 #include "game/climbing/ropeSmoke.hpp"
 
+#include "game/climbing/CogGen.hpp"
 #include "game/climbing/RopeGen.hpp"
+#include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "platform/anim/Animator.hpp"
 
@@ -10,6 +12,11 @@ namespace {
 constexpr float kWallShare = 0.6f;
 // The side walls scroll one unit per displayed meter (before the base factor) unless told otherwise.
 constexpr float kSideWallParallax = 1.0f;
+
+float SideWallParallax() {
+    EnvironmentController* env = EnvironmentController::GetInstance();
+    return env != nullptr && env->cogGen ? env->cogGen->sidePanelsParallaxMultiplier : kSideWallParallax;
+}
 
 }  // namespace
 
@@ -31,7 +38,7 @@ const char* ropeSmoke::StateForStage(int stage) {
 
 void ropeSmoke::Setup(platform::Vector3 pos, platform::Quaternion rot) {
     anim = GetComponent<platform::Animator>();
-    parallax = kWallShare * kSideWallParallax;
+    parallax = kWallShare * SideWallParallax();
     tempAnimPoints = Game::animPoints.GetValue();
     transform()->SetPositionAndRotation(pos, rot);
     if (anim) {

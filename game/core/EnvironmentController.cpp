@@ -9,6 +9,7 @@
 #include "game/core/OptionsManager.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/core/startLine.hpp"
+#include "game/hazards/LavaController.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
@@ -270,6 +271,7 @@ void EnvironmentController::Start() {
         case StartMode::Restart:
             InitStartLine();
             InitTutorial();
+            EnableLavaMovement();
             Game::canPause = true;
             FirstChild(*mainMenu)->SetActive(false);
             musicEv.Stop(platform::StopMode::Immediate);
@@ -387,6 +389,7 @@ void EnvironmentController::UpdateCameraMove() {
     }
 
     moveCamera = false;
+    EnableLavaMovement();
     hideMainMenuModal();
     enableInputAndCanvas(false);
     Game::canPause = true;
@@ -874,4 +877,19 @@ void EnvironmentController::OnItemPurchased(const platform::VirtualItem& item, c
     (void)payload;
     SocialHelper::ProgressAchivement(GPSConstants::achievement_shopping_center, 1, 10,
                                      "Achievement: SHOPPING_CENTER");
+}
+
+void EnvironmentController::EnableLavaMovement() {
+    if (!lava) {
+        return;  // a scene without a kill floor
+    }
+    if (auto* floor = lava->GetComponent<LavaController>()) {
+        floor->canMove = true;
+    }
+}
+
+void EnvironmentController::PauseKillFloor(bool pause) {
+    if (currentKillFloor) {
+        currentKillFloor->pause = pause;
+    }
 }

@@ -25,6 +25,7 @@ struct VirtualItem;
 }  // namespace platform
 
 class CogGen;
+class LavaController;
 class PersistentDataManager;
 class RacoonAnim;
 class RopeGen;
@@ -120,6 +121,8 @@ class EnvironmentController : public platform::Component {
     platform::Ref<platform::GameObject> extraTablet;
     /// The UI camera; it carries a BlurOptimized1 too.
     platform::Ref<platform::Camera> uiCamera;
+    /// The active kill floor; each floor registers itself here in its first frame.
+    platform::Ref<LavaController> currentKillFloor;
     /// Menu and play framings: orthographic sizes, near clip planes and positions (world units).
     float startSize = 3.0f;
     float endSize = 6.4f;
@@ -216,6 +219,10 @@ class EnvironmentController : public platform::Component {
     void StartDismissing();
     /// Tutorial setting off: the gear field's two starter gears; on: nothing.
     void StartGears();
+    /// Lets the run's first kill floor (`lava`) start rising.
+    void EnableLavaMovement();
+    /// Holds the active kill floor still (the shield power) or lets it go on.
+    void PauseKillFloor(bool pause);
 
     // Stages.
     /// Past a threshold: the next one becomes the one to pass (none after the last), the stage advances

@@ -17,6 +17,7 @@
 #include "game/climbing/SwipeController.hpp"
 #include "game/climbing/ropeSmoke.hpp"
 #include "game/core/EnvironmentController.hpp"
+#include "game/hazards/EnemyGen.hpp"
 #include "game/scenes/RaccoonSkeleton.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
@@ -362,10 +363,17 @@ void BuildCharacter(GameObject& root) {
     AddEffects(root);
 }
 
+// A gear rope's first end sits on its wheel: a body to hang the links from, nothing to see.
+platform::Template GearHookTemplate() {
+    return platform::Template("GearRopeHook", [](GameObject& root) {
+        root.AddComponent<platform::Rigidbody2D>()->SetBodyType(platform::RigidbodyType2D::Kinematic);
+    });
+}
+
 void BuildRopeObject(GameObject& root, bool gearRope) {
     root.SetName(gearRope ? "GearsRope" : "Rope");
     auto* rope = root.AddComponent<RopeController>();
-    rope->HookPrefab = CharacterSceneParts::HookTemplate();
+    rope->HookPrefab = gearRope ? GearHookTemplate() : CharacterSceneParts::HookTemplate();
     rope->RopePiecePrefab = CharacterSceneParts::PieceTemplate();
     rope->RopeAnimPiecePrefab = CharacterSceneParts::GearPieceTemplate();
     rope->FirePrefab = CharacterSceneParts::FireTemplate();
@@ -428,7 +436,10 @@ void CharacterSceneParts::RegisterShaders() {
 
 platform::Template CharacterSceneParts::HookTemplate() {
     return platform::Template("Hook", [](GameObject& root) {
-        root.AddComponent<platform::Rigidbody2D>()->SetBodyType(platform::RigidbodyType2D::Kinematic);
+        auto* body = root.AddComponent<platform::Rigidbody2D>();
+        body->SetBodyType(platform::RigidbodyType2D::Kinematic);
+        // Light, so a rope let go in space floats off hook and all.
+        body->SetMass(kPieceMass);
         AddSpriteRenderer(root, "rope_hook", kOrderHook);
     });
 }
@@ -525,7 +536,8 @@ void CharacterSceneParts::SetUpLayers(platform::Scene& scene) {
     world.IgnoreLayerCollision(kLayerRagdoll, kLayerRagdoll);
 }
 
-RopeGen& CharacterSceneParts::BuildRopeSystem(platform::Scene& scene) {
+RopeGen& CharacterSceneParts::BuildRopeSystem(platform::Scene& scene, platform::Transform* lava,
+                                              EnemyGen* enemyGen) {
     RegisterShaders();
     Art::RaccoonArt::Register();
     Art::RopeArt::Register();
@@ -542,28 +554,23 @@ RopeGen& CharacterSceneParts::BuildRopeSystem(platform::Scene& scene) {
     gen->rope_piece = PieceTemplate();
     gen->character = CharacterTemplate();
     gen->ropeSmoke = SmokeTemplate();
+    gen->lava = lava;
+    gen->enemyGen = enemyGen;
     // The character is built here, as the rope system is created.
     system->SetActive(true);
     return *gen;
 }
 
 RopeGen& CharacterSceneParts::Build(platform::Scene& scene, EnvironmentController& controller) {
-    SwipeController& swipe = AddSwipeInput(*controller.gameObject());
+    AddSwipeInput(*controller.gameObject());
     AddWalls(scene);
-    RopeGen& gen = BuildRopeSystem(scene);
-    if (controller.lava) {
-        gen.lava = controller.lava->transform();
-        if (gen.raccoonRef) {
-            gen.raccoonRef->lava = gen.lava;
+    EnemyGen* hazards = nullptr;
+    for (GameObject* object : scene.AllGameObjects()) {
+        if ((hazards = object->GetComponent<EnemyGen>()) != nullptr) {
+            break;
         }
     }
+    RopeGen& gen = BuildRopeSystem(scene, controller.lava ? controller.lava->transform() : nullptr, hazards);
     controller.ropeGen = &gen;
-    // The run controller's own creation step ran before the rope system existed: hand it the character.
-    controller.raccoon = swipe.racoon;
-    controller.raccoonScript = gen.raccoonRef;
-    if (gen.raccoonRef && controller.mainMenu && controller.mainMenu->transform()->parent() != nullptr) {
-        gen.raccoonRef->CanvasAnim =
-            controller.mainMenu->transform()->parent()->GetComponent<platform::Animator>();
-    }
     return gen;
 }

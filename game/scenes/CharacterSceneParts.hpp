@@ -5,8 +5,10 @@
 namespace platform {
 class GameObject;
 class Scene;
+class Transform;
 }  // namespace platform
 
+class EnemyGen;
 class EnvironmentController;
 class RopeGen;
 class SwipeController;
@@ -31,12 +33,15 @@ class CharacterSceneParts {
     /// The walls' faces toward the shaft (world x, either side).
     static constexpr float kWallFaceX = 2.35f;
 
-    /// Adds everything to the scene and wires it to the run controller: its swipe input, rope system and
-    /// live character (raccoon, raccoonScript, and the character's canvas animator). Returns the rope system.
+    /// Adds everything to the scene and wires it to the run controller: its swipe input and rope system,
+    /// with the kill floor and the hazard scheduler when the scene has them. The controller gets the live
+    /// character from the rope system's creation step. Returns the rope system.
     static RopeGen& Build(platform::Scene& scene, EnvironmentController& controller);
     /// The rope system alone (with its four holders), which builds its character at once; the swipe input
-    /// it hands the character to must already be in the scene, if there is one.
-    static RopeGen& BuildRopeSystem(platform::Scene& scene);
+    /// it hands the character to must already be in the scene, if there is one. The kill floor and the
+    /// hazard scheduler may be absent.
+    static RopeGen& BuildRopeSystem(platform::Scene& scene, platform::Transform* lava = nullptr,
+                                    EnemyGen* enemyGen = nullptr);
     /// The swipe input, with the play area and the teleport area of the play framing.
     static SwipeController& AddSwipeInput(platform::GameObject& mainCamera);
     /// The two wall colliders, tagged "Collision_L" and "Collision_R".

@@ -30,6 +30,11 @@ constexpr float kArmLAngle = 75.2f;
 constexpr float kArmLLength = 0.859f;
 constexpr float kArmRAngle = 106.1f;
 constexpr float kArmRLength = 0.791f;
+constexpr Vector2 kHeadCentre{0.0f, -0.17f};
+constexpr Vector2 kShoulderL{-0.28f, -0.36f};
+constexpr Vector2 kShoulderR{0.28f, -0.36f};
+constexpr Vector2 kPawL{-0.06f, 0.47f};
+constexpr Vector2 kPawR{0.06f, 0.40f};
 constexpr float kLegLAngle = -95.0f;
 constexpr float kLegRAngle = -85.0f;
 constexpr float kLegLength = 0.28f;
@@ -120,28 +125,31 @@ Vector2 EndOf(Vector2 from, float degrees, float length) {
     return from + Vector2(std::cos(r), std::sin(r)) * length;
 }
 
+// The character hangs by its paws, so the bones hang from the grip: the arms from the paws down to the
+// shoulders, the head from its crown, the chest from the neck and the body below it. Animations turn them
+// about those joints, and the limp body swings from the rope the same way.
 void Bones(Layout& bones) {
-    const Vector2 chest{0.0f, -0.34f};
-    const Vector2 head{0.0f, -0.17f};
-    const Vector2 shoulderL{-0.28f, -0.36f};
-    const Vector2 shoulderR{0.28f, -0.36f};
+    const Vector2 grip{RaccoonSkeleton::kGripX, RaccoonSkeleton::kGripY};
+    const Vector2 crown{0.0f, 0.21f};
+    const Vector2 neck{0.0f, -0.34f};
+    const Vector2 head = kHeadCentre;
     const Vector2 hipL{-0.15f, -0.86f};
     const Vector2 hipR{0.15f, -0.86f};
-    bones.Bone("root", "", {0.0f, 0.0f}, 0.0f);
-    bones.Bone("body", "root", chest, -90.0f, 0.5f);
-    bones.Bone("chest", "body", chest, 90.0f, 0.17f);
-    bones.Bone("head", "chest", head, 90.0f, 0.3f);
+    bones.Bone("root", "", grip, 0.0f);
+    bones.Bone("grip", "root", {grip.x, 0.30f}, 0.0f);
+    bones.Bone("arm_l", "root", kPawL, kArmLAngle - 180.0f, kArmLLength);
+    bones.Bone("paw_l", "arm_l", kPawL, 0.0f);
+    bones.Bone("arm_r", "root", kPawR, kArmRAngle - 180.0f, kArmRLength);
+    bones.Bone("paw_r", "arm_r", kPawR, 0.0f);
+    bones.Bone("head", "root", crown, -90.0f, 0.38f);
     bones.Bone("ear_l", "head", head + Vector2(-0.25f, 0.25f), 112.0f);
     bones.Bone("ear_r", "head", head + Vector2(0.25f, 0.25f), 68.0f);
-    bones.Bone("arm_l", "chest", shoulderL, kArmLAngle, kArmLLength);
-    bones.Bone("paw_l", "arm_l", EndOf(shoulderL, kArmLAngle, kArmLLength), 0.0f);
-    bones.Bone("arm_r", "chest", shoulderR, kArmRAngle, kArmRLength);
-    bones.Bone("paw_r", "arm_r", EndOf(shoulderR, kArmRAngle, kArmRLength), 0.0f);
+    bones.Bone("chest", "head", neck, -90.0f, 0.1f);
+    bones.Bone("body", "chest", neck, -90.0f, 0.5f);
     bones.Bone("leg_l", "body", hipL, kLegLAngle, kLegLength);
     bones.Bone("foot_l", "leg_l", EndOf(hipL, kLegLAngle, kLegLength), 0.0f);
     bones.Bone("leg_r", "body", hipR, kLegRAngle, kLegLength);
     bones.Bone("foot_r", "leg_r", EndOf(hipR, kLegRAngle, kLegLength), 0.0f);
-    bones.Bone("grip", "root", {RaccoonSkeleton::kGripX, 0.30f}, 0.0f);
 }
 
 void Slots(SkeletonData& data, const Layout& bones) {
@@ -173,9 +181,11 @@ void Slots(SkeletonData& data, const Layout& bones) {
     rope.height = 0.48f;
     data.AddRegion("Rope", "rope", Sprite("rope_stub"), rope);
     // The limbs stand along their bones, stretched to the bone's length.
-    for (const auto& [slot, bone, length] :
-         {std::tuple{"Arm_L", "arm_l", kArmLLength}, std::tuple{"Arm_R", "arm_r", kArmRLength}}) {
-        Placement arm = bones.On(bone, bones[bone].position, bones[bone].rotation - 90.0f);
+    for (const auto& [slot, bone, length, shoulder] :
+         {std::tuple{"Arm_L", "arm_l", kArmLLength, kShoulderL},
+          std::tuple{"Arm_R", "arm_r", kArmRLength, kShoulderR}}) {
+        // The picture stands from the shoulder up to the paw.
+        Placement arm = bones.On(bone, shoulder, bones[bone].rotation + 90.0f);
         arm.height = length / 0.88f + 0.05f;
         data.AddRegion(slot, "arm", Sprite("raccoon_arm"), arm);
     }
@@ -190,7 +200,7 @@ void Slots(SkeletonData& data, const Layout& bones) {
     data.AddRegion("Body", "body", Sprite("raccoon_body"), bones.On("body", {0.0f, -0.62f}));
     data.AddRegion("Ear_L", "ear", Sprite("raccoon_ear"), bones.On("ear_l", bones["ear_l"].position, 22.0f));
     data.AddRegion("Ear_R", "ear", Sprite("raccoon_ear"), bones.On("ear_r", bones["ear_r"].position, -22.0f));
-    const Placement face = bones.On("head", bones["head"].position);
+    const Placement face = bones.On("head", kHeadCentre);
     data.AddRegion("Head", "head", Sprite("raccoon_head"), face);
     for (const std::string_view eyes : Art::RaccoonArt::kEyes) {
         data.AddRegion("Eyes", std::string(eyes), Sprite("raccoon_eyes_" + std::string(eyes)), face);
@@ -208,7 +218,7 @@ void Idle(SkeletonData& data) {
     const float d = 2.4f;
     SkeletonClip& idle = data.AddAnimation(std::string(RaccoonSkeleton::kIdle), d);
     idle.AddRotate("body", Sway(d, 2.5f));
-    idle.AddRotate("head", Sway(d, -3.5f));
+    idle.AddRotate("head", Sway(d, -2.0f));
     idle.AddRotate("leg_l", Sway(d, 7.0f));
     idle.AddRotate("leg_r", Sway(d, -6.0f));
     idle.AddRotate("ear_l", AnimationCurve({{0.0f, 0.0f}, {1.5f, 0.0f}, {1.6f, 14.0f}, {1.75f, 0.0f}}));
@@ -231,13 +241,13 @@ void Swing(SkeletonData& data, std::string_view name, float side) {
 
 void Hits(SkeletonData& data) {
     SkeletonClip& hit = data.AddAnimation(std::string(RaccoonSkeleton::kHit), 0.4f);
-    hit.AddRotate("head", Knock(0.08f, -11.0f, 0.4f));
+    hit.AddRotate("head", Knock(0.08f, -8.0f, 0.4f));
     hit.AddRotate("body", Knock(0.08f, 5.0f, 0.4f));
     Face(hit, "squint", "grit");
     hit.AddEvent(0.4f, "animEnd");
 
     SkeletonClip& big = data.AddAnimation(std::string(RaccoonSkeleton::kHitBig), 0.65f);
-    big.AddRotate("head", Knock(0.1f, -20.0f, 0.65f));
+    big.AddRotate("head", Knock(0.1f, -14.0f, 0.65f));
     big.AddRotate("body", Knock(0.1f, 12.0f, 0.65f));
     big.AddRotate("leg_l", Knock(0.12f, 30.0f, 0.65f));
     big.AddRotate("leg_r", Knock(0.12f, -30.0f, 0.65f));
@@ -251,7 +261,7 @@ void Hits(SkeletonData& data) {
 void StunAndWake(SkeletonData& data) {
     const float d = 1.2f;
     SkeletonClip& stun = data.AddAnimation(std::string(RaccoonSkeleton::kStun), d);
-    stun.AddRotate("head", Sway(d, 7.0f, -12.0f));
+    stun.AddRotate("head", Sway(d, 5.0f, -8.0f));
     stun.AddRotate("body", Sway(d, -4.0f));
     stun.AddRotate("leg_l", Hold(18.0f));
     stun.AddRotate("leg_r", Hold(-14.0f));
@@ -267,7 +277,7 @@ void StunAndWake(SkeletonData& data) {
 
 void Deaths(SkeletonData& data) {
     SkeletonClip& die = data.AddAnimation(std::string(RaccoonSkeleton::kDie), 0.8f);
-    die.AddRotate("head", Knock(0.15f, -30.0f, 0.8f));
+    die.AddRotate("head", Knock(0.15f, -18.0f, 0.8f));
     die.AddRotate("body", AnimationCurve({{0.0f, 0.0f}, {0.1f, 10.0f}, {0.8f, 4.0f}}));
     die.AddRotate("leg_l", AnimationCurve({{0.0f, 0.0f}, {0.15f, 35.0f}, {0.8f, 10.0f}}));
     die.AddRotate("leg_r", AnimationCurve({{0.0f, 0.0f}, {0.15f, -35.0f}, {0.8f, -10.0f}}));
@@ -302,7 +312,7 @@ void Deaths(SkeletonData& data) {
 
     const float limpFor = 3.0f;
     SkeletonClip& limp = data.AddAnimation(std::string(RaccoonSkeleton::kDead), limpFor);
-    limp.AddRotate("head", Sway(limpFor, 2.0f, -24.0f));
+    limp.AddRotate("head", Sway(limpFor, 2.0f, -12.0f));
     limp.AddRotate("body", Sway(limpFor, 1.5f, 5.0f));
     limp.AddRotate("leg_l", Hold(8.0f));
     limp.AddRotate("leg_r", Hold(-6.0f));
