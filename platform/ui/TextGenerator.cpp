@@ -1,5 +1,7 @@
 #include "platform/ui/TextGenerator.hpp"
 
+#include "platform/render/GlyphBlend.hpp"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -168,41 +170,6 @@ Block Layout(const std::vector<RichText::Run>& runs, const TextGenerator::Settin
     return block;
 }
 
-// Blends a glyph coverage surface in colour over the picture ("source over", straight alpha).
-void Composite(Texture2D& target, SDL_Surface* glyphs, int left, int top, Color color) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba == nullptr) {
-        return;
-    }
-    SDL_LockSurface(rgba);
-    auto out = target.MutablePixels();
-    for (int y = 0; y < rgba->h; ++y) {
-        const int ty = top + y;
-        if (ty < 0 || ty >= target.height()) {
-            continue;
-        }
-        const auto* row =
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const int tx = left + x;
-            const float coverage = static_cast<float>(row[x * 4 + 3]) / 255.0f;
-            if (tx < 0 || tx >= target.width() || coverage <= 0.0f) {
-                continue;
-            }
-            Color32& pixel = out[static_cast<std::size_t>(ty) * target.width() + tx];
-            const Color under = pixel.ToColor();
-            const float sourceAlpha = coverage * color.a;
-            const float alpha = sourceAlpha + under.a * (1.0f - sourceAlpha);
-            const float keep = under.a * (1.0f - sourceAlpha);
-            pixel = Color32::FromColor({(color.r * sourceAlpha + under.r * keep) / alpha,
-                                        (color.g * sourceAlpha + under.g * keep) / alpha,
-                                        (color.b * sourceAlpha + under.b * keep) / alpha, alpha});
-        }
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-}
-
 float AlignX(TextAnchor anchor, float room) {
     switch (anchor) {
         case TextAnchor::UpperCenter:
@@ -321,7 +288,8 @@ TextGenerator::Result TextGenerator::Generate(std::string_view text, const Setti
             if (span.font != nullptr && !span.text.empty()) {
                 if (SDL_Surface* glyphs =
                         TTF_RenderUTF8_Blended(span.font, span.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-                    Composite(*picture, glyphs, x, top + line.ascent - TTF_FontAscent(span.font), span.color);
+                    BlendGlyphs(*picture, glyphs, x, top + line.ascent - TTF_FontAscent(span.font),
+                                span.color);
                     SDL_FreeSurface(glyphs);
                 }
             }
