@@ -9,6 +9,7 @@
 #include "game/core/OptionsManager.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/core/startLine.hpp"
+#include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/LavaController.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
@@ -272,6 +273,7 @@ void EnvironmentController::Start() {
             InitStartLine();
             InitTutorial();
             EnableLavaMovement();
+            StartHazards();
             Game::canPause = true;
             FirstChild(*mainMenu)->SetActive(false);
             musicEv.Stop(platform::StopMode::Immediate);
@@ -390,6 +392,7 @@ void EnvironmentController::UpdateCameraMove() {
 
     moveCamera = false;
     EnableLavaMovement();
+    StartHazards();
     hideMainMenuModal();
     enableInputAndCanvas(false);
     Game::canPause = true;
@@ -891,5 +894,11 @@ void EnvironmentController::EnableLavaMovement() {
 void EnvironmentController::PauseKillFloor(bool pause) {
     if (currentKillFloor) {
         currentKillFloor->pause = pause;
+    }
+}
+
+void EnvironmentController::StartHazards() {
+    if (enemyGen) {
+        enemyGen->StartSpawn();
     }
 }

@@ -25,6 +25,7 @@ struct VirtualItem;
 }  // namespace platform
 
 class CogGen;
+class EnemyGen;
 class LavaController;
 class PersistentDataManager;
 class RacoonAnim;
@@ -121,6 +122,8 @@ class EnvironmentController : public platform::Component {
     platform::Ref<platform::GameObject> extraTablet;
     /// The UI camera; it carries a BlurOptimized1 too.
     platform::Ref<platform::Camera> uiCamera;
+    /// The run's hazard scheduler.
+    platform::Ref<EnemyGen> enemyGen;
     /// The active kill floor; each floor registers itself here in its first frame.
     platform::Ref<LavaController> currentKillFloor;
     /// Menu and play framings: orthographic sizes, near clip planes and positions (world units).
@@ -219,6 +222,8 @@ class EnvironmentController : public platform::Component {
     void StartDismissing();
     /// Tutorial setting off: the gear field's two starter gears; on: nothing.
     void StartGears();
+    /// Starts the hazard schedule's routine (EnemyGen::SpawnEnemy).
+    void StartHazards();
     /// Lets the run's first kill floor (`lava`) start rising.
     void EnableLavaMovement();
     /// Holds the active kill floor still (the shield power) or lets it go on.

@@ -1,5 +1,7 @@
 #include "game/core/Game.hpp"
 
+#include "game/hazards/EnemyGen.hpp"
+
 #include <string>
 
 #include "game/core/EnvironmentController.hpp"
@@ -46,6 +48,11 @@ const StageChange kStageChanges[] = {
 }  // namespace
 
 void Game::NextStage() {
+    // The old stage's pending hazards never spawn into the new one.
+    EnvironmentController* env = EnvironmentController::GetInstance();
+    if (env != nullptr && env->enemyGen) {
+        env->enemyGen->CancelAllInvokes();
+    }
     changePoints = animPoints.GetValue();
 
     for (const StageChange& change : kStageChanges) {
@@ -53,8 +60,8 @@ void Game::NextStage() {
             continue;
         }
         gameStage = change.after;
-        if (EnvironmentController* controller = EnvironmentController::GetInstance()) {
-            controller->ambParam.SetValue(change.ambience);
+        if (env != nullptr) {
+            env->ambParam.SetValue(change.ambience);
         }
         SocialHelper::UnlockAchievement(*change.achievement, change.label);
         if (change.after == GameStage::SPACE) {

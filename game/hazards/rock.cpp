@@ -153,6 +153,10 @@ void rock::OnCollisionEnter2D(const platform::Collision2D& collision) {
             RopeGen::BreakCharacterRope(-1);
         }
     }
+    // Gone as a solid at once: a second fixed step this frame must not let the fragments hit it.
+    if (auto* solid = GetComponent<platform::PolygonCollider2D>()) {
+        solid->SetEnabled(false);
+    }
     if (smoke) {
         smoke->SetActive(true);
         smoke->transform()->SetParent(nullptr, true);

@@ -22,7 +22,6 @@
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
-#include "game/scenes/KillFloorSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -625,9 +624,10 @@ void GameScene::Build(platform::Scene& scene) {
     controller->extraTablet = extraTablet;
     controller->uiCamera = uiCamera;
 
-    // The climb: the score tally, the gear field, the kill floors, then the rope system with its character.
+    // The climb: the score tally, the gear field, then the rope system with its character.
     ScoreSceneParts::Build(scene, *controller);
     GearSceneParts::Build(scene, *controller);
-    KillFloorSceneParts::Build(scene, *controller);
+    // The kill floors (KillFloorSceneParts) and the hazards (HazardSceneParts) join the scene together
+    // with the revive offer and the game-over step: until a death leads somewhere, they stay out.
     CharacterSceneParts::Build(scene, *controller);
 }

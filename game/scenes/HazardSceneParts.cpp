@@ -151,7 +151,7 @@ void BuildFragment(GameObject& boulder, int index, int variant) {
     const Vector3 places[] = {{-0.2f, 0.14f, -0.05f}, {0.21f, 0.12f, -0.05f}, {0.0f, -0.2f, -0.05f}};
     GameObject* piece = Child(boulder, "RockPiece", places[index]);
     piece->SetTag("rockPiece");
-    piece->SetLayer(HazardSceneParts::kLayerHazards);
+    piece->SetLayer(HazardSceneParts::kLayerFragments);
     piece->transform()->SetLocalEulerAngles({0.0f, 0.0f, 70.0f * static_cast<float>(index)});
     AddSprite(*piece, "rock_piece_" + std::to_string((variant + index) % 3), kOrderBoulder);
     auto* body = piece->AddComponent<platform::Rigidbody2D>();

@@ -16,9 +16,12 @@ class HazardSceneParts {
   public:
     HazardSceneParts() = delete;
 
-    /// Physics layer of boulders, fragments and jets. It passes through the default layer (the ropes, the
-    /// walls and the gears) and meets the character.
+    /// Physics layer of boulders and jets. It passes through the default layer (the ropes, the walls and
+    /// the gears) and meets the character.
     static constexpr int kLayerHazards = 17;
+    /// Physics layer of boulder fragments: they meet everything, the walls and the clean-up zone below
+    /// the screen included.
+    static constexpr int kLayerFragments = 18;
     /// Where the scheduler sits: the geysers' centre lane and the height they rise from.
     static constexpr float kSchedulerX = 0.0f;
     static constexpr float kSchedulerY = -4.6f;

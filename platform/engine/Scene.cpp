@@ -179,40 +179,29 @@ void Scene::RunStarts() {
     unstarted_.clear();
 }
 
-void Scene::RunFixedUpdates() {
+void Scene::RunPhase(void (Component::*hook)()) {
     CompactUpdates();
     const Walk walk(iterating_);
+    // Components added during the walk wait for their Start, so the count is taken once.
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = updates_[i];
         if (component != nullptr && component->started_ && component->live_) {
-            component->FixedUpdate();
+            (component->*hook)();
         }
     }
+}
+
+void Scene::RunFixedUpdates() {
+    RunPhase(&Component::FixedUpdate);
 }
 
 void Scene::RunUpdates() {
-    CompactUpdates();
-    const Walk walk(iterating_);
-    const std::size_t count = updates_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = updates_[i];
-        if (component != nullptr && component->started_ && component->live_) {
-            component->Update();
-        }
-    }
+    RunPhase(&Component::Update);
 }
 
 void Scene::RunLateUpdates() {
-    CompactUpdates();
-    const Walk walk(iterating_);
-    const std::size_t count = updates_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = updates_[i];
-        if (component != nullptr && component->started_ && component->live_) {
-            component->LateUpdate();
-        }
-    }
+    RunPhase(&Component::LateUpdate);
 }
 
 void Scene::RunFrame(const std::vector<Scene*>& scenes, float realDt) {

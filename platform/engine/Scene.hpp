@@ -111,6 +111,8 @@ class Scene {
 
     static void RunFrame(const std::vector<Scene*>& scenes, float realDt);
     void RunStarts();
+    // FixedUpdate, Update or LateUpdate on every started, live component, in creation order.
+    void RunPhase(void (Component::*hook)());
     void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();

@@ -10,7 +10,9 @@
 #include "game/hazards/swirlySmoke.hpp"
 #include "game/hazards/warningPoint.hpp"
 #include "platform/anim/Animator.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/Collision2D.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "tests/game/hazards/HazardFixture.hpp"
@@ -275,6 +277,34 @@ TEST_F(UndergroundHazardsTest, AMarkWithoutABoulderOnlyAnimatesAndGoes) {
     RunSeconds(1.6f);
     EXPECT_FALSE(markRef);
     EXPECT_TRUE(boulder.GetComponent<platform::Rigidbody2D>()->isKinematic());
+}
+
+TEST_F(UndergroundHazardsTest, BouldersFallThroughTheDefaultLayerWhileTheirFragmentsLandOnIt) {
+    // A ledge on the default layer, where the ropes, walls, gears and the clean-up zone are.
+    platform::GameObject* ledge = scene->CreateGameObject("Ledge");
+    ledge->transform()->localPosition = {0.0f, -1.0f, 0.0f};
+    ledge->AddComponent<platform::BoxCollider2D>()->SetSize({8.0f, 0.4f});
+    rock& boulder = SpawnBoulder();
+    boulder.transform()->SetPosition({0.0f, 0.5f, 0.0f});
+    boulder.rockStart();
+    boulder.GetComponent<platform::Rigidbody2D>()->SetVelocity({0.0f, -4.0f});
+    RunSeconds(0.8f);
+    ASSERT_TRUE(platform::Ref<rock>(&boulder));
+    EXPECT_LT(boulder.transform()->position().y, -2.0f);
+
+    // Break it in the air: its fragments come down on the ledge (two contacts there remove one).
+    std::vector<platform::Ref<rockPiece>> pieces;
+    for (int i = 0; i < 3; ++i) {
+        pieces.emplace_back(boulder.transform()->GetChild(i)->GetComponent<rockPiece>());
+    }
+    boulder.transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    boulder.OnCollisionEnter2D(platform::Collision2D{});
+    RunSeconds(1.0f);
+    int landed = 0;
+    for (const platform::Ref<rockPiece>& piece : pieces) {
+        landed += !piece || piece->hitCount > 0 ? 1 : 0;
+    }
+    EXPECT_GT(landed, 0);
 }
 
 }  // namespace
