@@ -1,5 +1,7 @@
 #include "game/art/ArtKit.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,12 +9,6 @@
 #include "platform/render/PaintNoise.hpp"
 
 namespace Art {
-
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintShape;
-using platform::Vector2;
 
 void ArtKit::Rivet(Painter& painter, Vector2 center, float radius) {
     const PaintShape head = PaintShape::Circle(center, radius);

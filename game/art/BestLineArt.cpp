@@ -1,17 +1,13 @@
 #include "game/art/BestLineArt.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include "game/art/ArtKit.hpp"
 #include "game/art/ArtPalette.hpp"
 #include "game/art/SpriteLibrary.hpp"
 #include "platform/render/Painter.hpp"
 
 namespace Art {
-
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintShape;
-using platform::Vector2;
 
 std::shared_ptr<platform::Texture2D> BestLineArt::PaintLine() {
     auto texture = platform::Texture2D::Create(kLineWidth, kLineHeight);

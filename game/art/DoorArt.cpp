@@ -1,5 +1,7 @@
 #include "game/art/DoorArt.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,12 +13,7 @@
 
 namespace Art {
 
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintShape;
 using platform::Rect;
-using platform::Vector2;
 
 namespace {
 

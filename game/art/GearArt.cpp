@@ -1,5 +1,7 @@
 #include "game/art/GearArt.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -15,16 +17,9 @@
 
 namespace Art {
 
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintNoise;
-using platform::PaintShape;
-using platform::Vector2;
-
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = platform::Mathf::PI;
 
 Vector2 Polar(Vector2 center, float radius, float degrees) {
     const float a = degrees * kPi / 180.0f;

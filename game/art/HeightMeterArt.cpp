@@ -1,5 +1,7 @@
 #include "game/art/HeightMeterArt.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include <cmath>
 
 #include "game/art/ArtKit.hpp"
@@ -8,12 +10,6 @@
 #include "platform/render/Painter.hpp"
 
 namespace Art {
-
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintShape;
-using platform::Vector2;
 
 std::shared_ptr<platform::Texture2D> HeightMeterArt::PaintFrame() {
     auto texture = platform::Texture2D::Create(kFrameWidth, kFrameHeight);

@@ -1,5 +1,7 @@
 #include "game/art/KillFloorArt.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,17 +19,11 @@
 
 namespace Art {
 
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintNoise;
-using platform::PaintShape;
 using platform::Rect;
-using platform::Vector2;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = platform::Mathf::PI;
 constexpr int kCellWidth = 96;
 constexpr int kCellHeight = 64;
 // The sheet's frames in reading order; frame 35 (bottom right) is the calm cell between runs.

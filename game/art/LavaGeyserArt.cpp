@@ -1,5 +1,7 @@
 #include "game/art/LavaGeyserArt.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,13 +12,6 @@
 #include "platform/render/Painter.hpp"
 
 namespace Art {
-
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintNoise;
-using platform::PaintShape;
-using platform::Vector2;
 
 namespace {
 

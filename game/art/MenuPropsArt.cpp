@@ -1,5 +1,7 @@
 #include "game/art/MenuPropsArt.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include <cmath>
 
 #include "game/art/ArtKit.hpp"
@@ -9,12 +11,6 @@
 #include "platform/render/Sprite.hpp"
 
 namespace Art {
-
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintShape;
-using platform::Vector2;
 
 std::shared_ptr<platform::Texture2D> MenuPropsArt::PaintGear() {
     constexpr int kSize = 256;

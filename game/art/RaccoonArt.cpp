@@ -1,5 +1,7 @@
 #include "game/art/RaccoonArt.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -13,15 +15,9 @@
 
 namespace Art {
 
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintShape;
-using platform::Vector2;
-
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = platform::Mathf::PI;
 
 // The raccoon's coat: cool greys with a warm, pale belly and a near-black mask.
 constexpr Color kFurLight = Hex(0xC7C9D1);

@@ -1,5 +1,7 @@
 #include "game/art/RockArt.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -12,16 +14,9 @@
 
 namespace Art {
 
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintNoise;
-using platform::PaintShape;
-using platform::Vector2;
-
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = platform::Mathf::PI;
 
 std::shared_ptr<platform::Texture2D> Picture(int width, int height, const char* name) {
     auto texture = platform::Texture2D::Create(width, height);

@@ -1,5 +1,7 @@
 #include "game/art/RopeArt.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,15 +13,9 @@
 
 namespace Art {
 
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintShape;
-using platform::Vector2;
-
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = platform::Mathf::PI;
 constexpr Color kHempLight = Hex(0xE2C089);
 constexpr Color kHemp = Hex(0xB98E52);
 constexpr Color kHempDark = Hex(0x6E4D24);

@@ -1,5 +1,7 @@
 #include "game/art/TitleArt.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include <algorithm>
 
 #include "game/art/ArtKit.hpp"
@@ -9,12 +11,6 @@
 #include "platform/render/TextRasterizer.hpp"
 
 namespace Art {
-
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintShape;
-using platform::Vector2;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "game/art/WallArt.hpp"
 
+#include "game/art/ArtTypes.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,13 +13,7 @@
 
 namespace Art {
 
-using platform::Color;
-using platform::Paint;
-using platform::Painter;
-using platform::PaintNoise;
-using platform::PaintShape;
 using platform::Rect;
-using platform::Vector2;
 
 namespace {
 
