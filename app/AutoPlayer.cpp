@@ -5,6 +5,8 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/menus/MainMenuManager.hpp"
+#include "game/progression/ReviveButton.hpp"
+#include "platform/engine/Transform.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
@@ -100,6 +102,12 @@ void AutoPlayer::Decide() {
         gesture_ = Gesture::Tap;
         gestureFrame_ = 0;
         cooldown_ = kHomeTapInterval;
+        return;
+    }
+    if (const ReviveButton* offer = controller->reviveButton.Get(); offer != nullptr && offer->IsOffering()) {
+        const platform::Vector3 at = offer->transform()->position();
+        TapWorld(at.x, at.y);
+        cooldown_ = kTapInterval;
         return;
     }
     if (!Game::inGame) {

@@ -100,7 +100,7 @@ void ReportMission(MissionType type, int amount) {
 }
 
 // The run controller's share of a death: the kill floor stops, pausing ends, the tally halts and the gears
-// crawl away. The running power and the revive offer join this step with their own parts of the game.
+// crawl away. The running power joins this step with its own part of the game.
 void EndRun(EnvironmentController& env) {
     if (env.currentKillFloor) {
         env.currentKillFloor->Stop();
@@ -316,13 +316,18 @@ void RacoonAnim::setDead(float timeOut, const std::string& type, float gravity, 
     ReportMission(MissionType::PLAY_GAMES, 1);
 }
 
-void RacoonAnim::StopTheRun([[maybe_unused]] float timeOut) {
+void RacoonAnim::StopTheRun(float timeOut) {
     EnvironmentController* env = EnvironmentController::GetInstance();
     if (env == nullptr) {
         Game::canPause = false;
         return;
     }
     EndRun(*env);
+    if (env->enableRevive()) {
+        env->SaveCurrentAcorns();
+    } else {
+        env->initRestart(timeOut);
+    }
 }
 
 void RacoonAnim::SetUnconsious(float time) {

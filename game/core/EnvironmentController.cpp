@@ -2,6 +2,7 @@
 
 #include "game/climbing/CogGen.hpp"
 #include "game/climbing/RacoonAnim.hpp"
+#include "game/climbing/RopeGen.hpp"
 #include "game/climbing/SwipeController.hpp"
 #include "game/core/BlurOptimized1.hpp"
 #include "game/core/Game.hpp"
@@ -15,12 +16,16 @@
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
 #include "game/models/Constants.hpp"
+#include "game/models/GameStage.hpp"
+#include "game/progression/ReviveButton.hpp"
+#include "game/progression/endGameController.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "game/services/ZibAnalytics.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Mathf.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/WaitInstruction.hpp"
@@ -176,6 +181,10 @@ const platform::MethodTable& EnvironmentController::Methods() const {
         {"PlayHeadstartSound", &C::PlayHeadstartSound},
         {"EndHeadstartSound", &C::EndHeadstartSound},
         {"DestroyHeadstartSound", &C::DestroyHeadstartSound},
+        {"screenFade", &C::screenFade},
+        {"initOverPanelEndAnim", &C::initOverPanelEndAnim},
+        {"initRevive", &C::initRevive},
+        {"Revive", &C::Revive},
         {"FreezeGameScene", &C::FreezeGameScene},
         {"TakeSnapshot", &C::TakeSnapshot},
         {"iniUnfreezeGameScene", &C::iniUnfreezeGameScene},
@@ -900,5 +909,139 @@ void EnvironmentController::PauseKillFloor(bool pause) {
 void EnvironmentController::StartHazards() {
     if (enemyGen) {
         enemyGen->StartSpawn();
+    }
+}
+
+bool EnvironmentController::enableRevive() {
+    if (!reviveButton || reviveButton->used) {
+        return false;
+    }
+    reviveButton->gameObject()->SetActive(true);
+    reviveButton->Setup();
+    if (!reviveButton->CanRevive()) {
+        reviveButton->gameObject()->SetActive(false);
+        return false;
+    }
+    reviveButton->Begin();
+    tempRaccoonScript = raccoonScript;
+    return true;
+}
+
+void EnvironmentController::SaveCurrentAcorns() {
+    if (scoreCtrl) {
+        scoreCtrl->setFirstTryAcornsAndResetRowAcorns();
+    }
+}
+
+void EnvironmentController::initRestart(float timeOut) {
+    Invoke("screenFade", timeOut);
+    if (scoreCtrl) {
+        scoreCtrl->saveRowAcorns();
+    }
+}
+
+void EnvironmentController::screenFade() {
+    if (uiCamera) {
+        uiCamera->SetEnabled(true);
+    }
+    if (canvas) {
+        if (auto* uiCanvas = canvas->GetComponent<platform::Canvas>()) {
+            uiCanvas->SetEnabled(true);
+        }
+    }
+    // Missions are not kept in this build: every run ends on the game-over panel.
+    initOverPanelEndAnim();
+    if (raccoonScript && raccoonScript->CanvasAnim) {
+        raccoonScript->CanvasAnim->SetEnabled(false);
+    }
+    Game::inGame = false;
+    SetSoundMenuParameter(true);
+}
+
+void EnvironmentController::initOverPanelEndAnim() {
+    if (!overPanel) {
+        platform::Log::Warning("No game-over panel in the scene");
+        return;
+    }
+    overPanel->SetActive(true);
+    if (auto* panel = overPanel->GetComponent<endGameController>()) {
+        panel->endAnim();
+    }
+}
+
+void EnvironmentController::initRevive() {
+    if (reviveParticles) {
+        platform::Object::Instantiate(reviveParticles, {0.0f, -3.0f, 0.0f}, platform::Quaternion::identity());
+    }
+    if (tempRaccoonScript && tempRaccoonScript->CanvasAnim) {
+        tempRaccoonScript->CanvasAnim->SetEnabled(false);
+    }
+    if (currentKillFloor) {
+        currentKillFloor->Restart();
+    }
+    platform::AudioSystem::PlayOneShot("event:/Gameplay/General/Revive", transform()->position());
+    // No revive effect animation calls back yet, so the new character comes at once.
+    Revive();
+}
+
+void EnvironmentController::Revive() {
+    if (!ropeGen) {
+        throw std::logic_error("Revive without a rope system");
+    }
+    if (ropeGen->raccoonRef) {
+        if (platform::Transform* parent = ropeGen->raccoonRef->transform()->parent()) {
+            parent->gameObject()->SetActive(false);
+        }
+    }
+    auto clearRopes = [this] {
+        if (!ropeGen->activeRopes) {
+            return;
+        }
+        for (int i = ropeGen->activeRopes->childCount() - 1; i >= 0; --i) {
+            platform::Object::Destroy(ropeGen->activeRopes->GetChild(i)->gameObject());
+        }
+    };
+    clearRopes();
+    ropeGen->SpawnRopeForCurrentCharacter();
+    if (Game::gameStage == GameStage::SPACE) {
+        clearRopes();
+    }
+    SwipeController* swipe = GetComponent<SwipeController>();
+    if (swipe != nullptr && swipe->racoon) {
+        raccoon = swipe->racoon;
+        raccoon->SetLayer(15);
+        raccoonScript = raccoon->GetComponentInChildren<RacoonAnim>();
+    } else if (ropeGen->raccoonRef) {
+        raccoonScript = ropeGen->raccoonRef;
+    }
+    if (raccoonScript) {
+        if (mainMenu && mainMenu->transform()->parent() != nullptr) {
+            raccoonScript->CanvasAnim = mainMenu->transform()->parent()->GetComponent<platform::Animator>();
+        }
+        raccoonScript->InitRevive();
+        raccoonScript->deadRaccoon = tempRaccoonScript;
+    }
+    if (reviveHalo && raccoonScript && raccoonScript->transform()->parent() != nullptr) {
+        platform::GameObject* halo =
+            platform::Object::Instantiate(reviveHalo, {0.0f, 0.0f, 0.0f}, platform::Quaternion::identity());
+        halo->transform()->SetParent(raccoonScript->transform()->parent());
+        halo->transform()->localPosition = {0.0f, 1.17f, 0.0f};
+    }
+    if (swipe != nullptr) {
+        swipe->GetNewRaccoonScript();
+    }
+    StartGearEngineWhenRevived();
+}
+
+void EnvironmentController::StartGearEngineWhenRevived() {
+    Game::canPause = true;
+    if (scoreCtrl) {
+        scoreCtrl->stop = false;
+    }
+    if (cogGen) {
+        cogGen->stop = false;
+        if (cogGen->screenLock) {
+            cogGen->screenLock->SetActive(false);
+        }
     }
 }

@@ -29,6 +29,7 @@ class EnemyGen;
 class LavaController;
 class PersistentDataManager;
 class RacoonAnim;
+class ReviveButton;
 class RopeGen;
 class ScoreController;
 class startLine;
@@ -87,6 +88,10 @@ class EnvironmentController : public platform::Component {
     platform::Ref<platform::GameObject> mainMenu;
     platform::Ref<platform::GameObject> missionComplete;
     platform::Ref<platform::GameObject> overPanel;
+    /// The revive offer; taken at most once per scene.
+    platform::Ref<ReviveButton> reviveButton;
+    /// The character that died while the revive offer is up.
+    platform::Ref<RacoonAnim> tempRaccoonScript;
     /// Stage thresholds in displayed meters: entry i is where stage i ends.
     std::vector<float> stageMeters;
     /// The next threshold to pass; -1 when none is left.
@@ -274,6 +279,24 @@ class EnvironmentController : public platform::Component {
     void SaveMaterialAndAtByType(std::string_view slot);
     /// The slot region's atlas page draws with the slot's material; nothing for no slot or no region.
     void SetMaterialByType(std::string_view slot);
+
+    // The end of a run.
+    /// Offers the revive unless it was used in this scene or cannot be had; true when offered.
+    bool enableRevive();
+    /// At the revive offer: this life's acorns are credited and a new life count starts.
+    void SaveCurrentAcorns();
+    /// The game-over step after timeOut seconds of game time; this life's acorns go to the wallet.
+    void initRestart(float timeOut);
+    /// The game-over step: the game-over panel, the run over, the menu mix.
+    void screenFade();
+    /// Shows the game-over panel with the run's result.
+    void initOverPanelEndAnim();
+    /// The revive was taken: the effect plays and the kill floor sinks back; Revive follows.
+    void initRevive();
+    /// The new character on a new rope, and the gears start again.
+    void Revive();
+    /// Pausing again, the gear field unlocked.
+    void StartGearEngineWhenRevived();
 
     /// Bound to the photo booth in the scene; the booth needs nothing prepared.
     void PreparePhotobooth();

@@ -16,12 +16,17 @@
 #include "game/core/pauseButton.hpp"
 #include "game/core/screenshotHolder.hpp"
 #include "game/core/startLine.hpp"
+#include "game/hazards/EnemyGen.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
+#include "game/progression/ReviveButton.hpp"
+#include "game/progression/endGameController.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
+#include "game/scenes/HazardSceneParts.hpp"
+#include "game/scenes/KillFloorSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -437,6 +442,50 @@ GameObject* AddCreditsPanel(platform::Scene& scene, Transform* holder) {
     return panel->gameObject();
 }
 
+// The game-over panel: the run's height, the best, and the two ways out.
+endGameController* AddOverPanel(platform::Scene& scene, Transform* holder) {
+    platform::RectTransform* panel = SceneKit::AddStretch(scene, "OverPanel", holder);
+    platform::RectTransform* dialog = SceneKit::AddRect(scene, "Dialog", panel->transform(), {0.5f, 0.5f},
+                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 640.0f});
+    SceneKit::AddImage(*dialog->gameObject(), "menu_panel", Color::white())->type =
+        platform::Image::Type::Sliced;
+    auto label = [&](std::string name, Vector2 position, int size) {
+        platform::RectTransform* rect =
+            SceneKit::AddRect(scene, std::move(name), dialog->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                              position, {520.0f, 90.0f});
+        return SceneKit::AddText(*rect->gameObject(), "", size, Color::white());
+    };
+    auto* over = panel->gameObject()->AddComponent<endGameController>();
+    over->scoreText = label("Score", {0.0f, 190.0f}, 72);
+    over->bestText = label("Best", {0.0f, 90.0f}, 44);
+    over->homeButton = AddButton(scene, "HomeButton", dialog->transform(), {0.0f, -60.0f}, {360.0f, 110.0f},
+                                 SceneKit::Localised("over_home", "Home"));
+    over->restartButton = AddButton(scene, "RestartButton", dialog->transform(), {0.0f, -200.0f},
+                                    {360.0f, 110.0f}, SceneKit::Localised("over_restart", "Restart"));
+    panel->gameObject()->SetActive(false);
+    return over;
+}
+
+// The revive offer, a world button over the shaft.
+ReviveButton* AddReviveButton(platform::Scene& scene) {
+    GameObject* offer = scene.CreateGameObject("ReviveButton");
+    offer->transform()->localPosition = {0.0f, 1.5f, 0.0f};
+    platform::SpriteRenderer* badge =
+        SceneKit::AddSprite(scene, "Badge", "brass_gear", {0.0f, 0.0f, 0.0f}, "Game", 30, offer->transform());
+    badge->transform()->localPosition = {0.0f, 0.0f, 0.0f};
+    GameObject* text = scene.CreateGameObject("Label", offer->transform());
+    text->transform()->localPosition = {0.0f, 0.0f, -0.1f};
+    auto* caption = text->AddComponent<platform::TextLabel>();
+    caption->text = SceneKit::Localised("revive", "REVIVE");
+    caption->fontSize = 48;
+    caption->fontStyle = platform::FontStyle::Bold;
+    caption->SetSortingLayerName("Game");
+    caption->sortingOrder = 31;
+    auto* revive = offer->AddComponent<ReviveButton>();
+    offer->SetActive(false);
+    return revive;
+}
+
 }  // namespace
 
 void GameScene::Build(platform::Scene& scene) {
@@ -555,6 +604,8 @@ void GameScene::Build(platform::Scene& scene) {
     platform::RectTransform* creditsHolder =
         SceneKit::AddStretch(scene, "CreditsHolder", canvasRoot);  // child 6
     GameObject* credits = AddCreditsPanel(scene, creditsHolder->transform());
+    platform::RectTransform* overHolder = SceneKit::AddStretch(scene, "OverHolder", canvasRoot);  // child 7
+    endGameController* overPanel = AddOverPanel(scene, overHolder->transform());
 
     AddAnimator(*menuObject, MenuController(), true)->SetEnabled(false);
     auto* menu = menuObject->AddComponent<MainMenuManager>();
@@ -587,6 +638,8 @@ void GameScene::Build(platform::Scene& scene) {
     black->gameObject()->SetLayer(SceneKit::kLayerDoors);
     AddAnimator(*black->gameObject(), FadeToBlackController(), true)->SetEnabled(false);
     black->gameObject()->AddComponent<BlackScreenScript>()->doorCamera = doorCamera;
+    overPanel->blackScreen = black->gameObject()->GetComponent<platform::Animator>();
+    overPanel->doorCamera = doorCamera;
 
     auto* starter = canvasObject->AddComponent<canvasStarter>();
     starter->DoorScreen = longDoor;
@@ -623,11 +676,13 @@ void GameScene::Build(platform::Scene& scene) {
     controller->DoorScreen2 = shortDoor;
     controller->extraTablet = extraTablet;
     controller->uiCamera = uiCamera;
+    controller->overPanel = overPanel->gameObject();
+    controller->reviveButton = AddReviveButton(scene);
 
     // The climb: the score tally, the gear field, then the rope system with its character.
     ScoreSceneParts::Build(scene, *controller);
     GearSceneParts::Build(scene, *controller);
-    // The kill floors (KillFloorSceneParts) and the hazards (HazardSceneParts) join the scene together
-    // with the revive offer and the game-over step: until a death leads somewhere, they stay out.
+    KillFloorSceneParts::Build(scene, *controller);
+    controller->enemyGen = &HazardSceneParts::Build(scene, *controller);
     CharacterSceneParts::Build(scene, *controller);
 }

@@ -4,6 +4,8 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/models/GameStage.hpp"
+#include "game/progression/ReviveButton.hpp"
+#include "platform/engine/Transform.hpp"
 #include "platform/render/Screen.hpp"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,12 @@ TEST(ClimbTest, TappingLinkedGearsClimbsPastTheFirstStage) {
     const float firstThreshold = EnvironmentController::GetInstance()->stageMeters.at(0);
     int taps = 0;
     for (int frame = 0; frame < 60 * 120 && Game::animPoints.GetValue() <= firstThreshold; ++frame) {
+        if (const ReviveButton* offer = EnvironmentController::GetInstance()->reviveButton.Get();
+            offer != nullptr && offer->IsOffering()) {
+            const platform::Vector3 at = offer->transform()->position();
+            game.TapWorld({at.x, at.y});  // a fall is not the end while the revive is offered
+            continue;
+        }
         if (const auto gear = app::AutoPlayer::NextGearToTap(); gear && frame % 12 == 0) {
             game.TapWorld(*gear);
             ++taps;
