@@ -1,28 +1,9 @@
 #include "game/climbing/gearSmoke.hpp"
 
 #include "game/climbing/CogGen.hpp"
+#include "game/climbing/ropeSmoke.hpp"
 #include "game/core/Game.hpp"
 #include "platform/anim/Animator.hpp"
-
-namespace {
-
-const char* StageState(GameStage stage) {
-    switch (stage) {
-        case GameStage::UNDERWATER:
-            return "water";
-        case GameStage::FOREST:
-            return "forest";
-        case GameStage::SKY:
-            return "sky";
-        case GameStage::SPACE:
-            return "space";
-        case GameStage::UNDERGROUND:
-            break;
-    }
-    return "underground";
-}
-
-}  // namespace
 
 const platform::MethodTable& gearSmoke::Methods() const {
     static const auto table = platform::MethodTable::Of<gearSmoke>({{"evDestroy", &gearSmoke::evDestroy}});
@@ -35,7 +16,7 @@ void gearSmoke::Setup(platform::Vector3 pos, platform::Quaternion rot, CogGen* s
     tempAnimPoints = Game::animPoints.GetValue();
     transform()->SetPositionAndRotation(pos, rot);
     if (anim) {
-        anim->Play(StageState(Game::gameStage));
+        anim->Play(ropeSmoke::StateForStage(static_cast<int>(Game::gameStage)));
     }
     cogGen = script;
 }

@@ -141,7 +141,7 @@ void PlayOn(const platform::Ref<platform::GameObject>& object, std::string_view 
 struct ClothSlot {
     std::string_view name;
     std::shared_ptr<platform::Material> EnvironmentController::*material;
-    std::shared_ptr<AtlasRegion> EnvironmentController::*region;
+    std::shared_ptr<platform::AtlasRegion> EnvironmentController::*region;
 };
 
 constexpr ClothSlot kClothSlots[] = {
@@ -865,7 +865,7 @@ void EnvironmentController::SetMaterialByType(std::string_view slot) {
     if (found == nullptr) {
         return;
     }
-    const std::shared_ptr<AtlasRegion>& region = this->*found->region;
+    const std::shared_ptr<platform::AtlasRegion>& region = this->*found->region;
     if (!region || !region->page) {
         // Nothing was dressed into the slot yet.
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/AtlasRegion.hpp"
+#include "platform/anim/SkeletonAtlasRegion.hpp"
 #include "platform/audio/EventInstance.hpp"
 #include "platform/audio/ParameterInstance.hpp"
 #include "platform/engine/Component.hpp"
@@ -115,14 +115,14 @@ class EnvironmentController : public platform::Component {
     std::shared_ptr<platform::Material> CMat_pawR;
     /// The material of the cloth being dressed.
     std::shared_ptr<platform::Material> activeMaterial;
-    std::shared_ptr<AtlasRegion> At_head;
-    std::shared_ptr<AtlasRegion> At_eyes;
-    std::shared_ptr<AtlasRegion> At_mouth;
-    std::shared_ptr<AtlasRegion> At_neck;
-    std::shared_ptr<AtlasRegion> At_pawl;
-    std::shared_ptr<AtlasRegion> At_pawr;
+    std::shared_ptr<platform::AtlasRegion> At_head;
+    std::shared_ptr<platform::AtlasRegion> At_eyes;
+    std::shared_ptr<platform::AtlasRegion> At_mouth;
+    std::shared_ptr<platform::AtlasRegion> At_neck;
+    std::shared_ptr<platform::AtlasRegion> At_pawl;
+    std::shared_ptr<platform::AtlasRegion> At_pawr;
     /// The region of the cloth being dressed.
-    std::shared_ptr<AtlasRegion> activeAt;
+    std::shared_ptr<platform::AtlasRegion> activeAt;
     /// Extra framing for wide screens.
     platform::Ref<platform::GameObject> extraTablet;
     /// The UI camera; it carries a BlurOptimized1 too.

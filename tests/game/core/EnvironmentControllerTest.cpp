@@ -87,7 +87,7 @@ TEST_F(EnvironmentControllerTest, ClothesSlotsKeepTheirOwnMaterialAndRegion) {
     struct Slot {
         const char* name;
         std::shared_ptr<platform::Material> EnvironmentController::*material;
-        std::shared_ptr<AtlasRegion> EnvironmentController::*region;
+        std::shared_ptr<platform::AtlasRegion> EnvironmentController::*region;
     };
     const Slot slots[] = {
         {"Head", &EnvironmentController::CMat_head, &EnvironmentController::At_head},
@@ -101,8 +101,8 @@ TEST_F(EnvironmentControllerTest, ClothesSlotsKeepTheirOwnMaterialAndRegion) {
         SCOPED_TRACE(slot.name);
         // Dressing: the cloth's material and the region its sprite was cut from go into the slot.
         controller.activeMaterial = platform::Material::Create("Sprites/Cloth");
-        controller.activeAt = std::make_shared<AtlasRegion>();
-        controller.activeAt->page = std::make_shared<AtlasRegion::Page>();
+        controller.activeAt = std::make_shared<platform::AtlasRegion>(
+            "cloth", std::make_shared<platform::AtlasRegion::Page>(), platform::Rect());
         controller.SaveMaterialAndAtByType(slot.name);
         EXPECT_EQ(controller.*slot.material, controller.activeMaterial);
         EXPECT_EQ(controller.*slot.region, controller.activeAt);
@@ -120,7 +120,7 @@ TEST_F(EnvironmentControllerTest, ClothesSlotsKeepTheirOwnMaterialAndRegion) {
 TEST_F(EnvironmentControllerTest, UnknownSlotFallsBackToTheActiveMaterialAndChangesNothing) {
     EnvironmentController& controller = Load();
     controller.activeMaterial = platform::Material::Create("Sprites/Cloth");
-    controller.activeAt = std::make_shared<AtlasRegion>();
+    controller.activeAt = std::make_shared<platform::AtlasRegion>("cloth", nullptr, platform::Rect());
     for (const char* name : {"Tail", "", "chest"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(controller.GetMaterialByType(name), controller.activeMaterial);
