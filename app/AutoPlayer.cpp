@@ -6,10 +6,15 @@
 #include "game/core/Game.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/progression/ReviveButton.hpp"
+#include "game/progression/endGameController.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/RectTransformUtility.hpp"
 
 namespace app {
 namespace {
@@ -79,6 +84,29 @@ std::optional<platform::Vector2> AutoPlayer::NextGearToTap() {
     return platform::Vector2(p.x, p.y);
 }
 
+std::optional<platform::Vector2> AutoPlayer::RestartButtonOnScreen() {
+    const EnvironmentController* env = EnvironmentController::GetInstance();
+    if (env == nullptr) {
+        return std::nullopt;
+    }
+    const EnvironmentController& controller = *env;
+    if (!controller.overPanel || !controller.overPanel->activeInHierarchy()) {
+        return std::nullopt;
+    }
+    const auto* panel = controller.overPanel->GetComponent<endGameController>();
+    if (panel == nullptr || !panel->IsShown() || !panel->restartButton) {
+        return std::nullopt;
+    }
+    const auto* rect = panel->restartButton->GetComponent<platform::RectTransform>();
+    const auto* canvas = panel->restartButton->GetComponentInParent<platform::Canvas>();
+    if (rect == nullptr || canvas == nullptr) {
+        return std::nullopt;
+    }
+    const std::array<platform::Vector3, 4> corners = rect->GetWorldCorners();
+    const platform::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    return platform::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(), centre);
+}
+
 bool AutoPlayer::TapNextGear() {
     const std::optional<platform::Vector2> target = NextGearToTap();
     if (target) {
@@ -108,6 +136,15 @@ void AutoPlayer::Decide() {
         const platform::Vector3 at = offer->transform()->position();
         TapWorld(at.x, at.y);
         cooldown_ = kTapInterval;
+        return;
+    }
+    if (const std::optional<platform::Vector2> restart = RestartButtonOnScreen()) {
+        // Game over: straight into the next run, as a player chasing a best would.
+        fromX_ = toX_ = restart->x;
+        fromY_ = toY_ = restart->y;
+        gesture_ = Gesture::Tap;
+        gestureFrame_ = 0;
+        cooldown_ = kHomeTapInterval;
         return;
     }
     if (!Game::inGame) {

@@ -23,6 +23,8 @@ class AutoPlayer : public platform::InputBackend {
     /// Where a player would tap next in the running climb: a low gear that continues the chain in
     /// progress, or one that starts a new chain. Nothing when no gear is on screen.
     static std::optional<platform::Vector2> NextGearToTap();
+    /// The screen point of the game-over panel's Restart button while the panel shows a result.
+    static std::optional<platform::Vector2> RestartButtonOnScreen();
 
   private:
     enum class Gesture { None, Tap, Swipe };

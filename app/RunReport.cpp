@@ -4,6 +4,8 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/ScoreController.hpp"
+#include "game/hazards/EnemyGen.hpp"
+#include "game/progression/ReviveButton.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneSystem.hpp"
 #include "platform/engine/Time.hpp"
@@ -26,6 +28,12 @@ struct Figures {
     int acorns = 0;
     int deaths = 0;
     int gameOvers = 0;
+    int revives = 0;
+    // The run controller's revive offer was seen taken; each scene can revive once.
+    bool revivedThisScene = false;
+    // Hazards of scenes already left behind, and the last count seen in this one.
+    std::map<std::string, int> hazardsDone;
+    std::map<std::string, int> hazardsThisScene;
     bool wasInGame = false;
     // The run stopped by a pause, so the next start is its resume; forgotten when the scene reloads.
     bool paused = false;
@@ -50,6 +58,19 @@ class ReportObserver : public platform::SceneSystem {
         if (controller != f.controller.Get()) {
             f.controller = controller;
             f.paused = false;
+            f.revivedThisScene = false;
+            for (const auto& [kind, count] : f.hazardsThisScene) {
+                f.hazardsDone[kind] += count;
+            }
+            f.hazardsThisScene.clear();
+        }
+        if (controller != nullptr && controller->enemyGen) {
+            f.hazardsThisScene = controller->enemyGen->spawned;
+        }
+        if (controller != nullptr && !f.revivedThisScene && controller->reviveButton &&
+            controller->reviveButton->used) {
+            f.revivedThisScene = true;
+            ++f.revives;
         }
         if (Game::inGame && !f.wasInGame) {
             if (f.paused) {
@@ -107,6 +128,16 @@ std::string RunReport::ToJson() {
     json["runsStarted"] = f.runsStarted;
     json["deaths"] = f.deaths;
     json["gameOvers"] = f.gameOvers;
+    json["revives"] = f.revives;
+    std::map<std::string, int> hazards = f.hazardsDone;
+    for (const auto& [kind, count] : f.hazardsThisScene) {
+        hazards[kind] += count;
+    }
+    platform::Json spawned = platform::Json::object();
+    for (const auto& [kind, count] : hazards) {
+        spawned[kind] = count;
+    }
+    json["hazardsSpawned"] = spawned;
     json["maxCombo"] = f.maxCombo;
     json["gearsLinked"] = f.gearsLinked + f.gearsLinkedThisScene;
     json["acorns"] = f.acorns;

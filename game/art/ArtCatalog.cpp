@@ -3,6 +3,7 @@
 #include "game/art/DoorArt.hpp"
 #include "game/art/LoaderArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
+#include "game/art/ReviveArt.hpp"
 #include "game/art/StartLineArt.hpp"
 #include "game/art/TitleArt.hpp"
 #include "game/art/WallArt.hpp"
@@ -22,6 +23,7 @@ void ArtCatalog::RegisterAll() {
     WallArt::Register();
     StartLineArt::Register();
     PauseButtonArt::Register();
+    ReviveArt::Register();
 }
 
 }  // namespace Art

@@ -17,12 +17,16 @@
 #include "game/menus/TutorialHelpBird.hpp"
 #include "game/models/Constants.hpp"
 #include "game/models/GameStage.hpp"
+#include "game/progression/MissionCompleteManager.hpp"
+#include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
+#include "game/savedata/PersistentDataManager.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "game/services/ZibAnalytics.hpp"
+#include "game/store/CustomClothesManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/engine/Log.hpp"
@@ -629,6 +633,21 @@ platform::Routine EnvironmentController::Loading(std::string animName, float wai
     }
 }
 
+void EnvironmentController::IniSpawnAirGauge() {
+    SpawnAirGauge();
+}
+
+void EnvironmentController::SpawnAirGauge() {
+    if (!airGauge) {
+        return;
+    }
+    platform::GameObject* gauge = platform::Object::Instantiate(
+        airGauge, {0.0f, -6.225f, -3.0f}, platform::Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    if (raccoonScript) {
+        raccoonScript->airGauge = gauge;
+    }
+}
+
 void EnvironmentController::PlayHeadstartSound() {
     headstartSoundEv = platform::AudioSystem::CreateInstance(headstartSound);
     headstartParam = headstartSoundEv.GetParameter("OFFON");
@@ -935,6 +954,7 @@ void EnvironmentController::SaveCurrentAcorns() {
 
 void EnvironmentController::initRestart(float timeOut) {
     Invoke("screenFade", timeOut);
+    ZibAnalytics::OnPlayerLost(Game::animPoints.GetValue(), ScoreController::hasNewHighscore);
     if (scoreCtrl) {
         scoreCtrl->saveRowAcorns();
     }
@@ -949,13 +969,70 @@ void EnvironmentController::screenFade() {
             uiCanvas->SetEnabled(true);
         }
     }
-    // Missions are not kept in this build: every run ends on the game-over panel.
-    initOverPanelEndAnim();
+    if (!RetireCompletedMissions()) {
+        initOverPanelEndAnim();
+    }
     if (raccoonScript && raccoonScript->CanvasAnim) {
         raccoonScript->CanvasAnim->SetEnabled(false);
     }
     Game::inGame = false;
+    if (SecurePlayerPrefs::GetBoolean(Constants::SETTINGS_IDS_FPS_ANALYZER)) {
+        calculateFps = false;
+    }
     SetSoundMenuParameter(true);
+}
+
+bool EnvironmentController::RetireCompletedMissions() {
+    MissionManager* missions = MissionManager::GetInstance();
+    if (missions == nullptr) {
+        return false;  // no mission service before the economy is ready: nothing can have been completed
+    }
+    std::vector<Models::Mission>* lists[3] = {&missions->missionsLevel1, &missions->missionsLevel2,
+                                              &missions->missionsLevel3};
+    Models::Mission* found[3] = {nullptr, nullptr, nullptr};
+    int count = 0;
+    for (int level = 0; level < 3; ++level) {
+        for (Models::Mission& mission : *lists[level]) {
+            if (mission.isCompleted && mission.isActive) {
+                found[level] = &mission;
+                ++count;
+                break;
+            }
+        }
+    }
+    if (count == 0) {
+        return false;
+    }
+    SocialHelper::ProgressAchivement(GPSConstants::achievement_peasant_work_i, count, 5,
+                                     "Achievement: PEASANT_WORK_1");
+    SocialHelper::ProgressAchivement(GPSConstants::achievement_peasant_work_ii, count, 25,
+                                     "Achievement: PEASANT_WORK_2");
+    SocialHelper::ProgressAchivement(GPSConstants::achievement_peasant_work_iii, count, 100,
+                                     "Achievement: PEASANT_WORK_3");
+    for (Models::Mission* mission : found) {
+        if (mission == nullptr) {
+            continue;
+        }
+        mission->isActive = false;
+        if (persistentDataManager) {
+            persistentDataManager->UpdateMissions(*mission);
+        }
+    }
+    MissionManager* screenMissions =
+        missionComplete ? missionComplete->GetComponent<MissionManager>() : nullptr;
+    (screenMissions != nullptr ? screenMissions : missions)
+        ->ValidateActiveMissions(found[0], found[1], found[2]);
+    Models::Mission* fresh[3] = {missions->GetActiveMissionByLevel(1), missions->GetActiveMissionByLevel(2),
+                                 missions->GetActiveMissionByLevel(3)};
+    auto current = [&](int level) { return found[level] != nullptr ? found[level] : fresh[level]; };
+    auto* screen = missionComplete ? missionComplete->GetComponent<MissionCompleteManager>() : nullptr;
+    if (screen == nullptr) {
+        platform::Log::Warning("Missions were completed but the scene has no mission-complete screen");
+        return false;
+    }
+    screen->MissionCompletedManager(found[0] != nullptr, found[1] != nullptr, found[2] != nullptr, current(0),
+                                    current(1), current(2), fresh[0], fresh[1], fresh[2]);
+    return true;
 }
 
 void EnvironmentController::initOverPanelEndAnim() {
@@ -970,9 +1047,6 @@ void EnvironmentController::initOverPanelEndAnim() {
 }
 
 void EnvironmentController::initRevive() {
-    if (reviveParticles) {
-        platform::Object::Instantiate(reviveParticles, {0.0f, -3.0f, 0.0f}, platform::Quaternion::identity());
-    }
     if (tempRaccoonScript && tempRaccoonScript->CanvasAnim) {
         tempRaccoonScript->CanvasAnim->SetEnabled(false);
     }
@@ -980,8 +1054,12 @@ void EnvironmentController::initRevive() {
         currentKillFloor->Restart();
     }
     platform::AudioSystem::PlayOneShot("event:/Gameplay/General/Revive", transform()->position());
-    // No revive effect animation calls back yet, so the new character comes at once.
-    Revive();
+    if (reviveParticles) {
+        // The effect's animation calls Revive when its light is brightest.
+        platform::Object::Instantiate(reviveParticles, {0.0f, -3.0f, 0.0f}, platform::Quaternion::identity());
+    } else {
+        Revive();
+    }
 }
 
 void EnvironmentController::Revive() {
@@ -1010,6 +1088,12 @@ void EnvironmentController::Revive() {
     if (swipe != nullptr && swipe->racoon) {
         raccoon = swipe->racoon;
         raccoon->SetLayer(15);
+        // The blink of the revive shield; the character switches it off when the shield ends.
+        for (int child = 0; child < 2 && child < raccoon->transform()->childCount(); ++child) {
+            if (auto* blink = raccoon->transform()->GetChild(child)->GetComponent<platform::Animator>()) {
+                blink->SetEnabled(true);
+            }
+        }
         raccoonScript = raccoon->GetComponentInChildren<RacoonAnim>();
     } else if (ropeGen->raccoonRef) {
         raccoonScript = ropeGen->raccoonRef;
@@ -1029,6 +1113,9 @@ void EnvironmentController::Revive() {
     }
     if (swipe != nullptr) {
         swipe->GetNewRaccoonScript();
+    }
+    if (CustomClothesManager* wardrobe = CustomClothesManager::GetInstance()) {
+        wardrobe->ReequipCustomClothes();
     }
     StartGearEngineWhenRevived();
 }

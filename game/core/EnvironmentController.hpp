@@ -248,6 +248,11 @@ class EnvironmentController : public platform::Component {
     void EndHeadstartSound();
     void DestroyHeadstartSound();
 
+    // The underwater air gauge, asked for by the character when it enters the water.
+    void IniSpawnAirGauge();
+    /// A new gauge under the character's feet; the live character's airGauge is replaced each time.
+    void SpawnAirGauge();
+
     // Screen freeze.
     void FreezeGameScene();
     platform::Routine TakeSnapshot();
@@ -291,6 +296,9 @@ class EnvironmentController : public platform::Component {
     void screenFade();
     /// Shows the game-over panel with the run's result.
     void initOverPanelEndAnim();
+    /// The game-over step's missions: the completed active mission of each level is retired and replaced,
+    /// and the mission-complete screen opens. False when none was completed (or no screen can show them).
+    bool RetireCompletedMissions();
     /// The revive was taken: the effect plays and the kill floor sinks back; Revive follows.
     void initRevive();
     /// The new character on a new rope, and the gears start again.

@@ -279,12 +279,13 @@ void EnemyGen::EarlyUndergroundSound() {
 
 // ---- Spawners ---------------------------------------------------------------------------------------
 
-platform::GameObject* EnemyGen::Spawn(const platform::Template& original, Vector3 position,
+platform::GameObject* EnemyGen::Spawn(const char* kind, const platform::Template& original, Vector3 position,
                                       platform::Quaternion rotation) {
     // A hazard kind whose template the scene does not carry yet spawns nothing; its chain goes on.
     if (!original) {
         return nullptr;
     }
+    ++spawned[kind];
     return platform::Object::Instantiate(original, position, rotation);
 }
 
@@ -296,7 +297,7 @@ void EnemyGen::spawnRock() {
         throw std::logic_error("EnemyGen: spawnRock needs three boulder templates");
     }
     const Vector3 at(Random::Range(-kEdgeX, kEdgeX), kDropY, 0.0f);
-    platform::GameObject* made = Spawn(rocks[static_cast<std::size_t>(Random::Range(0, 3))], at);
+    platform::GameObject* made = Spawn("rock", rocks[static_cast<std::size_t>(Random::Range(0, 3))], at);
     if (made != nullptr) {
         if (auto* boulder = made->GetComponent<::rock>()) {
             boulder->enemyGen = this;
@@ -317,7 +318,7 @@ void EnemyGen::spawnLava() {
         const int c = Random::Range(-1, 2);
         const Vector3 self = transform()->position();
         platform::GameObject* made =
-            Spawn(lava, Vector3(self.x + kEdgeX * static_cast<float>(c), self.y, -2.3f));
+            Spawn("lava", lava, Vector3(self.x + kEdgeX * static_cast<float>(c), self.y, -2.3f));
         if (made != nullptr) {
             if (auto* geyser = made->GetComponent<lavaEnemie>()) {
                 geyser->enemyGen = gameObject();
@@ -339,7 +340,7 @@ void EnemyGen::spawnShark() {
     if (Game::gameStage != GameStage::UNDERWATER) {
         return;
     }
-    Spawn(shark, Vector3(10.0f, 10.0f, 0.0f));
+    Spawn("shark", shark, Vector3(10.0f, 10.0f, 0.0f));
     InvokeNewShark();
 }
 
@@ -352,7 +353,7 @@ void EnemyGen::spawnBubble() {
         c = Random::Range(-1, 2);
     }
     lastBubbleX = c;
-    if (Spawn(bubble, Vector3(kEdgeX * static_cast<float>(c), -8.0f, 0.0f)) != nullptr) {
+    if (Spawn("bubble", bubble, Vector3(kEdgeX * static_cast<float>(c), -8.0f, 0.0f)) != nullptr) {
         // Only a bubble that exists can lower the count again when it goes.
         ++bubbleCount;
     }
@@ -366,7 +367,7 @@ void EnemyGen::spawnLog() {
     if (!logs.empty()) {
         const Vector3 at(Random::Range(-kEdgeX, kEdgeX), kDropY, 0.0f);
         const auto index = static_cast<std::size_t>(Random::Range(0, static_cast<int>(logs.size())));
-        if (platform::GameObject* made = Spawn(logs[index], at)) {
+        if (platform::GameObject* made = Spawn("log", logs[index], at)) {
             if (auto* body = made->GetComponent<platform::Rigidbody2D>()) {
                 body->AddTorque(Random::Range(-250.0f, 250.0f), platform::ForceMode2D::Impulse);
                 body->AddForce({Random::Range(-700.0f, 700.0f), 0.0f}, platform::ForceMode2D::Impulse);
@@ -383,7 +384,7 @@ void EnemyGen::spawnPlant() {
     }
     const std::optional<float> floor = KillFloorHeight();
     if (floor.has_value() && *floor < -5.0f) {
-        Spawn(plant, Vector3(10.0f, 10.0f, 0.0f));
+        Spawn("plant", plant, Vector3(10.0f, 10.0f, 0.0f));
     }
     InvokeNewPlant();
 }
@@ -393,7 +394,7 @@ void EnemyGen::spawnBird() {
         return;
     }
     bool spawned = false;
-    if (birdCount <= 1 && Spawn(bird, Vector3(10.0f, 10.0f, 0.0f)) != nullptr) {
+    if (birdCount <= 1 && Spawn("bird", bird, Vector3(10.0f, 10.0f, 0.0f)) != nullptr) {
         ++birdCount;
         spawned = true;
     }
@@ -404,7 +405,7 @@ void EnemyGen::spawnWind() {
     if (Game::gameStage != GameStage::SKY) {
         return;
     }
-    Spawn(wind, Vector3(0.0f, 0.0f, 0.0f), platform::Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    Spawn("wind", wind, Vector3(0.0f, 0.0f, 0.0f), platform::Quaternion::Euler(0.0f, 0.0f, 90.0f));
     InvokeNewWind();
 }
 
@@ -413,14 +414,14 @@ void EnemyGen::spawnOvni() {
         return;
     }
     // The UFO arms the next one itself when it flies off.
-    Spawn(ovniOb, Vector3(10.0f, 10.0f, 0.0f));
+    Spawn("ovni", ovniOb, Vector3(10.0f, 10.0f, 0.0f));
 }
 
 void EnemyGen::spawnRobot() {
     if (Game::gameStage != GameStage::SPACE) {
         return;
     }
-    Spawn(robot, Vector3(-5.0f, 0.0f, 0.0f));
+    Spawn("robot", robot, Vector3(-5.0f, 0.0f, 0.0f));
 }
 
 void EnemyGen::spawnMeteorite() {
@@ -430,7 +431,7 @@ void EnemyGen::spawnMeteorite() {
     if (meteorites.size() >= 3) {
         const Vector3 at(Random::Range(-kEdgeX, kEdgeX), kDropY, 0.0f);
         if (platform::GameObject* made =
-                Spawn(meteorites[static_cast<std::size_t>(Random::Range(0, 3))], at)) {
+                Spawn("meteorite", meteorites[static_cast<std::size_t>(Random::Range(0, 3))], at)) {
             made->transform()->SetParent(transform(), true);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +89,8 @@ class EnemyGen : public platform::Component {
     int birdCount = 0;
     /// Stage threshold 3 plus 550 m: where meteorites begin.
     float space2StartMeters = 0.0f;
+    /// Hazards spawned in this scene, by kind ("rock", "lava", "shark", "bubble", ...).
+    std::map<std::string, int> spawned;
 
     void Start() override;
     void Update() override;
@@ -176,8 +179,8 @@ class EnemyGen : public platform::Component {
     static void CheckSlot(int i);
     bool PhasePasses(int phase);
     void RunPhase(int phase);
-    platform::GameObject* Spawn(const platform::Template& original, platform::Vector3 position,
-                                platform::Quaternion rotation = {});
+    platform::GameObject* Spawn(const char* kind, const platform::Template& original,
+                                platform::Vector3 position, platform::Quaternion rotation = {});
 
     bool thresholdsSet_ = false;
 };

@@ -22,9 +22,13 @@ constexpr float kStartLineDelay = 0.7f;
 }  // namespace
 
 void MainMenuManager::Start() {
-    // A "Restart" load goes straight into a run: the home content never shows.
-    if (GameState::State == "Restart" && transform()->childCount() > 0) {
-        transform()->GetChild(0)->gameObject()->SetActive(false);
+    // A "Restart" load goes straight into a run: the home content never shows, and tap-to-play stays
+    // disarmed, or the run's first tap on empty screen (a gear tap included) would start the run again.
+    if (GameState::State == "Restart") {
+        disableTapToPlay = true;
+        if (transform()->childCount() > 0) {
+            transform()->GetChild(0)->gameObject()->SetActive(false);
+        }
     }
     if (EnvironmentController* controller = EnvironmentController::GetInstance()) {
         mainCamera = controller->mainCamera;

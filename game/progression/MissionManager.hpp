@@ -30,6 +30,10 @@ class MissionManager : public platform::Component {
     std::vector<Models::Mission> missionsLevel1;
     std::vector<Models::Mission> missionsLevel2;
     std::vector<Models::Mission> missionsLevel3;
+    /// The active mission of each level as of the last validation; null before it. Point into the lists.
+    Models::Mission* activeMission1 = nullptr;
+    Models::Mission* activeMission2 = nullptr;
+    Models::Mission* activeMission3 = nullptr;
     /// Where a completed persistent mission is saved at once; may be absent.
     platform::Ref<PersistentDataManager> persistentDataManager;
     /// Every report of this scene, for the end-of-run screens.
@@ -47,6 +51,15 @@ class MissionManager : public platform::Component {
     void ResetMission(MissionType type);
     /// Level 1, 2, or (any other value) 3: the level's first active mission, or null.
     Models::Mission* GetActiveMissionByLevel(int level);
+    /// Each level without an active mission gets one, drawn at random, preferring kinds not active in the
+    /// other levels; the retired missions (each may be null) are not drawn again before their level runs
+    /// out. The three active missions are cached.
+    void ValidateActiveMissions(const Models::Mission* lastMission1, const Models::Mission* lastMission2,
+                                const Models::Mission* lastMission3);
+    /// A mission of the list for a missing level; resets the list when every mission in it is completed.
+    Models::Mission& RandMission(std::vector<Models::Mission>& missions,
+                                 const std::vector<MissionType>& notAvailableTypes,
+                                 const Models::Mission* lastMission);
 
   private:
     std::vector<Models::Mission>& Level(int level);

@@ -108,7 +108,8 @@ void ReviveButton::Update() {
     }
     const platform::Vector3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
     const platform::Vector3 centre = transform()->position();
-    if (std::abs(world.x - centre.x) <= kTapHalfSize && std::abs(world.y - centre.y) <= kTapHalfSize) {
+    // Strictly inside: a tap on the square's edge misses.
+    if (std::abs(world.x - centre.x) < kTapHalfSize && std::abs(world.y - centre.y) < kTapHalfSize) {
         Take();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "game/art/ArtPalette.hpp"
 #include "game/art/SpriteLibrary.hpp"
+#include "game/climbing/RopeGen.hpp"
 #include "game/core/BlackScreenScript.hpp"
 #include "game/core/BlurOptimized1.hpp"
 #include "game/core/EnvironmentController.hpp"
@@ -24,11 +25,14 @@
 #include "game/progression/endGameController.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
+#include "game/scenes/EndOfRunSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
 #include "game/scenes/KillFloorSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
+#include "game/store/CustomClothesManager.hpp"
+#include "game/store/UpgradesManager.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
@@ -606,6 +610,7 @@ void GameScene::Build(platform::Scene& scene) {
     GameObject* credits = AddCreditsPanel(scene, creditsHolder->transform());
     platform::RectTransform* overHolder = SceneKit::AddStretch(scene, "OverHolder", canvasRoot);  // child 7
     endGameController* overPanel = AddOverPanel(scene, overHolder->transform());
+    GameObject* missionComplete = EndOfRunSceneParts::AddMissionComplete(scene, overHolder->transform());
 
     AddAnimator(*menuObject, MenuController(), true)->SetEnabled(false);
     auto* menu = menuObject->AddComponent<MainMenuManager>();
@@ -678,11 +683,21 @@ void GameScene::Build(platform::Scene& scene) {
     controller->uiCamera = uiCamera;
     controller->overPanel = overPanel->gameObject();
     controller->reviveButton = AddReviveButton(scene);
+    controller->missionComplete = missionComplete;
+    controller->reviveParticles = EndOfRunSceneParts::ReviveEffectTemplate();
+    controller->reviveHalo = EndOfRunSceneParts::ReviveHaloTemplate();
 
     // The climb: the score tally, the gear field, then the rope system with its character.
     ScoreSceneParts::Build(scene, *controller);
     GearSceneParts::Build(scene, *controller);
     KillFloorSceneParts::Build(scene, *controller);
     controller->enemyGen = &HazardSceneParts::Build(scene, *controller);
-    CharacterSceneParts::Build(scene, *controller);
+    RopeGen& ropes = CharacterSceneParts::Build(scene, *controller);
+
+    // The store's rules and the dresser.
+    GameObject* store = scene.CreateGameObject("Store");
+    store->AddComponent<UpgradesManager>();
+    auto* clothes = store->AddComponent<CustomClothesManager>();
+    clothes->persistDataManager = persistentData;
+    clothes->ropeGen = &ropes;
 }

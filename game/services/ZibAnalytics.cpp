@@ -1,6 +1,7 @@
 #include "game/services/ZibAnalytics.hpp"
 
 #include "platform/services/Economy.hpp"
+#include "platform/text/NumberFormat.hpp"
 
 namespace {
 
@@ -33,6 +34,12 @@ void ZibAnalytics::OnLevelStarted(const std::string& levelName) {
     }
     Sent().push_back(
         {"OnLevelStarted", {{"levelName", levelName}, {"currentAcorns", std::to_string(acorns)}}});
+}
+
+void ZibAnalytics::OnPlayerLost(float meters, bool wasHighscore) {
+    Sent().push_back(
+        {"OnPlayerLost",
+         {{"meters", platform::FormatFloatGeneral(meters)}, {"highscore", wasHighscore ? "True" : "False"}}});
 }
 
 const std::vector<ZibAnalytics::CustomEvent>& ZibAnalytics::SentEvents() {

@@ -22,6 +22,8 @@ class ZibAnalytics {
     /// "OnLevelStarted" with "levelName" and "currentAcorns" (the acorn balance; 0 before the economy is
     /// ready).
     static void OnLevelStarted(const std::string& levelName);
+    /// "OnPlayerLost" with "meters" (the run's displayed height) and "highscore" ("True" or "False").
+    static void OnPlayerLost(float meters, bool wasHighscore);
 
     /// Every custom event sent in this process.
     static const std::vector<CustomEvent>& SentEvents();

@@ -178,6 +178,12 @@ TEST_F(GameSceneTest, RestartLoadGoesStraightIntoARun) {
     RunSeconds(1.0f);
     EXPECT_TRUE(Game::inGame);
     EXPECT_EQ(controller.transform()->position(), controller.endPos);
+
+    // A tap in the run is play, not tap-to-play: the run does not start over.
+    TapEmptyScreen();
+    RunSeconds(0.5f);
+    EXPECT_EQ(controller.transform()->position(), controller.endPos);
+    EXPECT_FALSE(Menu().disableInput);
 }
 
 }  // namespace
