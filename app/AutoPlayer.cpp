@@ -120,6 +120,15 @@ void AutoPlayer::Decide() {
     if (controller == nullptr) {
         return;
     }
+    if (const std::optional<platform::Vector2> restart = RestartButtonOnScreen()) {
+        // Game over: straight into the next run, as a player chasing a best would.
+        fromX_ = toX_ = restart->x;
+        fromY_ = toY_ = restart->y;
+        gesture_ = Gesture::Tap;
+        gestureFrame_ = 0;
+        cooldown_ = kHomeTapInterval;
+        return;
+    }
     const auto* menu = controller->mainMenu ? controller->mainMenu->GetComponent<MainMenuManager>() : nullptr;
     const bool atHome =
         !Game::inGame && menu != nullptr && !menu->disableInput && controller->mainMenu->activeSelf();
@@ -136,15 +145,6 @@ void AutoPlayer::Decide() {
         const platform::Vector3 at = offer->transform()->position();
         TapWorld(at.x, at.y);
         cooldown_ = kTapInterval;
-        return;
-    }
-    if (const std::optional<platform::Vector2> restart = RestartButtonOnScreen()) {
-        // Game over: straight into the next run, as a player chasing a best would.
-        fromX_ = toX_ = restart->x;
-        fromY_ = toY_ = restart->y;
-        gesture_ = Gesture::Tap;
-        gestureFrame_ = 0;
-        cooldown_ = kHomeTapInterval;
         return;
     }
     if (!Game::inGame) {

@@ -285,6 +285,8 @@ void EnvironmentController::Start() {
         case StartMode::Restart:
             InitStartLine();
             InitTutorial();
+            // Next frame: the gear field sets up its pools in its own first frame.
+            Invoke("StartGears", 0.0f);
             EnableLavaMovement();
             StartHazards();
             Game::canPause = true;
@@ -562,7 +564,7 @@ void EnvironmentController::InitTutorial() {
 }
 
 void EnvironmentController::StartGears() {
-    if (SettingOn(Constants::SETTINGS_IDS_TUTORIAL)) {
+    if (SettingOn(Constants::SETTINGS_IDS_TUTORIAL) || !cogGen) {
         return;
     }
     cogGen->spawnStarterCogs();

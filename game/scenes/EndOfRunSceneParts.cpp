@@ -85,6 +85,7 @@ GameObject* EndOfRunSceneParts::AddMissionComplete(platform::Scene& scene, platf
     auto* screen = root->gameObject()->AddComponent<MissionCompleteManager>();
 
     platform::RectTransform* panel = SceneKit::AddStretch(scene, "Panel", root->transform());
+    SceneKit::AddImage(*panel->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.45f));
     platform::RectTransform* dialog = SceneKit::AddRect(scene, "Dialog", panel->transform(), {0.5f, 0.5f},
                                                         {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 720.0f});
     SceneKit::AddImage(*dialog->gameObject(), "menu_panel", Color::white())->type =

@@ -449,6 +449,8 @@ GameObject* AddCreditsPanel(platform::Scene& scene, Transform* holder) {
 // The game-over panel: the run's height, the best, and the two ways out.
 endGameController* AddOverPanel(platform::Scene& scene, Transform* holder) {
     platform::RectTransform* panel = SceneKit::AddStretch(scene, "OverPanel", holder);
+    // A dim veil over the whole run: it also keeps taps beside the dialog from reaching the game.
+    SceneKit::AddImage(*panel->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.45f));
     platform::RectTransform* dialog = SceneKit::AddRect(scene, "Dialog", panel->transform(), {0.5f, 0.5f},
                                                         {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 640.0f});
     SceneKit::AddImage(*dialog->gameObject(), "menu_panel", Color::white())->type =

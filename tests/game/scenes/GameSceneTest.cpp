@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/climbing/CogController.hpp"
+#include "game/climbing/CogGen.hpp"
 #include "game/core/BlackScreenScript.hpp"
 #include "game/core/PauseManager.hpp"
 #include "game/core/PerlinShake.hpp"
@@ -167,6 +170,7 @@ TEST_F(GameSceneTest, HomeLoadPlaysTheShortDoor) {
 
 TEST_F(GameSceneTest, RestartLoadGoesStraightIntoARun) {
     LoadGame("Restart");
+    SetTutorial(false);  // a player past the tutorial, so the starter gears come at once
     EnvironmentController& controller = Controller();
     RunFrames(2);
     EXPECT_TRUE(
@@ -178,6 +182,11 @@ TEST_F(GameSceneTest, RestartLoadGoesStraightIntoARun) {
     RunSeconds(1.0f);
     EXPECT_TRUE(Game::inGame);
     EXPECT_EQ(controller.transform()->position(), controller.endPos);
+
+    const auto& pool = controller.cogGen->gearsPool;
+    EXPECT_TRUE(std::any_of(pool.begin(), pool.end(), [](const auto& gear) {
+        return gear && gear->isActive;
+    })) << "the starter gears are out";
 
     // A tap in the run is play, not tap-to-play: the run does not start over.
     TapEmptyScreen();
