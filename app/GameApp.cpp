@@ -2,6 +2,8 @@
 
 #include "app/PlatformRuntime.hpp"
 #include "app/RunReport.hpp"
+#include "game/core/Game.hpp"
+#include "game/core/GameState.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/services/SocialHelper.hpp"
@@ -48,6 +50,13 @@ void GameApp::StartUp() {
     platform::Random::InitState(seed);
     platform::Time::Reset();
     platform::Device::Reset();
+    // A start is a new process: the run's statics begin unset, so the first load is a first launch.
+    GameState::State.reset();
+    Game::points = SafeFloat(0.0f);
+    Game::animPoints = SafeFloat(0.0f);
+    Game::inGame = false;
+    Game::canPause = false;
+    Game::gameStage = GameStage::UNDERGROUND;
     started_ = true;
     PlatformRuntime::Install({.window = !options_.headless,
                               .inputScript = options_.input,

@@ -27,6 +27,8 @@ struct Figures {
     int gearsLinkedThisScene = 0;
     int acorns = 0;
     int deaths = 0;
+    // The death type of each death, in order.
+    std::vector<std::string> killedBy;
     int gameOvers = 0;
     int revives = 0;
     // The run controller's revive offer was seen taken; each scene can revive once.
@@ -106,6 +108,7 @@ class ReportObserver : public platform::SceneSystem {
             const bool dead = character != nullptr && character->getDead();
             if (dead && !f.characterWasDead) {
                 ++f.deaths;
+                f.killedBy.push_back(character->deathType);
             }
             f.characterWasDead = dead;
         }
@@ -127,6 +130,7 @@ std::string RunReport::ToJson() {
     json["stage"] = platform::EnumToText(Game::gameStage);
     json["runsStarted"] = f.runsStarted;
     json["deaths"] = f.deaths;
+    json["killedBy"] = f.killedBy;
     json["gameOvers"] = f.gameOvers;
     json["revives"] = f.revives;
     std::map<std::string, int> hazards = f.hazardsDone;

@@ -12,19 +12,29 @@
 #include "game/core/PerlinShake.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/core/canvasStarter.hpp"
+#include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/LavaController.hpp"
+#include "game/hazards/bubble.hpp"
 #include "game/hazards/lavaEnemie.hpp"
 #include "game/models/Constants.hpp"
+#include "game/models/CustomClothInfo.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
+#include "game/store/CustomClothesManager.hpp"
 #include "platform/anim/Animator.hpp"
+#include "platform/anim/Skeleton.hpp"
 #include "platform/anim/SkeletonAnimation.hpp"
+#include "platform/anim/SkeletonBone.hpp"
 #include "platform/anim/SkeletonEvent.hpp"
 #include "platform/anim/SkeletonGhost.hpp"
 #include "platform/anim/SkeletonRagdoll2D.hpp"
+#include "platform/anim/SkeletonSlot.hpp"
+#include "platform/anim/SkeletonSpriteAttacher.hpp"
 #include "platform/anim/SkeletonTrackEntry.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Mathf.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/WaitInstruction.hpp"
 #include "platform/input/Device.hpp"
@@ -36,6 +46,8 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/services/Economy.hpp"
 
 namespace {
 
@@ -83,6 +95,16 @@ constexpr Color kLavaLight{1.0f, 0.31f, 0.0f, 1.0f};
 constexpr Color kPoisonLight{0.0f, 1.0f, 0.31f, 1.0f};
 constexpr float kLookStep = 1.0f / 60.0f;
 constexpr float kNoFire = 8.0f;
+constexpr float kWaterFire = 5.0f;
+constexpr float kLookSeconds = 2.0f;
+constexpr float kRetrySeconds = 1.0f;
+constexpr float kDrownedFloat = -0.5f;
+// The tail's last two segments keep their weight in space, so the tail still curls.
+constexpr int kTailSegments = 11;
+constexpr int kFloatingTailSegments = 9;
+constexpr float kEasterWindow = 3.0f;
+constexpr int kEasterHits = 10;
+constexpr int kClothSmokeParticles = 15;
 
 bool IsWall(const std::string& tag) {
     return tag == "Collision_L" || tag == "Collision_R";
@@ -144,10 +166,15 @@ const platform::MethodTable& RacoonAnim::Methods() const {
         {"ResetDeathsParam", &C::ResetDeathsParam},
         {"SetLavaEnemy", &C::SetLavaEnemy},
         {"InvalidateStage", &C::InvalidateStage},
+        {"beginWater", &C::beginWater},
+        {"beginSpace", &C::beginSpace},
         {"InitRevive", &C::InitRevive},
         {"Revive", &C::Revive},
+        {"VexleyHitWall", &C::VexleyHitWall},
         {"Burn", &C::Burn},
         {"FartPoison", &C::FartPoison},
+        {"Water", &C::Water},
+        {"outWater", &C::outWater},
     });
     return table;
 }
@@ -161,6 +188,14 @@ platform::ParticleSystem* RacoonAnim::RootParticles(int child) const {
     platform::Transform* root = Root()->transform();
     return child < root->childCount() ? root->GetChild(child)->GetComponent<platform::ParticleSystem>()
                                       : nullptr;
+}
+
+void RacoonAnim::Awake() {
+    if (auto* ragdoll = GetComponent<platform::SkeletonRagdoll2D>()) {
+        ragdollReady_ =
+            ragdoll->onInitialized.Subscribe([this](platform::SkeletonRagdoll2D&) { TailSetUp(); });
+    }
+    economyReady_ = platform::Economy::storeInitialized().Subscribe([this] { OnEconomyReady(); });
 }
 
 void RacoonAnim::Start() {
@@ -210,6 +245,10 @@ void RacoonAnim::Start() {
         tailMat->SetFloat("_burn", 0.0f);
         tailMat->SetFloat("_bones", 0.0f);
     }
+    ReviveHandOver();
+    if (breathLongerUpgradeLevel == -1.0f) {
+        ReadBreathFactor();
+    }
 
     hitWallEv = platform::AudioSystem::CreateInstance(hitWall);
     hitParam = hitWallEv.GetParameter("HIT");
@@ -235,7 +274,18 @@ void RacoonAnim::Update() {
     if (!isDead) {
         FireGlow();
     }
+    const float dt = platform::Time::deltaTime();
+    AirMeterStep(dt);
     TeleportStep();
+    if (isInWater && airGauge) {
+        if (auto* gauge = airGauge->GetComponent<platform::SpriteRenderer>()) {
+            gauge->material()->SetFloat("_time", airMeter);
+        }
+    }
+    if (Game::gameStage == GameStage::UNDERWATER && enemyGen) {
+        enemyGen->SetBubbleAirSoundParam(std::clamp(airMeter, 0.1f, 1.0f));
+    }
+    EasterTimers(platform::Time::unscaledDeltaTime());
 }
 
 void RacoonAnim::Play(const std::string& animation) {
@@ -272,6 +322,7 @@ void RacoonAnim::setDead(float timeOut, const std::string& type, float gravity, 
         return;
     }
     isDead = true;
+    deathType = type;
     if (unconsciousEv.IsValid()) {
         unconsciousStopParam.SetValue(1.0f);
         unconsciousEv.Release();
@@ -436,6 +487,7 @@ void RacoonAnim::collisionEnter(const platform::Collision2D& collision) {
     const float x = collision.relativeVelocity.x;
     if (IsWall(tag) && (x > kWallHitSpeed || x < -kWallHitSpeed)) {
         ReportMission(MissionType::HIT_WALL, 1);
+        VexleyHitWall();
     }
     if (!collision.contacts.empty()) {
         woodPos.x = collision.contacts.front().point.x;
@@ -573,8 +625,6 @@ void RacoonAnim::FireGlow() {
     SetTint(Color::Lerp(fireColor, defaultColor, lavaFire / 10.0f));
 }
 
-void RacoonAnim::InvalidateStage() {}
-
 void RacoonAnim::InitRevive() {
     isInShield = true;
     Invoke("Revive", kReviveShieldSeconds);
@@ -592,6 +642,9 @@ void RacoonAnim::Revive() {
         }
     }
     Root()->SetLayer(kNormalLayer);
+    if (Game::gameStage == GameStage::UNDERWATER && !isInWater) {
+        beginWater();
+    }
     SocialHelper::ProgressAchivement(GPSConstants::achievement_there_is_no_respawn_in_real_life, 1, 25,
                                      "Achievement: NO_RESPAWN_IN_LIFE");
     ReportMission(MissionType::USE_ITEM, 1);
@@ -649,4 +702,412 @@ void RacoonAnim::TeleportStep() {
     }
     Play(hitWakeAnim);
     root->SetLayer(kNormalLayer);
+}
+
+// ---- Air meter ------------------------------------------------------------------------------------------
+
+float RacoonAnim::BreathFactorOf(int level) {
+    return (static_cast<float>(level) / 5.0f + 1.0f) * kBaseBreath;
+}
+
+float RacoonAnim::BreathFactor() const {
+    // Unread, the factor is -1: the meter would run backwards. Level 0 is what every player has.
+    return breathLongerUpgradeLevel > 0.0f ? breathLongerUpgradeLevel : kBaseBreath;
+}
+
+void RacoonAnim::ReadBreathFactor() {
+    if (!platform::Economy::IsInitialized()) {
+        return;
+    }
+    int level = 0;
+    try {
+        level = platform::Economy::GetGoodUpgradeLevel(kBreathUpgradeId);
+    } catch (const platform::VirtualItemNotFoundException&) {
+        platform::Log::Warning("RacoonAnim: the catalogue has no {}; the breath stays at level 0",
+                               kBreathUpgradeId);
+    }
+    breathLongerUpgradeLevel = BreathFactorOf(level);
+}
+
+void RacoonAnim::OnEconomyReady() {
+    ReadBreathFactor();
+    try {
+        if (platform::Economy::GetItemBalance(kVexleyHairId) == 0) {
+            vexleyEaster = true;
+        }
+    } catch (const platform::VirtualItemNotFoundException&) {
+        // A catalogue without the hair has no easter egg to give.
+    }
+}
+
+void RacoonAnim::ApplyAir(float a) {
+    airMeter = a;
+    const float shown = platform::Mathf::Clamp01(a * a);
+    if (racoonMat) {
+        racoonMat->SetFloat("_air", shown);
+    }
+    if (bubbles) {
+        // Out of breath, the raccoon gasps: more bubbles the emptier the lungs (halves round to even).
+        bubbles->main.maxParticles =
+            static_cast<int>(std::nearbyint(platform::Mathf::Lerp(1.0f, 25.0f, shown)));
+    }
+}
+
+void RacoonAnim::AirMeterStep(float dt) {
+    if (isInWater && !isInBubble) {
+        if (airMeter < 1.0f && !isInShield) {
+            ApplyAir(airMeter + dt * kAirPerSecond / BreathFactor());
+        }
+        if (airMeter >= 1.0f && !isDead) {
+            if (bubbles) {
+                bubbles->Stop();
+            }
+            setDead(4.0f, "drown", 0.0f, true);
+            if (auto* body = Root()->GetComponent<platform::Rigidbody2D>()) {
+                body->SetGravityScale(kDrownedFloat);
+            }
+        }
+    }
+    if (isInBubble) {
+        if (airMeter > 0.0f && airMeter < 1.0f) {
+            ApplyAir(std::max(airMeter - kAirBackPerSecond * dt, 0.0f));
+            if (airMeter <= 0.0f) {
+                isInBubble = false;
+                if (bubble* inside = bubl.Get()) {
+                    inside->initBurst();
+                }
+            }
+        }
+    }
+    if (!isInWater || isInShield) {
+        if (airMeter > 0.0f && airMeter < 1.0f) {
+            ApplyAir(std::max(airMeter - kAirBackPerSecond * dt, 0.0f));
+        }
+    }
+}
+
+// ---- Stage looks ----------------------------------------------------------------------------------------
+
+void RacoonAnim::InvalidateStage() {
+    switch (Game::gameStage) {
+        case GameStage::UNDERWATER:
+            beginWater();
+            break;
+        case GameStage::FOREST:
+            LeaveWater();
+            break;
+        case GameStage::SPACE:
+            beginSpace();
+            break;
+        default:
+            break;
+    }
+}
+
+void RacoonAnim::beginWater() {
+    // A retry that fires after a fast climb out of the water stage must not start water mode in the forest;
+    // and a character already in the water has its gauge.
+    if (Game::gameStage != GameStage::UNDERWATER || isInWater) {
+        return;
+    }
+    const float startMeters = enemyGen ? enemyGen->underwaterStartMeters : 0.0f;
+    if (!(Game::animPoints.GetValue() > startMeters)) {
+        Invoke("beginWater", kRetrySeconds);
+        return;
+    }
+    if (bubbles) {
+        bubbles->Play();
+    }
+    isInWater = true;
+    if (EnvironmentController* env = EnvironmentController::GetInstance()) {
+        env->IniSpawnAirGauge();
+    }
+    if (!isDead) {
+        SetBothColor("_LightColor", waterColor);
+        StartCoroutine("Water", kLookSeconds);
+    }
+}
+
+void RacoonAnim::LeaveWater() {
+    CancelInvoke("beginWater");
+    const bool wasInWater = isInWater;
+    if (bubbles) {
+        bubbles->Stop();
+    }
+    isInWater = false;
+    if (isInBubble) {
+        if (bubble* inside = bubl.Get()) {
+            inside->initBurst();
+        }
+    }
+    // A character that never got into the water has no gauge to fade and no wet look to shed.
+    if (!wasInWater) {
+        return;
+    }
+    if (airGauge) {
+        if (auto* fade = airGauge->GetComponent<platform::Animator>()) {
+            fade->Play("endAirGauge", 0, 0.0f);
+        }
+    }
+    if (!isDead) {
+        StopCoroutine("Water");
+        SetBothColor("_LightColor", waterColor);
+        StartCoroutine("outWater", kLookSeconds);
+    }
+}
+
+platform::Routine RacoonAnim::Water(float duration) {
+    float w = kNoFire;
+    while (true) {
+        w -= kNoFire / (duration * 60.0f);
+        SetBothFloat("_fire", w);
+        SetTint(Color::Lerp(waterColor, defaultColor, w * 0.125f));
+        if (w < kWaterFire) {
+            co_return;
+        }
+        co_await platform::WaitForSeconds(kLookStep);
+    }
+}
+
+platform::Routine RacoonAnim::outWater(float duration) {
+    float w = kWaterFire;
+    while (true) {
+        w += kNoFire / (duration * 60.0f);
+        SetBothFloat("_fire", w);
+        SetTint(Color::Lerp(waterColor, defaultColor, w * 0.125f));
+        if (w > kNoFire) {
+            co_return;
+        }
+        co_await platform::WaitForSeconds(kLookStep);
+    }
+}
+
+void RacoonAnim::beginSpace() {
+    if (Game::gameStage != GameStage::SPACE || inSpace_) {
+        return;
+    }
+    const float startMeters = enemyGen ? enemyGen->spaceStartMeters : 0.0f;
+    if (!(Game::animPoints.GetValue() > startMeters)) {
+        Invoke("beginSpace", kRetrySeconds);
+        return;
+    }
+    if (auto* attacher = GetComponent<platform::SpriteAttacher>()) {
+        attacher->Attach();
+    }
+    SpaceMode();
+}
+
+void RacoonAnim::SpaceMode() {
+    inSpace_ = true;
+    platform::GameObject* root = Root();
+    if (auto* distance = root->GetComponent<platform::DistanceJoint2D>()) {
+        distance->SetEnabled(false);
+    }
+    if (auto* hinge = root->GetComponent<platform::HingeJoint2D>()) {
+        hinge->SetEnabled(false);
+    }
+    if (auto* body = root->GetComponent<platform::Rigidbody2D>()) {
+        body->SetGravityScale(0.0f);
+    }
+    platform::Transform* t = root->transform();
+    if (t->childCount() > kTailChild) {
+        platform::Transform* tail = t->GetChild(kTailChild);
+        for (int i = 0; i < kFloatingTailSegments && i < tail->childCount(); ++i) {
+            if (auto* segment = tail->GetChild(i)->GetComponent<platform::Rigidbody2D>()) {
+                segment->SetGravityScale(0.0f);
+            }
+        }
+    }
+    RopeGen::RemoveCharacterRopeGravity();
+    if (spaceColliders) {
+        platform::Object::Instantiate(spaceColliders, Vector3(), platform::Quaternion());
+    }
+}
+
+// ---- Creation and the revive ------------------------------------------------------------------------
+
+void RacoonAnim::TailSetUp() {
+    platform::GameObject* root = Root();
+    auto* rootBody = root->GetComponent<platform::Rigidbody2D>();
+    platform::Transform* t = root->transform();
+    platform::Transform* tail = t->childCount() > kTailChild ? t->GetChild(kTailChild) : nullptr;
+    const int segments = tail != nullptr ? std::min(tail->childCount(), kTailSegments) : 0;
+    for (int i = 0; i < segments; ++i) {
+        platform::GameObject* segment = tail->GetChild(i)->gameObject();
+        auto* body = segment->GetComponent<platform::Rigidbody2D>();
+        if (body == nullptr) {
+            continue;
+        }
+        body->SetInterpolation(platform::RigidbodyInterpolation2D::Interpolate);
+        if (i == 0) {
+            // The tail's base hangs from the body just under the hips; its links hang from each other.
+            auto* hinge = segment->AddComponent<platform::HingeJoint2D>();
+            hinge->SetConnectedBody(rootBody);
+            platform::Vector2 anchor = hinge->connectedAnchor();
+            anchor.y = -0.34f;
+            hinge->SetConnectedAnchor(anchor);
+            body->SetMass(10.0f);
+            body->SetGravityScale(1.0f);
+            body->SetDrag(1.5f);
+            body->SetAngularDrag(1000000.0f);
+        } else {
+            body->SetMass(static_cast<float>(11 - i));
+            body->SetDrag(0.5f);
+            body->SetGravityScale(0.5f);
+            if (auto* hinge = segment->GetComponent<platform::HingeJoint2D>()) {
+                hinge->SetLimits({-30.0f, 30.0f});
+                hinge->SetUseLimits(true);
+            }
+        }
+    }
+    if (Game::gameStage == GameStage::SPACE) {
+        // Revived in space: no rope to hang from, nothing to fall toward.
+        if (auto* distance = root->GetComponent<platform::DistanceJoint2D>()) {
+            distance->SetEnabled(false);
+        }
+        if (auto* hinge = root->GetComponent<platform::HingeJoint2D>()) {
+            hinge->SetEnabled(false);
+        }
+        if (rootBody != nullptr) {
+            rootBody->SetGravityScale(0.0f);
+        }
+        if (auto* attacher = GetComponent<platform::SpriteAttacher>()) {
+            attacher->Attach();
+        }
+        for (int i = 0; i < kFloatingTailSegments && i < segments; ++i) {
+            if (auto* body = tail->GetChild(i)->GetComponent<platform::Rigidbody2D>()) {
+                body->SetGravityScale(0.0f);
+            }
+        }
+        inSpace_ = true;
+        if (auto* animation = GetComponent<platform::SkeletonAnimation>();
+            animation != nullptr && animation->skeleton() != nullptr) {
+            animation->skeleton()->SetColor(defaultColor);
+        }
+    }
+}
+
+void RacoonAnim::ReviveHandOver() {
+    // The dead character may already be gone; then there is nothing to take over and nothing to remove.
+    RacoonAnim* old = deadRaccoon.Get();
+    if (old == nullptr) {
+        return;
+    }
+    isInWater = old->isInWater;
+    swipe = old->swipe;
+    enemyGen = old->enemyGen;
+    CanvasAnim = old->CanvasAnim;
+    airGauge = old->airGauge;
+    if (isInWater && bubbles) {
+        bubbles->Play();
+    }
+    SetBothFloat("_fire", kNoFire);
+    if (Game::gameStage == GameStage::UNDERWATER && enemyGen &&
+        Game::animPoints.GetValue() > enemyGen->underwaterStartMeters) {
+        SetBothColor("_LightColor", waterColor);
+        SetBothFloat("_fire", kWaterFire);
+        SetTint(Color::Lerp(waterColor, defaultColor, kWaterFire * 0.125f));
+    }
+    Destroy(old->Root());
+}
+
+// ---- Clothes ------------------------------------------------------------------------------------------
+
+void RacoonAnim::ClothSmoke(const std::string& type, Color smokeColor) {
+    auto* animation =
+        skeletonAnimation ? skeletonAnimation.Get() : GetComponent<platform::SkeletonAnimation>();
+    platform::Skeleton* skeleton = animation != nullptr ? animation->skeleton() : nullptr;
+    platform::Slot* slot = skeleton != nullptr ? skeleton->FindSlot(type + "Custom") : nullptr;
+    if (slot == nullptr) {
+        return;
+    }
+    const platform::Vector2 at = slot->bone().skeletonPosition();
+    const Vector3 local(at.x, at.y, 0.0f);
+    if (smoke) {
+        smoke->transform()->SetPosition(transform()->TransformPoint(local));
+        const bool none =
+            smokeColor.r == 0.0f && smokeColor.g == 0.0f && smokeColor.b == 0.0f && smokeColor.a == 0.0f;
+        smoke->main.startColor = none ? defaultColor : smokeColor;
+        smoke->Emit(kClothSmokeParticles);
+    }
+    platform::AudioSystem::PlayOneShot("event:/UI/Dresser/Smoke_FX", local);
+}
+
+// ---- The wall-hit easter egg ----------------------------------------------------------------------------
+
+void RacoonAnim::VexleyHitWall() {
+    if (!vexleyEaster) {
+        return;
+    }
+    const bool left = transform()->position().x < 0.0f;
+    int& count = left ? leftHitsCount : rightHitsCount;
+    bool& side = left ? hitLeft : hitRight;
+    const bool& other = left ? hitRight : hitLeft;
+    if (!hitLeft && !hitRight) {
+        if (count <= kEasterHits - 1) {
+            ++count;
+            side = true;
+        }
+    } else {
+        if (side && !other) {
+            ++count;
+            if (count >= kEasterHits) {
+                side = false;
+            }
+        }
+        if (other && !side) {
+            // The other wall in the middle of a series: start over.
+            leftHitsCount = 0;
+            rightHitsCount = 0;
+            hitLeft = true;
+            hitRight = false;
+            leftHitsTimer = 0.0f;
+            rightHitsTimer = 0.0f;
+        }
+    }
+    if (leftHitsCount >= kEasterHits && rightHitsCount >= kEasterHits) {
+        ApplyVexleyHair();
+        vexleyEaster = false;
+        hitLeft = false;
+        hitRight = false;
+    }
+}
+
+void RacoonAnim::EasterTimers(float dt) {
+    for (const auto& [flag, timer, count] : {std::tuple{&hitRight, &rightHitsTimer, &rightHitsCount},
+                                             std::tuple{&hitLeft, &leftHitsTimer, &leftHitsCount}}) {
+        if (!*flag) {
+            continue;
+        }
+        *timer += dt;
+        if (*timer > kEasterWindow) {
+            *flag = false;
+            *timer = 0.0f;
+            if (*count <= kEasterHits - 1) {
+                leftHitsCount = 0;
+                rightHitsCount = 0;
+            }
+        }
+    }
+}
+
+void RacoonAnim::ApplyVexleyHair() {
+    if (!platform::Economy::IsInitialized()) {
+        platform::Log::Warning("RacoonAnim: the economy is not running; {} cannot be given", kVexleyHairId);
+        return;
+    }
+    try {
+        if (platform::Economy::GetItemBalance(kVexleyHairId) == 0) {
+            platform::Economy::GiveItem(kVexleyHairId, 1);
+        }
+        const platform::VirtualItem& item = platform::Economy::GetItemByItemId(kVexleyHairId);
+        const Models::CustomClothInfo info = Models::CustomClothInfo::FromJson(item.description);
+        if (CustomClothesManager* wardrobe = CustomClothesManager::GetInstance()) {
+            wardrobe->Equip({kVexleyHairId, info});
+        } else {
+            platform::Log::Warning("RacoonAnim: no wardrobe in the scene to dress {}", kVexleyHairId);
+        }
+    } catch (const std::exception& e) {
+        platform::Log::Warning("RacoonAnim: {} could not be given: {}", kVexleyHairId, e.what());
+    }
 }

@@ -27,13 +27,16 @@ struct SkeletonEvent;
 
 class EnemyGen;
 class SwipeController;
+class bubble;
 class lavaEnemie;
 
 /// The player character: the raccoon hanging from its rope. Lives on the skeleton object (child 0 of the
 /// character's root); the root carries the body, the collider, the two joints that hang it from the rope and
 /// the RaccoonCollision relay. It runs the character's life (alive, stunned, dead), its deaths by type, hits
 /// against walls and hazards, its skeletal animations and their events, the ragdoll at death, the fire glow
-/// near the kill floor, the burn and poison looks, and its three sounds.
+/// near the kill floor, the burn and poison looks, and its three sounds; and over a run the air meter
+/// underwater, the water and space looks, the tail set-up, the teleport, the revive shield with the hand-over
+/// from the dead character, the cloth smoke and the wall-hit easter egg.
 ///
 /// Root children: 0 this skeleton, 1 the tail (a renderer), 2 to 9 particle systems (stun stars, wood chips,
 /// big wood chips, breath bubbles, big bubbles, one stopped at start, teleport sparks, rock bits).
@@ -75,6 +78,8 @@ class RacoonAnim : public platform::Component {
 
     platform::Ref<platform::SkeletonAnimation> skeletonAnimation;
     bool isDead = false;
+    /// What killed it ("rock", "drown", "shark", ...); empty while alive.
+    std::string deathType;
     /// Stunned: swipes do not push it, hits are ignored.
     bool isUnconscious = false;
     bool isPoison = false;
@@ -83,9 +88,12 @@ class RacoonAnim : public platform::Component {
     /// Shield or revive shield.
     bool isInShield = false;
     bool shieldToEnd = false;
-    /// Air used up, 0 to 1.
+    /// Air used up: 0 full breath, 1 drowned. Written only through ApplyAir.
     float airMeter = 0.0f;
+    /// Seconds of air per 0.06 of the meter, from the breath upgrade; -1 until the economy is read.
     float breathLongerUpgradeLevel = -1.0f;
+    /// The air bubble the character is in.
+    platform::Ref<bubble> bubl;
     /// Gravity scale of the ragdoll applied after death.
     float ragdollGravity = 1.0f;
     /// Whether the ragdoll is applied when the death animation ends.
@@ -153,6 +161,18 @@ class RacoonAnim : public platform::Component {
     float lavaFire = 0.0f;
     float lavaEnemyFire = 0.0f;
 
+    /// The breath factor of upgrade level 0, used until the economy has been read.
+    static constexpr float kBaseBreath = 0.7f;
+    /// Air used per second underwater, divided by the breath factor.
+    static constexpr float kAirPerSecond = 0.06f;
+    static constexpr float kAirBackPerSecond = 0.25f;
+    /// The upgrade that lengthens the breath, and the hidden hair of the wall-hit easter egg.
+    static constexpr const char* kBreathUpgradeId = "ZIBBET_STORE_IDS_UPGRADE_BREATHE_LONGER";
+    static constexpr const char* kVexleyHairId = "ZIBBET_STORE_IDS_CLOTH_VEXLEYETE";
+    /// The breath factor of an upgrade level (0 to 6).
+    static float BreathFactorOf(int level);
+
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -183,18 +203,36 @@ class RacoonAnim : public platform::Component {
     /// The geyser that now drives the glow, or none.
     void SetLavaEnemy(lavaEnemie* enemy);
 
-    /// The stage changed. The stage looks (water, space) come with the air meter; until then the
-    /// character keeps its look.
+    /// The stage changed: water mode underwater, out of the water in the forest, space mode in space.
     void InvalidateStage();
+    /// Water mode once the underwater start height is passed; until then it retries every second.
+    void beginWater();
+    /// Space mode once the space start height is passed; until then it retries every second.
+    void beginSpace();
     /// The revive shield: on now, off 4.1 s later.
     void InitRevive();
     void Revive();
     /// Flies the character to a world point over 10 frames (the teleport power).
     void teleport(platform::Vector3 p);
+    /// The air meter's value with its looks: the body's "_air" and the breath bubbles' count.
+    void ApplyAir(float a);
+    /// The breath factor in use: the upgrade's once read, the level-0 one until then.
+    float BreathFactor() const;
+    /// Reads the breath factor from the economy when it is running.
+    void ReadBreathFactor();
+    /// A puff of smoke at the cloth slot of a type ("Head", "Tail", ...); colour (0, 0, 0, 0) means the
+    /// normal tint. A type without a slot does nothing.
+    void ClothSmoke(const std::string& type, platform::Color smokeColor);
+    /// One wall hit toward the easter egg: ten on one side, then ten on the other.
+    void VexleyHitWall();
+    /// The easter egg's reward: the hidden hair, given when not owned, and worn.
+    void ApplyVexleyHair();
 
     /// Routines of the looks, started by name with their duration.
     platform::Routine Burn(float duration);
     platform::Routine FartPoison(float duration);
+    platform::Routine Water(float duration);
+    platform::Routine outWater(float duration);
 
   private:
     void Play(const std::string& animation);
@@ -207,7 +245,14 @@ class RacoonAnim : public platform::Component {
     platform::Routine ResetHitSound();
     void ContactParticles(const std::string& tag, platform::Vector3 point, bool big);
     void FireGlow();
+    void AirMeterStep(float dt);
     void TeleportStep();
+    void EasterTimers(float dt);
+    void LeaveWater();
+    void SpaceMode();
+    void TailSetUp();
+    void ReviveHandOver();
+    void OnEconomyReady();
     /// What the run controller does once the character has died: the gears and the tally stop. The kill
     /// floor, the running power, the revive offer and the game-over steps after timeOut join this step
     /// with their parts of the game.
@@ -216,4 +261,7 @@ class RacoonAnim : public platform::Component {
     platform::ParticleSystem* RootParticles(int child) const;
 
     platform::Subscription skeletonEvents_;
+    platform::Subscription ragdollReady_;
+    platform::Subscription economyReady_;
+    bool inSpace_ = false;
 };

@@ -978,9 +978,8 @@ void EnvironmentController::screenFade() {
         raccoonScript->CanvasAnim->SetEnabled(false);
     }
     Game::inGame = false;
-    if (SecurePlayerPrefs::GetBoolean(Constants::SETTINGS_IDS_FPS_ANALYZER)) {
-        calculateFps = false;
-    }
+    // Sampling only ever runs with the frame-rate check armed, so it simply stops here.
+    calculateFps = false;
     SetSoundMenuParameter(true);
 }
 

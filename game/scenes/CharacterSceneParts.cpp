@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/AirGaugeArt.hpp"
 #include "game/art/RaccoonArt.hpp"
 #include "game/art/RopeArt.hpp"
 #include "game/art/SpriteLibrary.hpp"
@@ -180,6 +181,39 @@ void RopeEffect(platform::ShaderDraw& draw) {
     outIndices.clear();
 }
 
+void AirGaugeEffect(platform::ShaderDraw& draw) {
+    const platform::Material& m = draw.material;
+    const float used = platform::Mathf::Clamp01(m.GetFloat(Id("_time")));
+    const Color tint = m.color();
+    // The column runs inside the tube only: the caps hold no air.
+    constexpr float h = static_cast<float>(Art::AirGaugeArt::kHeight);
+    constexpr float from = 1.0f - Art::AirGaugeArt::kInnerBottom / h;
+    constexpr float to = 1.0f - Art::AirGaugeArt::kInnerTop / h;
+    float lo = 1e30f;
+    float hi = -1e30f;
+    for (const platform::RenderVertex& v : draw.vertices) {
+        lo = std::min(lo, v.uv.y);
+        hi = std::max(hi, v.uv.y);
+    }
+    const float limit = lo + (hi - lo) * (from + (to - from) * (1.0f - used));
+    // Low on air, the column warms toward red.
+    const float warn = platform::Mathf::Clamp01((used - 0.6f) / 0.4f);
+    const Color low = Color::Lerp(Color::white(), Color(1.0f, 0.35f, 0.3f, 1.0f), warn);
+    for (platform::RenderVertex& v : draw.vertices) {
+        v.color = v.color * tint * low;
+    }
+    std::vector<platform::RenderVertex>& out = draw.context.EffectVertices();
+    std::vector<int>& outIndices = draw.context.EffectIndices();
+    out.clear();
+    outIndices.clear();
+    platform::RenderContext::ClipTriangles(
+        draw.vertices, draw.indices, [limit](const platform::RenderVertex& v) { return limit - v.uv.y; }, out,
+        outIndices);
+    draw.context.Submit(draw.texture, out, outIndices, platform::BlendMode::Alpha);
+    out.clear();
+    outIndices.clear();
+}
+
 std::shared_ptr<platform::Material> RopeMaterial(float segments) {
     auto material = platform::Material::Create("Gorvane/Rope");
     material->SetMainTexture(Sprite("rope_line")->texture());
@@ -277,6 +311,50 @@ void AddEffects(GameObject& root) {
     Bursts(*AddParticles(root, "Rocks", {0.0f, 0.0f, -0.1f}, "fx_rock_bit"), 3.5f, 0.12f, 0.8f, 1.0f);
 }
 
+// 10: the wardrobe's puff where a cloth goes on or off; its colour is the cloth's.
+platform::ParticleSystem* AddClothSmoke(GameObject& root) {
+    platform::ParticleSystem* smoke =
+        AddParticles(root, "ClothSmoke", {0.0f, 0.0f, -0.2f}, "rope_smoke_puff");
+    Bursts(*smoke, 1.2f, 0.45f, 0.6f, -0.05f);
+    smoke->overLifetime.startSize = 0.6f;
+    smoke->overLifetime.endSize = 1.5f;
+    return smoke;
+}
+
+std::shared_ptr<const AnimatorController> AirGaugeStates() {
+    static const auto controller = [] {
+        const char* layers[] = {"", "Back", "Frame"};
+        auto show = std::make_shared<AnimationClip>("startAirGauge", 0.4f);
+        auto fade = std::make_shared<AnimationClip>("endAirGauge", 0.6f);
+        for (const char* layer : layers) {
+            show->AddTrack(layer, AnimatedProperty::ColorA, AnimationCurve::Linear(0.0f, 0.0f, 0.4f, 1.0f));
+            fade->AddTrack(layer, AnimatedProperty::ColorA, AnimationCurve::Linear(0.0f, 1.0f, 0.6f, 0.0f));
+        }
+        auto made = std::make_shared<AnimatorController>();
+        made->AddState("startAirGauge", show);
+        made->AddState("endAirGauge", fade);
+        return made;
+    }();
+    return controller;
+}
+
+void BuildAirGauge(GameObject& root) {
+    // Over everything in the shaft: the hazards draw up to 32.
+    constexpr int kOrderGauge = 40;
+    platform::SpriteRenderer* fill = AddSpriteRenderer(root, "air_gauge_fill", kOrderGauge + 1);
+    fill->SetMaterial(platform::Material::Create("Gorvane/AirGauge"));
+    AddSpriteRenderer(*Child(root, "Back", {0.0f, 0.0f, 0.01f}), "air_gauge_back", kOrderGauge);
+    AddSpriteRenderer(*Child(root, "Frame", {0.0f, 0.0f, -0.01f}), "air_gauge_frame", kOrderGauge + 2);
+    root.AddComponent<platform::Animator>()->controller = AirGaugeStates();
+}
+
+void BuildSpaceColliders(GameObject& root) {
+    // Without a rope the character drifts: keep it between the bottom of the view and the top.
+    for (const auto& [name, y] : {std::pair{"SpaceTop", 7.2f}, std::pair{"SpaceBottom", -7.2f}}) {
+        Child(root, name, {0.0f, y, 0.0f})->AddComponent<platform::BoxCollider2D>()->SetSize({7.0f, 1.0f});
+    }
+}
+
 std::shared_ptr<const AnimatorController> TailStates() {
     auto sway = std::make_shared<AnimationClip>("Sway", 2.2f, true);
     sway->AddTrack("", AnimatedProperty::LocalEulerZ,
@@ -361,6 +439,8 @@ void BuildCharacter(GameObject& root) {
 
     // 2 to 9: the character's effects.
     AddEffects(root);
+    raccoon->smoke = AddClothSmoke(root);
+    raccoon->spaceColliders = CharacterSceneParts::SpaceCollidersTemplate();
 }
 
 // A gear rope's first end sits on its wheel: a body to hang the links from, nothing to see.
@@ -429,6 +509,7 @@ void CharacterSceneParts::RegisterShaders() {
     static const bool done = [] {
         platform::Shader::Register("Gorvane/Raccoon", &RaccoonEffect);
         platform::Shader::Register("Gorvane/Rope", &RopeEffect);
+        platform::Shader::Register("Gorvane/AirGauge", &AirGaugeEffect);
         return true;
     }();
     (void)done;
@@ -494,6 +575,16 @@ platform::Template CharacterSceneParts::RopeTemplate() {
 
 platform::Template CharacterSceneParts::GearRopeTemplate() {
     return platform::Template("GearsRope", [](GameObject& root) { BuildRopeObject(root, true); });
+}
+
+platform::Template CharacterSceneParts::AirGaugeTemplate() {
+    RegisterShaders();
+    Art::AirGaugeArt::Register();
+    return platform::Template("AirGauge", &BuildAirGauge);
+}
+
+platform::Template CharacterSceneParts::SpaceCollidersTemplate() {
+    return platform::Template("SpaceColliders", &BuildSpaceColliders);
 }
 
 platform::Template CharacterSceneParts::CharacterTemplate() {
@@ -570,6 +661,7 @@ RopeGen& CharacterSceneParts::Build(platform::Scene& scene, EnvironmentControlle
             break;
         }
     }
+    controller.airGauge = AirGaugeTemplate();
     RopeGen& gen = BuildRopeSystem(scene, controller.lava ? controller.lava->transform() : nullptr, hazards);
     controller.ropeGen = &gen;
     return gen;

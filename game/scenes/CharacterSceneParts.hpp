@@ -14,9 +14,9 @@ class RopeGen;
 class SwipeController;
 
 /// The character's part of the game scene: the swipe input on the main camera, the shaft walls the
-/// character bumps into, and the rope system with its templates (the character, its rope's hook and
+/// character bumps into, the rope system with its templates (the character, its rope's hook and
 /// links, the fire on a burning link, the gear ropes and their smoke puffs), which builds the character on
-/// its rope as it is created.
+/// its rope as it is created, and the underwater air gauge the run controller makes for the character.
 ///
 /// Build it before the gear field's part (which takes the swipe input and the rope system it finds).
 class CharacterSceneParts {
@@ -57,9 +57,15 @@ class CharacterSceneParts {
     static platform::Template GearPieceTemplate();
     static platform::Template FireTemplate();
     static platform::Template SmokeTemplate();
+    /// The underwater air gauge: a tube whose fill ("_time", the air used up) drains as the breath runs
+    /// out; its animator fades it in, and out in the state "endAirGauge".
+    static platform::Template AirGaugeTemplate();
+    /// The bounds a floating character meets in space, above and below the view.
+    static platform::Template SpaceCollidersTemplate();
 
-    /// The materials' effects: "Gorvane/Raccoon" (the fire glow, burn and air looks) and "Gorvane/Rope"
+    /// The materials' effects: "Gorvane/Raccoon" (the fire glow, burn and air looks), "Gorvane/Rope"
     /// (a rope drawn in and out by "_time" and "_inverse", tinted by "_Color", its strand repeated
-    /// "_segments" times). Safe to call more than once.
+    /// "_segments" times) and "Gorvane/AirGauge" (the gauge's column cut to the air left, 1 - "_time",
+    /// reddening as it runs low). Safe to call more than once.
     static void RegisterShaders();
 };

@@ -7,14 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "game/art/BubbleArt.hpp"
 #include "game/art/FireArt.hpp"
 #include "game/art/LavaGeyserArt.hpp"
 #include "game/art/RockArt.hpp"
+#include "game/art/SharkArt.hpp"
 #include "game/art/SpriteLibrary.hpp"
 #include "game/climbing/RacoonAnim.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/LavaAnimDestroy.hpp"
+#include "game/hazards/bubble.hpp"
 #include "game/hazards/fire.hpp"
 #include "game/hazards/lavaAnimValueUpdater.hpp"
 #include "game/hazards/lavaEnemie.hpp"
@@ -22,6 +25,7 @@
 #include "game/hazards/rock.hpp"
 #include "game/hazards/rockParticles.hpp"
 #include "game/hazards/rockPiece.hpp"
+#include "game/hazards/shark.hpp"
 #include "game/hazards/swirlySmoke.hpp"
 #include "game/hazards/warningPoint.hpp"
 #include "game/scenes/SceneKit.hpp"
@@ -29,6 +33,7 @@
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
+#include "platform/anim/SkeletonAnimation.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -446,6 +451,96 @@ void BuildFire(GameObject& root, bool onBody) {
     root.AddComponent<platform::Animator>()->controller = FireController(onBody);
 }
 
+// ---- Shark ------------------------------------------------------------------------------------------
+
+// The background pass swims behind the shaft; the dive comes out over the character, which it swallows.
+constexpr const char* kSharkPassLayer = "Background";
+constexpr int kOrderSharkPass = 50;
+constexpr int kOrderSharkDive = 22;
+constexpr float kSharkPassScale = 0.75f;
+
+void BuildShark(GameObject& root) {
+    // Facing -x at this scale the pass runs right to left; the shark mirrors the root for the other way.
+    root.transform()->localScale = {kSharkPassScale, kSharkPassScale, 1.0f};
+    GameObject* body = Child(root, "Shark");
+    body->SetTag("shark");
+    body->SetLayer(HazardSceneParts::kLayerHazards);
+    auto* skeleton = body->AddComponent<platform::SkeletonAnimation>();
+    skeleton->SetSkeletonData(Art::SharkArt::Skeleton());
+    skeleton->sharedMaterial = platform::Material::Create("Gorvane/Shark");
+    skeleton->SetSortingLayerName(kSharkPassLayer);
+    skeleton->sortingOrder = kOrderSharkPass;
+    // The tail beats on its own track, under whatever the jaw plays.
+    skeleton->state()->SetAnimation(1, Art::SharkArt::kSwim, true);
+    auto* rigidBody = body->AddComponent<platform::Rigidbody2D>();
+    rigidBody->SetBodyType(platform::RigidbodyType2D::Kinematic);
+    auto* solid = body->AddComponent<platform::PolygonCollider2D>();
+    solid->SetPoints(Art::SharkArt::BodyOutline());
+    solid->SetEnabled(false);
+    auto* mouth = body->AddComponent<platform::CircleCollider2D>();
+    mouth->SetIsTrigger(true);
+    mouth->SetRadius(Art::SharkArt::kMouthRadius);
+    mouth->SetOffset(Art::SharkArt::kMouthCentre);
+    mouth->SetEnabled(false);
+    auto* script = body->AddComponent<shark>();
+    script->eat = std::string(Art::SharkArt::kEat);
+    script->diveSortingLayer = kSortingLayer;
+    script->diveSortingOrder = kOrderSharkDive;
+}
+
+// ---- Air bubble -------------------------------------------------------------------------------------
+
+// Over the character it carries (its body draws at 21, its effects at 24).
+constexpr int kOrderBubble = 25;
+constexpr float kBubbleRadius = 0.6f;
+
+std::shared_ptr<const AnimatorController> BubbleController() {
+    static const auto controller = [] {
+        auto idle = std::make_shared<AnimationClip>("bubble_idle", 1.6f, true);
+        idle->AddTrack("", AnimatedProperty::LocalScaleX,
+                       AnimationCurve({{0.0f, 1.0f}, {0.4f, 1.04f}, {1.2f, 0.97f}, {1.6f, 1.0f}}));
+        idle->AddTrack("", AnimatedProperty::LocalScaleY,
+                       AnimationCurve({{0.0f, 1.0f}, {0.4f, 0.97f}, {1.2f, 1.04f}, {1.6f, 1.0f}}));
+        // A touch makes the film wobble.
+        auto collide = std::make_shared<AnimationClip>("bubbleCollide_anim", 0.35f);
+        collide->AddTrack(
+            "", AnimatedProperty::LocalScaleX,
+            AnimationCurve({{0.0f, 1.0f}, {0.08f, 1.18f}, {0.18f, 0.9f}, {0.27f, 1.05f}, {0.35f, 1.0f}}));
+        collide->AddTrack(
+            "", AnimatedProperty::LocalScaleY,
+            AnimationCurve({{0.0f, 1.0f}, {0.08f, 0.85f}, {0.18f, 1.1f}, {0.27f, 0.97f}, {0.35f, 1.0f}}));
+        auto burst = std::make_shared<AnimationClip>("bubbleBurst_anim", 0.25f);
+        burst->AddSpriteTrack("", {{0.0f, Art::SpriteLibrary::Get("air_bubble")},
+                                   {0.04f, Art::SpriteLibrary::Get("air_bubble_pop")}});
+        burst->AddTrack("", AnimatedProperty::LocalScaleX, AnimationCurve::Linear(0.0f, 1.0f, 0.25f, 1.45f));
+        burst->AddTrack("", AnimatedProperty::LocalScaleY, AnimationCurve::Linear(0.0f, 1.0f, 0.25f, 1.45f));
+        burst->AddTrack("", AnimatedProperty::ColorA, AnimationCurve::Linear(0.0f, 0.9f, 0.25f, 0.0f));
+        burst->AddEvent(0.25f, "evDestroy");
+        auto made = std::make_shared<AnimatorController>();
+        made->AddState("bubble_idle", idle);
+        made->AddState("bubbleCollide_anim", collide);
+        made->AddState("bubbleBurst_anim", burst);
+        made->AddTransition("bubbleCollide_anim", "bubble_idle", {}, 1.0f);
+        return made;
+    }();
+    return controller;
+}
+
+void BuildBubble(GameObject& root) {
+    GameObject* film = Child(root, "Bubble");
+    // On the hazards' layer it passes through the ropes, so the character's own rope cannot pop it.
+    film->SetLayer(HazardSceneParts::kLayerHazards);
+    platform::SpriteRenderer* sprite = AddSprite(*film, "air_bubble", kOrderBubble);
+    sprite->color = Art::BubbleArt::kTints[0];
+    film->AddComponent<platform::Animator>()->controller = BubbleController();
+    film->AddComponent<platform::Rigidbody2D>()->SetBodyType(platform::RigidbodyType2D::Kinematic);
+    auto* trigger = film->AddComponent<platform::CircleCollider2D>();
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(kBubbleRadius);
+    auto* script = film->AddComponent<bubble>();
+    script->Colors.assign(Art::BubbleArt::kTints.begin(), Art::BubbleArt::kTints.end());
+}
+
 }  // namespace
 
 void HazardSceneParts::RegisterShared() {
@@ -453,6 +548,8 @@ void HazardSceneParts::RegisterShared() {
         Art::RockArt::Register();
         Art::LavaGeyserArt::Register();
         Art::FireArt::Register();
+        Art::BubbleArt::Register();
+        Art::SharkArt::Register();
         platform::AnimatedProperties::Register<warningPoint>(
             "alpha2.a", [](warningPoint& point, float value) { point.alpha2.a = value; });
         platform::AnimatedProperties::Register<lavaAnimValueUpdater>("lavaAnimValue",
@@ -496,6 +593,16 @@ Template HazardSceneParts::SmokeTrailTemplate() {
                     [](GameObject& root) { AddSmokeLine(root, 0.22f, Color(0.3f, 0.28f, 0.27f, 0.6f)); });
 }
 
+Template HazardSceneParts::SharkTemplate() {
+    RegisterShared();
+    return Template("Shark", [](GameObject& root) { BuildShark(root); });
+}
+
+Template HazardSceneParts::BubbleTemplate() {
+    RegisterShared();
+    return Template("Bubble", &BuildBubble);
+}
+
 EnemyGen& HazardSceneParts::BuildScheduler(platform::Scene& scene) {
     RegisterShared();
     SetUpLayers(scene);
@@ -504,6 +611,8 @@ EnemyGen& HazardSceneParts::BuildScheduler(platform::Scene& scene) {
     auto* gen = object->AddComponent<EnemyGen>();
     gen->lava = GeyserTemplate(false);
     gen->rocks = {BoulderTemplate(0), BoulderTemplate(1), BoulderTemplate(2)};
+    gen->bubble = BubbleTemplate();
+    gen->shark = SharkTemplate();
     return *gen;
 }
 

@@ -9,9 +9,9 @@ class Scene;
 class EnemyGen;
 class EnvironmentController;
 
-/// The hazards' part of the game scene: the hazard scheduler with the underground templates (three
-/// boulders with their fragments, smoke trail, dust and warning mark; the lava geyser), and the fire and
-/// smoke effects other parts put on the character and on rope pieces.
+/// The hazards' part of the game scene: the hazard scheduler with its templates (three boulders with
+/// their fragments, smoke trail, dust and warning mark; the lava geyser; the shark and the air bubble),
+/// and the fire and smoke effects other parts put on the character and on rope pieces.
 class HazardSceneParts {
   public:
     HazardSceneParts() = delete;
@@ -44,6 +44,10 @@ class HazardSceneParts {
     static platform::Template RopeFireTemplate();
     /// A rising smoke line.
     static platform::Template SmokeTrailTemplate();
+    /// The shark: a root whose first child swims, bites and stuns.
+    static platform::Template SharkTemplate();
+    /// The air bubble: a root whose first child rises, carries the character and bursts.
+    static platform::Template BubbleTemplate();
 
     /// The hazards' art and the fields their clips animate. Safe to call more than once.
     static void RegisterShared();
