@@ -23,6 +23,7 @@ constexpr platform::Input::PointerId kFinger = 0;
 // A person needs a moment between taps; this keeps the demo readable and the chain window real.
 constexpr float kTapInterval = 0.22f;
 constexpr float kHomeTapInterval = 1.5f;
+constexpr float kResultReadSeconds = 2.5f;
 constexpr float kSwipeInterval = 5.0f;
 constexpr int kSwipeFrames = 8;
 
@@ -121,7 +122,13 @@ void AutoPlayer::Decide() {
         return;
     }
     if (const std::optional<platform::Vector2> restart = RestartButtonOnScreen()) {
-        // Game over: straight into the next run, as a player chasing a best would.
+        // Game over: a look at the result, then into the next run, as a player chasing a best would.
+        if (!readingResult_) {
+            readingResult_ = true;
+            cooldown_ = kResultReadSeconds;
+            return;
+        }
+        readingResult_ = false;
         fromX_ = toX_ = restart->x;
         fromY_ = toY_ = restart->y;
         gesture_ = Gesture::Tap;

@@ -39,6 +39,8 @@ class AutoPlayer : public platform::InputBackend {
     float fromX_ = 0, fromY_ = 0, toX_ = 0, toY_ = 0;
     float cooldown_ = 1.0f;
     float sinceSwipe_ = 0;
+    // The game-over panel is up and the player is reading it.
+    bool readingResult_ = false;
 };
 
 }  // namespace app

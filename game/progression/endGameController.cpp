@@ -60,7 +60,7 @@ void endGameController::endAnim() {
         scoreText->text = Meters(height);
     }
     if (bestText) {
-        bestText->text = Meters(best);
+        bestText->text = bestCaption + Meters(best);
     }
     shown_ = true;
 }

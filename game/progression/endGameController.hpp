@@ -18,8 +18,9 @@ class endGameController : public platform::Component {
   public:
     /// The run's height, "12.34m".
     platform::Ref<platform::Text> scoreText;
-    /// The best height, "12.34m".
+    /// The best height, bestCaption then "12.34m".
     platform::Ref<platform::Text> bestText;
+    std::string bestCaption;
     platform::Ref<platform::Button> homeButton;
     platform::Ref<platform::Button> restartButton;
     /// The fade to black; its "fadeToBlackReset" ends by reloading the scene.

@@ -464,6 +464,7 @@ endGameController* AddOverPanel(platform::Scene& scene, Transform* holder) {
     auto* over = panel->gameObject()->AddComponent<endGameController>();
     over->scoreText = label("Score", {0.0f, 190.0f}, 72);
     over->bestText = label("Best", {0.0f, 90.0f}, 44);
+    over->bestCaption = SceneKit::Localised("best_score_main", "BEST") + " ";
     over->homeButton = AddButton(scene, "HomeButton", dialog->transform(), {0.0f, -60.0f}, {360.0f, 110.0f},
                                  SceneKit::Localised("over_home", "Home"));
     over->restartButton = AddButton(scene, "RestartButton", dialog->transform(), {0.0f, -200.0f},

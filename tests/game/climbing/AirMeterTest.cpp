@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/bubble.hpp"
 #include "game/models/CustomClothInfo.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
@@ -267,6 +268,7 @@ TEST_F(AirMeterTest, ARevivedCharacterTakesOverTheWaterModeAndGaugeWithFullBreat
     ASSERT_NE(gauge, nullptr);
     dead.setDead(4.0f, "shark", 1.0f, true);
     const platform::Ref<platform::GameObject> deadRef = &RootOf(dead);
+    EnemyGen* const scheduler = dead.enemyGen.Get();  // the dead character is gone after the frame
 
     platform::GameObject* second = scene->CreateGameObject("Raccoon(Clone)");
     second->SetTag("Player");
@@ -279,7 +281,7 @@ TEST_F(AirMeterTest, ARevivedCharacterTakesOverTheWaterModeAndGaugeWithFullBreat
 
     EXPECT_TRUE(handed->isInWater);
     EXPECT_EQ(handed->airGauge.Get(), gauge);
-    EXPECT_EQ(handed->enemyGen.Get(), dead.enemyGen.Get());
+    EXPECT_EQ(handed->enemyGen.Get(), scheduler);
     EXPECT_NEAR(handed->airMeter, kFrame * 0.06f / 0.7f, 1e-6f);  // one frame from full breath
     EXPECT_FALSE(deadRef);                                        // the dead character's whole object is gone
 }
