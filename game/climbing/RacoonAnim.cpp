@@ -44,6 +44,7 @@
 #include "platform/physics/HingeJoint2D.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -118,24 +119,6 @@ bool SettingOn(std::string_view id) {
 void ReportMission(MissionType type, int amount) {
     if (MissionManager* missions = MissionManager::GetInstance()) {
         missions->IncrementMission(type, amount);
-    }
-}
-
-// The run controller's share of a death: the kill floor stops, pausing ends, the tally halts and the gears
-// crawl away. The running power joins this step with its own part of the game.
-void EndRun(EnvironmentController& env) {
-    if (env.currentKillFloor) {
-        env.currentKillFloor->Stop();
-    }
-    Game::canPause = false;
-    if (env.scoreCtrl) {
-        env.scoreCtrl->stop = true;
-    }
-    if (env.cogGen) {
-        env.cogGen->StopAndRemoveGears();
-        if (env.cogGen->screenLock) {
-            env.cogGen->screenLock->SetActive(true);
-        }
     }
 }
 
@@ -373,7 +356,14 @@ void RacoonAnim::StopTheRun(float timeOut) {
         Game::canPause = false;
         return;
     }
-    EndRun(*env);
+    if (env->currentKillFloor) {
+        env->currentKillFloor->Stop();
+    }
+    // The canvas draws again for the revive offer and the end of the run.
+    if (env->uiCamera) {
+        env->uiCamera->SetEnabled(true);
+    }
+    env->StopGearEngineWhenDead();
     if (env->enableRevive()) {
         env->SaveCurrentAcorns();
     } else {

@@ -253,9 +253,8 @@ class RacoonAnim : public platform::Component {
     void TailSetUp();
     void ReviveHandOver();
     void OnEconomyReady();
-    /// What the run controller does once the character has died: the gears and the tally stop. The kill
-    /// floor, the running power, the revive offer and the game-over steps after timeOut join this step
-    /// with their parts of the game.
+    /// What follows a death: the kill floor and the gears stop, and the revive offer opens or the
+    /// game-over step comes after timeOut seconds.
     void StopTheRun(float timeOut);
     platform::GameObject* Root() const;
     platform::ParticleSystem* RootParticles(int child) const;

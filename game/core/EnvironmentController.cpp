@@ -1121,6 +1121,19 @@ void EnvironmentController::Revive() {
     StartGearEngineWhenRevived();
 }
 
+void EnvironmentController::StopGearEngineWhenDead() {
+    Game::canPause = false;
+    if (scoreCtrl) {
+        scoreCtrl->stop = true;
+    }
+    if (cogGen) {
+        cogGen->StopAndRemoveGears();
+        if (cogGen->screenLock) {
+            cogGen->screenLock->SetActive(true);
+        }
+    }
+}
+
 void EnvironmentController::StartGearEngineWhenRevived() {
     Game::canPause = true;
     if (scoreCtrl) {

@@ -304,6 +304,9 @@ class EnvironmentController : public platform::Component {
     /// The new character on a new rope, and the gears start again.
     void Revive();
     /// Pausing again, the gear field unlocked.
+    /// The death's share of the run: pausing refused, the tally slows to a halt, the gears go and their
+    /// taps are blocked.
+    void StopGearEngineWhenDead();
     void StartGearEngineWhenRevived();
 
     /// Bound to the photo booth in the scene; the booth needs nothing prepared.
