@@ -369,6 +369,10 @@ void CogController::destroy() {
     nextCog = nullptr;
     gearToConnect = nullptr;
     rope = nullptr;
+    // A pooled wheel stands still and is placed elsewhere next time: the ropes on it must let go.
+    if (RopeGen* ropes = ropeGenCtrl ? ropeGenCtrl.Get() : RopeGen::Instance) {
+        ropes->ReleaseGear(*this);
+    }
     if (cogGenCtrl && cogGenCtrl->cogBeingConnected == this) {
         cogGenCtrl->cogBeingConnected = nullptr;
     }

@@ -238,12 +238,16 @@ void RopeController::SpawnRopeBetweenPoints(Vector3 start, Vector3 end, float ro
     end.z = 0.0f;
     ropeMaterial->SetFloat(shaderSegments, SegmentsFor(Vector3::Distance(start, end)));
     ropeMaterial->SetColor(shaderColor, comboColor);
+    // Hidden until the entry animation draws it in: a new line's material has no "_time" yet.
+    ropeMaterial->SetFloat(shaderTime, time);
     tempQua = platform::Quaternion::Euler(0.0f, 0.0f, ropeAngle);
     shouldPool = false;
     currentGear = gearScript;
 
     gear1Transform = gear1;
     gear2Transform = gear2;
+    gear1Pooled_ = false;
+    gear2Pooled_ = false;
     tempGear1Y = gear1 != nullptr ? gear1->position().y : 0.0f;
     tempGear2Y = gear2 != nullptr ? gear2->position().y : 0.0f;
     const Vector3 from{start.x, start.y, kGearRopeZ};
@@ -316,33 +320,67 @@ void RopeController::PoolRope() {
         ropeMaterial->SetFloat(shaderInverse, 0.0f);
         ropeMaterial->SetFloat(shaderTime, -1.0f);
     }
-    if (currentGear) {
+    // The gear may have been placed again since and drawn a newer rope: that link is not this rope's.
+    if (currentGear && currentGear->rope.Get() == this) {
         currentGear->rope = nullptr;
     }
     currentGear = nullptr;
+    gear1Pooled_ = false;
+    gear2Pooled_ = false;
     gameObject()->SetActive(false);
 }
 
+void RopeController::ReleaseWheel(const platform::Transform* wheel) {
+    if (wheel == nullptr) {
+        return;
+    }
+    if (gear1Transform && gear1Transform.Get() == wheel) {
+        gear1Transform = nullptr;
+        gear1Pooled_ = true;
+    }
+    if (gear2Transform && gear2Transform.Get() == wheel) {
+        gear2Transform = nullptr;
+        gear2Pooled_ = true;
+    }
+}
+
+void RopeController::ShiftEntryY(int entry, float dy) {
+    if (dy == 0.0f) {
+        return;
+    }
+    if (platform::Transform* end = RopePiecesTransforms.at(static_cast<std::size_t>(entry)).Get()) {
+        Vector3 p = end->position();
+        p.y += dy;
+        end->SetPosition(p);
+    }
+}
+
 void RopeController::FollowGears() {
+    // Returns the wheel's height change since last frame, 0 once it is forgotten.
     const auto follow = [this](platform::Ref<platform::Transform>& wheel, float& lastY, int entry) {
         platform::Transform* w = wheel.Get();
         if (w == nullptr) {
-            return;
+            return 0.0f;
         }
         const float y = w->position().y;
         if (y >= kWheelLeaveY) {
             wheel = nullptr;
-            return;
+            return 0.0f;
         }
-        if (platform::Transform* end = RopePiecesTransforms.at(static_cast<std::size_t>(entry)).Get()) {
-            Vector3 p = end->position();
-            p.y += y - lastY;
-            end->SetPosition(p);
-        }
+        const float dy = y - lastY;
+        ShiftEntryY(entry, dy);
         lastY = y;
+        return dy;
     };
-    follow(gear1Transform, tempGear1Y, 0);
-    follow(gear2Transform, tempGear2Y, static_cast<int>(RopePiecesTransforms.size()) - 1);
+    const int last = static_cast<int>(RopePiecesTransforms.size()) - 1;
+    const float dy1 = follow(gear1Transform, tempGear1Y, 0);
+    const float dy2 = follow(gear2Transform, tempGear2Y, last);
+    if (gear1Pooled_) {
+        ShiftEntryY(0, dy2);
+    }
+    if (gear2Pooled_) {
+        ShiftEntryY(last, dy1);
+    }
 }
 
 void RopeController::Update() {

@@ -120,6 +120,9 @@ class RopeController : public platform::Component {
     void EndAnimationandExit();
     /// Back to the rope system's pool, hidden and reset.
     void PoolRope();
+    /// The gear of this wheel went back to its pool: the rope no longer follows the wheel, and its end
+    /// there moves on with the walls. Nothing when the wheel holds neither end.
+    void ReleaseWheel(const platform::Transform* wheel);
 
     static platform::Vector2 Lerp(platform::Vector2 start, platform::Vector2 end, float percent);
     static float Remap(float value, float from1, float to1, float from2, float to2);
@@ -128,6 +131,10 @@ class RopeController : public platform::Component {
 
   private:
     void FollowGears();
+    void ShiftEntryY(int entry, float dy);
     void DrawLine();
     platform::Rigidbody2D* BodyOf(int entry) const;
+    // An end whose gear went back to its pool: it scrolls with the other wheel, as both walls move alike.
+    bool gear1Pooled_ = false;
+    bool gear2Pooled_ = false;
 };

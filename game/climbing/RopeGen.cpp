@@ -271,6 +271,19 @@ RopeController* RopeGen::InstantiateGearsRope() {
     return controller;
 }
 
+void RopeGen::ReleaseGear(const CogController& cog) {
+    const platform::Transform* wheel = Raw(cog.gearInner);
+    if (wheel == nullptr || !activeRopes) {
+        return;
+    }
+    for (platform::Transform* live : activeRopes->children()) {
+        if (auto* gearsRope = live->GetComponent<RopeController>();
+            gearsRope != nullptr && !gearsRope->characterRope) {
+            gearsRope->ReleaseWheel(wheel);
+        }
+    }
+}
+
 void RopeGen::SpawnSmoke(Vector2 from, Vector2 to) {
     spawnPos = {(from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f, kGearRopeZ};
     platform::Transform* pool = transform()->GetChild(kSmokePool);

@@ -79,6 +79,8 @@ class RopeGen : public platform::Component {
                                            platform::Color comboColor);
     /// A pooled gear rope made active again, or a new one; under the live-ropes holder.
     RopeController* InstantiateGearsRope();
+    /// The gear went back to its pool: no live gear rope follows its wheel any longer.
+    void ReleaseGear(const CogController& cog);
 
     static platform::Vector2 Lerp(platform::Vector2 start, platform::Vector2 end, float percent);
     /// Degrees 0..360 of the direction from p1 to p2, counter-clockwise from the x axis.

@@ -66,6 +66,7 @@ TEST_F(GearRopeTest, FreshGearsWithTheFirstHigherGetARopeFromAboveItToBelowTheOt
     EXPECT_TRUE(second->ropeBottom);
     EXPECT_FALSE(second->ropeTop);
     EXPECT_EQ(r->ropeMaterial->GetColor("_Color"), red);
+    EXPECT_FLOAT_EQ(Param(*r, "_time"), -1.0f) << "a new rope shows only once its entry draws it in";
     EXPECT_EQ(r->currentGear.Get(), first);
     EXPECT_TRUE(r->Animator->enabled());
 
