@@ -139,6 +139,7 @@ std::shared_ptr<platform::Texture2D> RockArt::PaintSmokeTrail() {
                const float a = std::clamp((1.0f - across * across) * (0.35f + 0.75f * n), 0.0f, 1.0f);
                return Color(0.86f, 0.84f, 0.82f, a);
            }));
+    texture->wrapMode = platform::TextureWrapMode::Repeat;  // the smoke line tiles it along its length
     return texture;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/render/RenderContext.hpp"
+#include "platform/render/UvClamp.hpp"
 
 #include <SDL.h>
 
@@ -29,6 +30,8 @@ struct RenderContext::Buffers {
     std::vector<int> shapeIndices;
     std::vector<RenderVertex> polygon;
     std::vector<RenderVertex> clipped;
+    std::vector<RenderVertex> clampedVertices;
+    std::vector<int> clampedIndices;
     std::vector<SDL_Vertex> batch;
     std::vector<int> batchIndices;
 };
@@ -368,6 +371,17 @@ void RenderContext::Submit(Texture* texture, std::span<const RenderVertex> targe
     SDL_Texture* native = texture != nullptr ? texture->NativeTexture() : nullptr;
     if (texture != nullptr && native == nullptr) {
         return;  // already logged by the texture
+    }
+    if (native != nullptr && UvClamp::Needed(targetVertices)) {
+        // The device refuses uv outside [0, 1] (and with it the whole batch): clamp to the edge as a
+        // sampler would.
+        auto& clamped = buffers_->clampedVertices;
+        auto& clampedIndices = buffers_->clampedIndices;
+        clamped.clear();
+        clampedIndices.clear();
+        UvClamp::Apply(targetVertices, indices, clamped, clampedIndices);
+        targetVertices = clamped;
+        indices = clampedIndices;
     }
     if (native != batchTexture_ || blend != batchBlend_) {
         Flush();
