@@ -268,9 +268,14 @@ std::shared_ptr<const AnimatorController> StartLineController() {
     return controller;
 }
 
-std::shared_ptr<const AnimatorController> IdleController() {
+// The canvas at a death: a short red flash over the whole screen.
+std::shared_ptr<const AnimatorController> CanvasController() {
+    auto dead = Clip("dead", 0.6f);
+    dead->AddFieldTrack<platform::Graphic>("DeathFlash", "alpha",
+                                           AnimationCurve{{0.0f, 0.0f}, {0.06f, 0.45f}, {0.6f, 0.0f}});
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Idle", nullptr);
+    controller->AddState("dead", dead);
     return controller;
 }
 
@@ -593,7 +598,7 @@ void GameScene::Build(platform::Scene& scene) {
     auto* scaler = canvasObject->AddComponent<platform::CanvasScaler>();
     scaler->referenceResolution = {720.0f, 1280.0f};
     scaler->matchWidthOrHeight = 0.5f;
-    AddAnimator(*canvasObject, IdleController(), true);
+    AddAnimator(*canvasObject, CanvasController(), true);
     Transform* canvasRoot = canvasObject->transform();
 
     platform::RectTransform* menuRect = SceneKit::AddStretch(scene, "MainMenu", canvasRoot);  // child 0
@@ -614,6 +619,8 @@ void GameScene::Build(platform::Scene& scene) {
     platform::RectTransform* overHolder = SceneKit::AddStretch(scene, "OverHolder", canvasRoot);  // child 7
     endGameController* overPanel = AddOverPanel(scene, overHolder->transform());
     GameObject* missionComplete = EndOfRunSceneParts::AddMissionComplete(scene, overHolder->transform());
+    platform::RectTransform* flash = SceneKit::AddStretch(scene, "DeathFlash", canvasRoot);  // child 8
+    SceneKit::AddImage(*flash->gameObject(), "", Color(0.8f, 0.05f, 0.0f, 0.0f))->raycastTarget = false;
 
     AddAnimator(*menuObject, MenuController(), true)->SetEnabled(false);
     auto* menu = menuObject->AddComponent<MainMenuManager>();

@@ -55,6 +55,10 @@ TEST_F(EndOfRunStepsTest, AnUntakenOfferLeadsToTheGameOverStepOneSecondAfterItsT
     StartRun();
     Die(0.5f);
     ASSERT_TRUE(Offer().IsOffering()) << "the first death of a scene is offered a revive";
+    EXPECT_TRUE(
+        Controller().canvas->GetComponent<platform::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(
+            "dead"))
+        << "the screen flashes at the death";
     RunSeconds(ReviveButton::kShowSeconds - 0.1f);
     EXPECT_TRUE(Offer().IsOffering());
     RunSeconds(0.2f);
