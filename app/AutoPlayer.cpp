@@ -24,6 +24,8 @@ constexpr platform::Input::PointerId kFinger = 0;
 constexpr float kTapInterval = 0.22f;
 constexpr float kHomeTapInterval = 1.5f;
 constexpr float kResultReadSeconds = 2.5f;
+// Below this the gears are off the bottom of the screen.
+constexpr float kOffScreenY = -5.0f;
 constexpr float kSwipeInterval = 5.0f;
 constexpr int kSwipeFrames = 8;
 
@@ -38,7 +40,7 @@ CogController* PickGear(const CogGen& field, const CogController* inProgress) {
             continue;
         }
         const platform::Vector3 p = gear->gearInner->position();
-        if (p.y < -4.5f || p.y > 4.5f) {
+        if (p.y < kOffScreenY + 0.5f || p.y > 4.5f) {
             continue;  // off screen or about to leave it
         }
         if (inProgress != nullptr && (gear->leftSideCog == inProgress->leftSideCog ||
@@ -74,8 +76,13 @@ std::optional<platform::Vector2> AutoPlayer::NextGearToTap() {
         return std::nullopt;
     }
     const CogGen& field = *controller->cogGen;
-    CogController* gear = PickGear(field, field.cogBeingConnected.Get());
-    if (gear == nullptr && field.cogBeingConnected) {
+    // A chain whose first gear has scrolled off the screen is out of a player's sight: start anew.
+    const CogController* inProgress = field.cogBeingConnected.Get();
+    if (inProgress != nullptr && inProgress->gearInner && inProgress->gearInner->position().y < kOffScreenY) {
+        inProgress = nullptr;
+    }
+    CogController* gear = PickGear(field, inProgress);
+    if (gear == nullptr && inProgress != nullptr) {
         gear = PickGear(field, nullptr);  // no partner in sight: start a new chain
     }
     if (gear == nullptr) {
