@@ -13,17 +13,6 @@ constexpr float kW = static_cast<float>(AirGaugeArt::kWidth);
 constexpr float kCenterX = kW * 0.5f;
 constexpr float kTubeHalf = 15.0f;
 
-std::shared_ptr<platform::Texture2D> Picture(const char* name) {
-    auto texture = platform::Texture2D::Create(AirGaugeArt::kWidth, AirGaugeArt::kHeight);
-    texture->name = name;
-    return texture;
-}
-
-std::shared_ptr<platform::Sprite> Named(std::shared_ptr<platform::Texture2D> texture, const char* name) {
-    texture->name = name;
-    return ArtKit::ToSprite(std::move(texture));
-}
-
 PaintShape Inside() {
     return PaintShape::RoundedRect(
         {kCenterX - kTubeHalf + 3.0f, AirGaugeArt::kInnerTop, 2.0f * (kTubeHalf - 3.0f),
@@ -50,7 +39,7 @@ void Cap(Painter& p, float top, float height) {
 }  // namespace
 
 std::shared_ptr<platform::Texture2D> AirGaugeArt::PaintBack() {
-    auto texture = Picture("air_gauge_back");
+    auto texture = ArtKit::Picture(AirGaugeArt::kWidth, AirGaugeArt::kHeight, "air_gauge_back");
     Painter p(*texture);
     p.Fill(Tube(), Paint::Linear({kCenterX - kTubeHalf, 0.0f}, {kCenterX + kTubeHalf, 0.0f},
                                  Color(0.03f, 0.09f, 0.16f, 0.92f), Color(0.06f, 0.16f, 0.26f, 0.92f)));
@@ -58,7 +47,7 @@ std::shared_ptr<platform::Texture2D> AirGaugeArt::PaintBack() {
 }
 
 std::shared_ptr<platform::Texture2D> AirGaugeArt::PaintFill() {
-    auto texture = Picture("air_gauge_fill");
+    auto texture = ArtKit::Picture(AirGaugeArt::kWidth, AirGaugeArt::kHeight, "air_gauge_fill");
     Painter p(*texture);
     // Pale where the air is fresh (the top of the tube), deeper blue toward the bottom, rounder across.
     const PaintShape inside = Inside();
@@ -75,7 +64,7 @@ std::shared_ptr<platform::Texture2D> AirGaugeArt::PaintFill() {
 }
 
 std::shared_ptr<platform::Texture2D> AirGaugeArt::PaintFrame() {
-    auto texture = Picture("air_gauge_frame");
+    auto texture = ArtKit::Picture(AirGaugeArt::kWidth, AirGaugeArt::kHeight, "air_gauge_frame");
     Painter p(*texture);
     const PaintShape tube = Tube();
     // The glass: a shine down its left side and a thin rim.
@@ -108,9 +97,9 @@ void AirGaugeArt::Register() {
         return;
     }
     done = true;
-    SpriteLibrary::Register("air_gauge_back", [] { return Named(PaintBack(), "air_gauge_back"); });
-    SpriteLibrary::Register("air_gauge_fill", [] { return Named(PaintFill(), "air_gauge_fill"); });
-    SpriteLibrary::Register("air_gauge_frame", [] { return Named(PaintFrame(), "air_gauge_frame"); });
+    SpriteLibrary::Register("air_gauge_back", [] { return ArtKit::Named(PaintBack(), "air_gauge_back"); });
+    SpriteLibrary::Register("air_gauge_fill", [] { return ArtKit::Named(PaintFill(), "air_gauge_fill"); });
+    SpriteLibrary::Register("air_gauge_frame", [] { return ArtKit::Named(PaintFrame(), "air_gauge_frame"); });
 }
 
 }  // namespace Art

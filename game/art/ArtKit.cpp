@@ -85,6 +85,18 @@ void ArtKit::HazardStripes(Painter& painter, const PaintShape& shape, float stri
                  }));
 }
 
+std::shared_ptr<platform::Texture2D> ArtKit::Picture(int width, int height, std::string name) {
+    auto texture = platform::Texture2D::Create(width, height);
+    texture->name = std::move(name);
+    return texture;
+}
+
+std::shared_ptr<platform::Sprite> ArtKit::Named(std::shared_ptr<platform::Texture2D> texture,
+                                                std::string name, Vector2 pivot) {
+    texture->name = std::move(name);
+    return ToSprite(std::move(texture), pivot);
+}
+
 std::shared_ptr<platform::Sprite> ArtKit::ToSprite(std::shared_ptr<platform::Texture2D> texture,
                                                    Vector2 pivot, platform::Vector4 border) {
     return platform::Sprite::Create(std::move(texture), pivot, kPixelsPerUnit, border);

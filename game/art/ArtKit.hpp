@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Vector2.hpp"
@@ -34,6 +35,11 @@ class ArtKit {
     /// Diagonal hazard stripes filling a shape.
     static void HazardStripes(platform::Painter& painter, const platform::PaintShape& shape,
                               float stripeWidth, platform::Color a, platform::Color b);
+    /// A blank picture of that size in pixels, under a name (it shows in logs and captures).
+    static std::shared_ptr<platform::Texture2D> Picture(int width, int height, std::string name);
+    /// The picture renamed, as a sprite at kPixelsPerUnit.
+    static std::shared_ptr<platform::Sprite> Named(std::shared_ptr<platform::Texture2D> texture,
+                                                   std::string name, platform::Vector2 pivot = {0.5f, 0.5f});
     /// A sprite showing the whole picture, at kPixelsPerUnit.
     static std::shared_ptr<platform::Sprite> ToSprite(std::shared_ptr<platform::Texture2D> texture,
                                                       platform::Vector2 pivot = {0.5f, 0.5f},

@@ -15,17 +15,6 @@ constexpr float kPi = platform::Mathf::PI;
 constexpr float kCenter = BubbleArt::kSize * 0.5f;
 constexpr float kRadius = 58.0f;
 
-std::shared_ptr<platform::Texture2D> Picture(const char* name) {
-    auto texture = platform::Texture2D::Create(BubbleArt::kSize, BubbleArt::kSize);
-    texture->name = name;
-    return texture;
-}
-
-std::shared_ptr<platform::Sprite> Named(std::shared_ptr<platform::Texture2D> texture, const char* name) {
-    texture->name = name;
-    return ArtKit::ToSprite(std::move(texture));
-}
-
 // Soap film: nearly clear in the middle, thicker toward the rim, with a faint rainbow sheen that drifts
 // around the edge.
 Paint Film(Vector2 c, float radius) {
@@ -43,7 +32,7 @@ Paint Film(Vector2 c, float radius) {
 }  // namespace
 
 std::shared_ptr<platform::Texture2D> BubbleArt::PaintBubble() {
-    auto texture = Picture("air_bubble");
+    auto texture = ArtKit::Picture(BubbleArt::kSize, BubbleArt::kSize, "air_bubble");
     Painter p(*texture);
     const Vector2 c(kCenter, kCenter);
     const PaintShape shell = PaintShape::Circle(c, kRadius);
@@ -62,7 +51,7 @@ std::shared_ptr<platform::Texture2D> BubbleArt::PaintBubble() {
 }
 
 std::shared_ptr<platform::Texture2D> BubbleArt::PaintPop() {
-    auto texture = Picture("air_bubble_pop");
+    auto texture = ArtKit::Picture(BubbleArt::kSize, BubbleArt::kSize, "air_bubble_pop");
     Painter p(*texture);
     const Vector2 c(kCenter, kCenter);
     // The torn film: droplets flung out along the old rim, bigger where the film was thickest.
@@ -93,8 +82,8 @@ void BubbleArt::Register() {
         return;
     }
     done = true;
-    SpriteLibrary::Register("air_bubble", [] { return Named(PaintBubble(), "air_bubble"); });
-    SpriteLibrary::Register("air_bubble_pop", [] { return Named(PaintPop(), "air_bubble_pop"); });
+    SpriteLibrary::Register("air_bubble", [] { return ArtKit::Named(PaintBubble(), "air_bubble"); });
+    SpriteLibrary::Register("air_bubble_pop", [] { return ArtKit::Named(PaintPop(), "air_bubble_pop"); });
 }
 
 }  // namespace Art

@@ -30,12 +30,6 @@ PaintShape Ring(Vector2 center, float outer, float inner) {
     return PaintShape::Circle(center, outer).Subtract(PaintShape::Circle(center, inner));
 }
 
-std::shared_ptr<platform::Texture2D> Picture(int width, int height, const char* name) {
-    auto texture = platform::Texture2D::Create(width, height);
-    texture->name = name;
-    return texture;
-}
-
 // The windows cut between the rim and the hub of a face, one pattern per variant.
 PaintShape Windows(Vector2 c, int variant, float phase) {
     std::vector<PaintShape> holes;
@@ -71,7 +65,7 @@ PaintShape Windows(Vector2 c, int variant, float phase) {
 
 std::shared_ptr<platform::Texture2D> GearArt::PaintFace(int teeth, int variant, unsigned seed) {
     const float s = static_cast<float>(kGearSize);
-    auto texture = Picture(kGearSize, kGearSize, "gear_face");
+    auto texture = ArtKit::Picture(kGearSize, kGearSize, "gear_face");
     Painter p(*texture);
     const Vector2 c(s * 0.5f, s * 0.5f);
     const float phase = 360.0f / static_cast<float>(teeth) * 0.25f;
@@ -110,7 +104,7 @@ std::shared_ptr<platform::Texture2D> GearArt::PaintFace(int teeth, int variant, 
 
 std::shared_ptr<platform::Texture2D> GearArt::PaintBomb() {
     const float s = static_cast<float>(kGearSize);
-    auto texture = Picture(kGearSize, kGearSize, "gear_bomb");
+    auto texture = ArtKit::Picture(kGearSize, kGearSize, "gear_bomb");
     Painter p(*texture);
     const Vector2 c(s * 0.5f, s * 0.5f);
     // Few, long teeth read as spikes.
@@ -147,7 +141,7 @@ std::shared_ptr<platform::Texture2D> GearArt::PaintBomb() {
 std::shared_ptr<platform::Texture2D> GearArt::PaintWallLight() {
     constexpr int kWidth = 128;
     constexpr int kHeight = 710;
-    auto texture = Picture(kWidth, kHeight, "wall_light");
+    auto texture = ArtKit::Picture(kWidth, kHeight, "wall_light");
     Painter p(*texture);
     const float w = kWidth;
     const float h = kHeight;
@@ -166,7 +160,7 @@ std::shared_ptr<platform::Texture2D> GearArt::PaintWallLight() {
 namespace {
 
 std::shared_ptr<platform::Texture2D> PaintInner() {
-    auto texture = Picture(100, 100, "gear_inner");
+    auto texture = ArtKit::Picture(100, 100, "gear_inner");
     Painter p(*texture);
     const Vector2 c(50.0f, 50.0f);
     PaintShape wheel = PaintShape::Circle(c, 36.0f);
@@ -204,7 +198,7 @@ std::shared_ptr<platform::Texture2D> PaintInner() {
 }
 
 std::shared_ptr<platform::Texture2D> PaintPinion() {
-    auto texture = Picture(72, 72, "gear_pinion");
+    auto texture = ArtKit::Picture(72, 72, "gear_pinion");
     Painter p(*texture);
     ArtKit::Gear(p, {36.0f, 36.0f}, 32.0f, 9, 8.0f, ArtPalette::steelDark, ArtPalette::steelLight,
                  ArtPalette::steelShine);
@@ -212,7 +206,7 @@ std::shared_ptr<platform::Texture2D> PaintPinion() {
 }
 
 std::shared_ptr<platform::Texture2D> PaintGlow() {
-    auto texture = Picture(220, 220, "gear_glow");
+    auto texture = ArtKit::Picture(220, 220, "gear_glow");
     Painter p(*texture);
     const Vector2 c(110.0f, 110.0f);
     // Brightest just outside a gear's teeth, fading both ways, so it reads as a halo around the rim.
@@ -227,7 +221,7 @@ std::shared_ptr<platform::Texture2D> PaintGlow() {
 }
 
 std::shared_ptr<platform::Texture2D> PaintExplosion() {
-    auto texture = Picture(300, 300, "gear_explosion");
+    auto texture = ArtKit::Picture(300, 300, "gear_explosion");
     Painter p(*texture);
     const Vector2 c(150.0f, 150.0f);
     std::vector<Vector2> star;
@@ -256,7 +250,7 @@ std::shared_ptr<platform::Texture2D> PaintExplosion() {
 }
 
 std::shared_ptr<platform::Texture2D> PaintSmoke() {
-    auto texture = Picture(160, 120, "gear_smoke");
+    auto texture = ArtKit::Picture(160, 120, "gear_smoke");
     Painter p(*texture);
     const Vector2 blobs[] = {{52.0f, 66.0f},  {82.0f, 52.0f}, {110.0f, 68.0f}, {72.0f, 82.0f},
                              {100.0f, 86.0f}, {40.0f, 86.0f}, {124.0f, 88.0f}};
@@ -278,18 +272,13 @@ std::shared_ptr<platform::Texture2D> PaintSmoke() {
 }
 
 std::shared_ptr<platform::Texture2D> PaintSpark() {
-    auto texture = Picture(32, 32, "gear_spark");
+    auto texture = ArtKit::Picture(32, 32, "gear_spark");
     Painter p(*texture);
     p.Fill(PaintShape::Circle({16.0f, 16.0f}, 16.0f), Paint::Radial({16.0f, 16.0f}, 16.0f,
                                                                     {{0.0f, Color(1.0f, 1.0f, 1.0f, 1.0f)},
                                                                      {0.35f, Color(1.0f, 1.0f, 1.0f, 0.7f)},
                                                                      {1.0f, Color(1.0f, 1.0f, 1.0f, 0.0f)}}));
     return texture;
-}
-
-std::shared_ptr<platform::Sprite> Named(std::shared_ptr<platform::Texture2D> texture, const char* name) {
-    texture->name = name;
-    return ArtKit::ToSprite(std::move(texture));
 }
 
 // Spent gears (their colour faded away) keep this grey.
@@ -357,17 +346,21 @@ void GearArt::Register() {
         return;
     }
     done = true;
-    SpriteLibrary::Register("gear_face_a", [] { return Named(PaintFace(12, 0, 11u), "gear_face_a"); });
-    SpriteLibrary::Register("gear_face_b", [] { return Named(PaintFace(10, 1, 23u), "gear_face_b"); });
-    SpriteLibrary::Register("gear_face_c", [] { return Named(PaintFace(14, 2, 37u), "gear_face_c"); });
-    SpriteLibrary::Register("gear_bomb", [] { return Named(PaintBomb(), "gear_bomb"); });
-    SpriteLibrary::Register("gear_inner", [] { return Named(PaintInner(), "gear_inner"); });
-    SpriteLibrary::Register("gear_pinion", [] { return Named(PaintPinion(), "gear_pinion"); });
-    SpriteLibrary::Register("gear_glow", [] { return Named(PaintGlow(), "gear_glow"); });
-    SpriteLibrary::Register("gear_explosion", [] { return Named(PaintExplosion(), "gear_explosion"); });
-    SpriteLibrary::Register("gear_smoke", [] { return Named(PaintSmoke(), "gear_smoke"); });
-    SpriteLibrary::Register("gear_spark", [] { return Named(PaintSpark(), "gear_spark"); });
-    SpriteLibrary::Register("wall_light", [] { return Named(PaintWallLight(), "wall_light"); });
+    SpriteLibrary::Register("gear_face_a",
+                            [] { return ArtKit::Named(PaintFace(12, 0, 11u), "gear_face_a"); });
+    SpriteLibrary::Register("gear_face_b",
+                            [] { return ArtKit::Named(PaintFace(10, 1, 23u), "gear_face_b"); });
+    SpriteLibrary::Register("gear_face_c",
+                            [] { return ArtKit::Named(PaintFace(14, 2, 37u), "gear_face_c"); });
+    SpriteLibrary::Register("gear_bomb", [] { return ArtKit::Named(PaintBomb(), "gear_bomb"); });
+    SpriteLibrary::Register("gear_inner", [] { return ArtKit::Named(PaintInner(), "gear_inner"); });
+    SpriteLibrary::Register("gear_pinion", [] { return ArtKit::Named(PaintPinion(), "gear_pinion"); });
+    SpriteLibrary::Register("gear_glow", [] { return ArtKit::Named(PaintGlow(), "gear_glow"); });
+    SpriteLibrary::Register("gear_explosion",
+                            [] { return ArtKit::Named(PaintExplosion(), "gear_explosion"); });
+    SpriteLibrary::Register("gear_smoke", [] { return ArtKit::Named(PaintSmoke(), "gear_smoke"); });
+    SpriteLibrary::Register("gear_spark", [] { return ArtKit::Named(PaintSpark(), "gear_spark"); });
+    SpriteLibrary::Register("wall_light", [] { return ArtKit::Named(PaintWallLight(), "wall_light"); });
     platform::Shader::Register("Gorvane/Gear", &GearEffect);
     platform::Shader::Register("Gorvane/WallLight", &WallLightEffect);
 }

@@ -46,17 +46,6 @@ constexpr Color kSmokeLight = Hex(0xB9B4B0);
 constexpr Color kSmokeMid = Hex(0x7C7774);
 constexpr Color kSmokeDark = Hex(0x3E3A3A);
 
-std::shared_ptr<platform::Texture2D> Picture(int width, int height, const char* name) {
-    auto texture = platform::Texture2D::Create(width, height);
-    texture->name = name;
-    return texture;
-}
-
-std::shared_ptr<platform::Sprite> Named(std::shared_ptr<platform::Texture2D> texture, const char* name) {
-    texture->name = name;
-    return ArtKit::ToSprite(std::move(texture));
-}
-
 float Smooth(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
@@ -184,7 +173,7 @@ Color CaveLava(float px, float py, float width, float height, bool low) {
 
 std::shared_ptr<platform::Texture2D> KillFloorArt::PaintLavaSheet() {
     const int cells = kSheetCells;
-    auto texture = Picture(kCellWidth * cells, kCellHeight * cells, "killfloor_lava_sheet");
+    auto texture = ArtKit::Picture(kCellWidth * cells, kCellHeight * cells, "killfloor_lava_sheet");
     Painter p(*texture);
     for (int row = 0; row < cells; ++row) {
         for (int column = 0; column < cells; ++column) {
@@ -205,7 +194,7 @@ std::shared_ptr<platform::Texture2D> KillFloorArt::PaintLavaSheet() {
 std::shared_ptr<platform::Texture2D> KillFloorArt::PaintLavaBody(bool low) {
     const int width = 256;
     const int height = 512;
-    auto texture = Picture(width, height, low ? "killfloor_lava_body_low" : "killfloor_lava_body");
+    auto texture = ArtKit::Picture(width, height, low ? "killfloor_lava_body_low" : "killfloor_lava_body");
     Painter p(*texture);
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
@@ -217,7 +206,7 @@ std::shared_ptr<platform::Texture2D> KillFloorArt::PaintLavaBody(bool low) {
 std::shared_ptr<platform::Texture2D> KillFloorArt::PaintWaterBody() {
     const int width = 256;
     const int height = 512;
-    auto texture = Picture(width, height, "killfloor_water_body");
+    auto texture = ArtKit::Picture(width, height, "killfloor_water_body");
     Painter p(*texture);
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
@@ -238,7 +227,7 @@ std::shared_ptr<platform::Texture2D> KillFloorArt::PaintWaterBody() {
 std::shared_ptr<platform::Texture2D> KillFloorArt::PaintFlame() {
     const int width = 128;
     const int height = 192;
-    auto texture = Picture(width, height, "killfloor_flame");
+    auto texture = ArtKit::Picture(width, height, "killfloor_flame");
     Painter p(*texture);
     const auto tongue = [](float scale, float lean) {
         const Vector2 base(64.0f, 186.0f);
@@ -263,7 +252,7 @@ std::shared_ptr<platform::Texture2D> KillFloorArt::PaintFlame() {
 std::shared_ptr<platform::Texture2D> KillFloorArt::PaintFireBody() {
     const int width = 256;
     const int height = 512;
-    auto texture = Picture(width, height, "killfloor_fire_body");
+    auto texture = ArtKit::Picture(width, height, "killfloor_fire_body");
     Painter p(*texture);
     const float h = static_cast<float>(height);
     p.Fill(PaintShape::Rectangle(Rect(0.0f, 0.0f, static_cast<float>(width), h)),
@@ -282,7 +271,7 @@ std::shared_ptr<platform::Texture2D> KillFloorArt::PaintFireBody() {
 
 std::shared_ptr<platform::Texture2D> KillFloorArt::PaintSmokePuff() {
     const int size = 192;
-    auto texture = Picture(size, size, "killfloor_smoke_puff");
+    auto texture = ArtKit::Picture(size, size, "killfloor_smoke_puff");
     Painter p(*texture);
     const float s = static_cast<float>(size);
     p.Fill(PaintShape::Rectangle(Rect(0.0f, 0.0f, s, s)), Paint::Custom([s](Vector2 q) {
@@ -302,7 +291,7 @@ std::shared_ptr<platform::Texture2D> KillFloorArt::PaintSmokePuff() {
 std::shared_ptr<platform::Texture2D> KillFloorArt::PaintSmokeBody() {
     const int width = 256;
     const int height = 512;
-    auto texture = Picture(width, height, "killfloor_smoke_body");
+    auto texture = ArtKit::Picture(width, height, "killfloor_smoke_body");
     Painter p(*texture);
     const float h = static_cast<float>(height);
     p.Fill(PaintShape::Rectangle(Rect(0.0f, 0.0f, static_cast<float>(width), h)),
@@ -395,13 +384,13 @@ void KillFloorArt::Register() {
     }
     done = true;
     SpriteLibrary::Register("killfloor_lava_sheet",
-                            [] { return Named(PaintLavaSheet(), "killfloor_lava_sheet"); });
+                            [] { return ArtKit::Named(PaintLavaSheet(), "killfloor_lava_sheet"); });
     SpriteLibrary::Register("killfloor_lava_body",
-                            [] { return Named(PaintLavaBody(false), "killfloor_lava_body"); });
+                            [] { return ArtKit::Named(PaintLavaBody(false), "killfloor_lava_body"); });
     SpriteLibrary::Register("killfloor_lava_body_low",
-                            [] { return Named(PaintLavaBody(true), "killfloor_lava_body_low"); });
+                            [] { return ArtKit::Named(PaintLavaBody(true), "killfloor_lava_body_low"); });
     SpriteLibrary::Register("killfloor_lava_glow", [] {
-        auto texture = Picture(256, 128, "killfloor_lava_glow");
+        auto texture = ArtKit::Picture(256, 128, "killfloor_lava_glow");
         Painter p(*texture);
         p.Fill(PaintShape::Rectangle(Rect(0.0f, 0.0f, 256.0f, 128.0f)), Paint::Custom([](Vector2 q) {
                    // Strongest at the bottom edge, where it meets the lava, and fading upward.
@@ -410,20 +399,20 @@ void KillFloorArt::Register() {
                    const float a = std::pow(1.0f - up, 2.2f) * (0.55f + 0.45f * side);
                    return Color(1.0f, 0.45f, 0.1f, a * 0.8f);
                }));
-        return Named(texture, "killfloor_lava_glow");
+        return ArtKit::Named(texture, "killfloor_lava_glow");
     });
     SpriteLibrary::Register("killfloor_ember", [] {
-        auto texture = Picture(16, 16, "killfloor_ember");
+        auto texture = ArtKit::Picture(16, 16, "killfloor_ember");
         Painter p(*texture);
         p.Fill(PaintShape::Circle({8.0f, 8.0f}, 7.5f),
                Paint::Radial({8.0f, 8.0f}, 7.5f,
                              {{0.0f, kLavaWhite}, {0.4f, kLavaYellow}, {1.0f, Hex(0xFF5A1A, 0.0f)}}));
-        return Named(texture, "killfloor_ember");
+        return ArtKit::Named(texture, "killfloor_ember");
     });
     SpriteLibrary::Register("killfloor_water_body",
-                            [] { return Named(PaintWaterBody(), "killfloor_water_body"); });
+                            [] { return ArtKit::Named(PaintWaterBody(), "killfloor_water_body"); });
     SpriteLibrary::Register("killfloor_water_foam", [] {
-        auto texture = Picture(256, 48, "killfloor_water_foam");
+        auto texture = ArtKit::Picture(256, 48, "killfloor_water_foam");
         Painter p(*texture);
         p.Fill(PaintShape::Rectangle(Rect(0.0f, 0.0f, 256.0f, 48.0f)), Paint::Custom([](Vector2 q) {
                    const float froth = PaintNoise::Fractal(q.x / 14.0f, q.y / 10.0f, 3, 97u, 18);
@@ -439,23 +428,23 @@ void KillFloorArt::Register() {
             const float r = 2.0f + static_cast<float>(PaintNoise::Hash(i, 3, 5u) % 4u);
             p.Stroke(PaintShape::Circle(c, r), 1.2f, Color(1.0f, 1.0f, 1.0f, 0.9f));
         }
-        return Named(texture, "killfloor_water_foam");
+        return ArtKit::Named(texture, "killfloor_water_foam");
     });
     SpriteLibrary::Register("killfloor_bubble", [] {
-        auto texture = Picture(24, 24, "killfloor_bubble");
+        auto texture = ArtKit::Picture(24, 24, "killfloor_bubble");
         Painter p(*texture);
         p.Fill(PaintShape::Circle({12.0f, 12.0f}, 10.0f), Color(0.7f, 0.92f, 1.0f, 0.18f));
         p.Stroke(PaintShape::Circle({12.0f, 12.0f}, 10.0f), 1.6f, Color(0.9f, 0.98f, 1.0f, 0.85f));
         p.Fill(PaintShape::Circle({8.5f, 8.0f}, 2.5f), Color(1.0f, 1.0f, 1.0f, 0.9f));
-        return Named(texture, "killfloor_bubble");
+        return ArtKit::Named(texture, "killfloor_bubble");
     });
     SpriteLibrary::Register("killfloor_flame", [] { return ArtKit::ToSprite(PaintFlame(), {0.5f, 0.03f}); });
     SpriteLibrary::Register("killfloor_fire_body",
-                            [] { return Named(PaintFireBody(), "killfloor_fire_body"); });
+                            [] { return ArtKit::Named(PaintFireBody(), "killfloor_fire_body"); });
     SpriteLibrary::Register("killfloor_smoke_puff",
-                            [] { return Named(PaintSmokePuff(), "killfloor_smoke_puff"); });
+                            [] { return ArtKit::Named(PaintSmokePuff(), "killfloor_smoke_puff"); });
     SpriteLibrary::Register("killfloor_smoke_body",
-                            [] { return Named(PaintSmokeBody(), "killfloor_smoke_body"); });
+                            [] { return ArtKit::Named(PaintSmokeBody(), "killfloor_smoke_body"); });
     platform::Shader::Register("Gorvane/LavaSurface", &LavaSurfaceEffect);
     platform::Shader::Register("Gorvane/LavaBody", &LavaBodyEffect);
     platform::Shader::Register("Gorvane/KillWater", &KillWaterEffect);

@@ -15,18 +15,6 @@ namespace Art {
 
 namespace {
 
-std::shared_ptr<platform::Texture2D> Picture(int width, int height, const char* name) {
-    auto texture = platform::Texture2D::Create(width, height);
-    texture->name = name;
-    return texture;
-}
-
-std::shared_ptr<platform::Sprite> Named(std::shared_ptr<platform::Texture2D> texture, const char* name,
-                                        Vector2 pivot = {0.5f, 0.5f}) {
-    texture->name = name;
-    return ArtKit::ToSprite(std::move(texture), pivot);
-}
-
 // Molten colour by heat 0 (cooling red) to 1 (white-hot).
 Color Molten(float heat) {
     heat = std::clamp(heat, 0.0f, 1.0f);
@@ -39,7 +27,7 @@ Color Molten(float heat) {
 }  // namespace
 
 std::shared_ptr<platform::Texture2D> LavaGeyserArt::PaintPool() {
-    auto texture = Picture(140, 70, "lava_pool");
+    auto texture = ArtKit::Picture(140, 70, "lava_pool");
     Painter p(*texture);
     const PaintShape mound = PaintShape::Ellipse({70.0f, 44.0f}, {64.0f, 22.0f})
                                  .Union(PaintShape::Ellipse({70.0f, 36.0f}, {40.0f, 22.0f}))
@@ -62,7 +50,7 @@ std::shared_ptr<platform::Texture2D> LavaGeyserArt::PaintPool() {
 }
 
 std::shared_ptr<platform::Texture2D> LavaGeyserArt::PaintBubble() {
-    auto texture = Picture(48, 48, "lava_bubble");
+    auto texture = ArtKit::Picture(48, 48, "lava_bubble");
     Painter p(*texture);
     const PaintShape ball = PaintShape::Circle({24.0f, 24.0f}, 19.0f);
     p.Fill(ball, Paint::Radial({18.0f, 17.0f}, 26.0f,
@@ -73,7 +61,7 @@ std::shared_ptr<platform::Texture2D> LavaGeyserArt::PaintBubble() {
 }
 
 std::shared_ptr<platform::Texture2D> LavaGeyserArt::PaintGlow() {
-    auto texture = Picture(160, 160, "lava_glow");
+    auto texture = ArtKit::Picture(160, 160, "lava_glow");
     Painter p(*texture);
     p.Fill(PaintShape::Circle({80.0f, 80.0f}, 79.0f),
            Paint::Radial({80.0f, 80.0f}, 79.0f,
@@ -86,7 +74,7 @@ std::shared_ptr<platform::Texture2D> LavaGeyserArt::PaintGlow() {
 std::shared_ptr<platform::Texture2D> LavaGeyserArt::PaintJet() {
     const float w = static_cast<float>(kJetWidth);
     const float h = static_cast<float>(kJetHeight);
-    auto texture = Picture(kJetWidth, kJetHeight, "lava_jet");
+    auto texture = ArtKit::Picture(kJetWidth, kJetHeight, "lava_jet");
     Painter p(*texture);
     // A column that rises narrow from its foot (the bottom of the picture) and bursts into a ragged crown.
     const PaintShape column =
@@ -115,7 +103,7 @@ std::shared_ptr<platform::Texture2D> LavaGeyserArt::PaintJet() {
 }
 
 std::shared_ptr<platform::Texture2D> LavaGeyserArt::PaintSpark() {
-    auto texture = Picture(24, 24, "lava_spark");
+    auto texture = ArtKit::Picture(24, 24, "lava_spark");
     Painter p(*texture);
     p.Fill(PaintShape::Circle({12.0f, 12.0f}, 11.5f), Paint::Radial({12.0f, 12.0f}, 11.5f,
                                                                     {{0.0f, Color(1.0f, 0.95f, 0.7f, 1.0f)},
@@ -130,12 +118,12 @@ void LavaGeyserArt::Register() {
         return;
     }
     done = true;
-    SpriteLibrary::Register("lava_pool", [] { return Named(PaintPool(), "lava_pool"); });
-    SpriteLibrary::Register("lava_bubble", [] { return Named(PaintBubble(), "lava_bubble"); });
-    SpriteLibrary::Register("lava_glow", [] { return Named(PaintGlow(), "lava_glow"); });
+    SpriteLibrary::Register("lava_pool", [] { return ArtKit::Named(PaintPool(), "lava_pool"); });
+    SpriteLibrary::Register("lava_bubble", [] { return ArtKit::Named(PaintBubble(), "lava_bubble"); });
+    SpriteLibrary::Register("lava_glow", [] { return ArtKit::Named(PaintGlow(), "lava_glow"); });
     // The jet stands on its foot: scaling it in y grows it upward.
-    SpriteLibrary::Register("lava_jet", [] { return Named(PaintJet(), "lava_jet", {0.5f, 0.0f}); });
-    SpriteLibrary::Register("lava_spark", [] { return Named(PaintSpark(), "lava_spark"); });
+    SpriteLibrary::Register("lava_jet", [] { return ArtKit::Named(PaintJet(), "lava_jet", {0.5f, 0.0f}); });
+    SpriteLibrary::Register("lava_spark", [] { return ArtKit::Named(PaintSpark(), "lava_spark"); });
 }
 
 }  // namespace Art

@@ -18,17 +18,6 @@ namespace {
 
 constexpr float kPi = platform::Mathf::PI;
 
-std::shared_ptr<platform::Texture2D> Picture(int width, int height, const char* name) {
-    auto texture = platform::Texture2D::Create(width, height);
-    texture->name = name;
-    return texture;
-}
-
-std::shared_ptr<platform::Sprite> Named(std::shared_ptr<platform::Texture2D> texture, const char* name) {
-    texture->name = name;
-    return ArtKit::ToSprite(std::move(texture));
-}
-
 // A lumpy outline: a circle whose radius wobbles by seeded noise, so each boulder has its own silhouette.
 PaintShape Craggy(Vector2 c, float radius, float wobble, int corners, unsigned seed) {
     std::vector<Vector2> points;
@@ -59,7 +48,7 @@ Paint Stone(Vector2 c, float radius, unsigned seed) {
 
 std::shared_ptr<platform::Texture2D> RockArt::PaintBoulder(int variant) {
     const float s = static_cast<float>(kBoulderSize);
-    auto texture = Picture(kBoulderSize, kBoulderSize, "rock_boulder");
+    auto texture = ArtKit::Picture(kBoulderSize, kBoulderSize, "rock_boulder");
     Painter p(*texture);
     const Vector2 c(s * 0.5f, s * 0.5f);
     const unsigned seed = 101u + static_cast<unsigned>(variant) * 37u;
@@ -83,7 +72,7 @@ std::shared_ptr<platform::Texture2D> RockArt::PaintBoulder(int variant) {
 
 std::shared_ptr<platform::Texture2D> RockArt::PaintPiece(int variant) {
     const float s = static_cast<float>(kPieceSize);
-    auto texture = Picture(kPieceSize, kPieceSize, "rock_piece");
+    auto texture = ArtKit::Picture(kPieceSize, kPieceSize, "rock_piece");
     Painter p(*texture);
     const Vector2 c(s * 0.5f, s * 0.5f);
     const unsigned seed = 211u + static_cast<unsigned>(variant) * 53u;
@@ -97,7 +86,7 @@ std::shared_ptr<platform::Texture2D> RockArt::PaintPiece(int variant) {
 }
 
 std::shared_ptr<platform::Texture2D> RockArt::PaintDust() {
-    auto texture = Picture(64, 64, "rock_dust");
+    auto texture = ArtKit::Picture(64, 64, "rock_dust");
     Painter p(*texture);
     const Vector2 c(32.0f, 32.0f);
     p.Fill(PaintShape::Circle(c, 31.0f), Paint::Custom([c](Vector2 q) {
@@ -111,7 +100,7 @@ std::shared_ptr<platform::Texture2D> RockArt::PaintDust() {
 }
 
 std::shared_ptr<platform::Texture2D> RockArt::PaintWarning() {
-    auto texture = Picture(96, 88, "rock_warning");
+    auto texture = ArtKit::Picture(96, 88, "rock_warning");
     Painter p(*texture);
     const PaintShape triangle =
         PaintShape::Polygon({{48.0f, 6.0f}, {90.0f, 80.0f}, {6.0f, 80.0f}}).Grown(4.0f).Cached(8.0f, 1.0f);
@@ -129,7 +118,7 @@ std::shared_ptr<platform::Texture2D> RockArt::PaintWarning() {
 std::shared_ptr<platform::Texture2D> RockArt::PaintSmokeTrail() {
     constexpr int kWidth = 128;
     constexpr int kHeight = 32;
-    auto texture = Picture(kWidth, kHeight, "smoke_trail");
+    auto texture = ArtKit::Picture(kWidth, kHeight, "smoke_trail");
     Painter p(*texture);
     // Soft across the band, puffy along it; the noise wraps so the band repeats without a seam.
     p.Fill(PaintShape::Rectangle({0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight)}),
@@ -149,15 +138,18 @@ void RockArt::Register() {
         return;
     }
     done = true;
-    SpriteLibrary::Register("rock_boulder_0", [] { return Named(PaintBoulder(0), "rock_boulder_0"); });
-    SpriteLibrary::Register("rock_boulder_1", [] { return Named(PaintBoulder(1), "rock_boulder_1"); });
-    SpriteLibrary::Register("rock_boulder_2", [] { return Named(PaintBoulder(2), "rock_boulder_2"); });
-    SpriteLibrary::Register("rock_piece_0", [] { return Named(PaintPiece(0), "rock_piece_0"); });
-    SpriteLibrary::Register("rock_piece_1", [] { return Named(PaintPiece(1), "rock_piece_1"); });
-    SpriteLibrary::Register("rock_piece_2", [] { return Named(PaintPiece(2), "rock_piece_2"); });
-    SpriteLibrary::Register("rock_dust", [] { return Named(PaintDust(), "rock_dust"); });
-    SpriteLibrary::Register("rock_warning", [] { return Named(PaintWarning(), "rock_warning"); });
-    SpriteLibrary::Register("smoke_trail", [] { return Named(PaintSmokeTrail(), "smoke_trail"); });
+    SpriteLibrary::Register("rock_boulder_0",
+                            [] { return ArtKit::Named(PaintBoulder(0), "rock_boulder_0"); });
+    SpriteLibrary::Register("rock_boulder_1",
+                            [] { return ArtKit::Named(PaintBoulder(1), "rock_boulder_1"); });
+    SpriteLibrary::Register("rock_boulder_2",
+                            [] { return ArtKit::Named(PaintBoulder(2), "rock_boulder_2"); });
+    SpriteLibrary::Register("rock_piece_0", [] { return ArtKit::Named(PaintPiece(0), "rock_piece_0"); });
+    SpriteLibrary::Register("rock_piece_1", [] { return ArtKit::Named(PaintPiece(1), "rock_piece_1"); });
+    SpriteLibrary::Register("rock_piece_2", [] { return ArtKit::Named(PaintPiece(2), "rock_piece_2"); });
+    SpriteLibrary::Register("rock_dust", [] { return ArtKit::Named(PaintDust(), "rock_dust"); });
+    SpriteLibrary::Register("rock_warning", [] { return ArtKit::Named(PaintWarning(), "rock_warning"); });
+    SpriteLibrary::Register("smoke_trail", [] { return ArtKit::Named(PaintSmokeTrail(), "smoke_trail"); });
 }
 
 }  // namespace Art

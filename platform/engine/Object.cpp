@@ -1,5 +1,6 @@
 #include "platform/engine/Object.hpp"
 
+#include <functional>
 #include <stdexcept>
 
 #include "platform/engine/ComponentLifecycle.hpp"
@@ -16,6 +17,26 @@ namespace {
 int NextInstanceId() {
     static int last = 0;
     return ++last;
+}
+
+// The clone is built, named and placed inside one build scope, so its components wake up placed.
+GameObject* Clone(const Template& original, Transform* parent,
+                  const std::function<void(GameObject&)>& place) {
+    if (!original) {
+        throw std::logic_error("The template you want to instantiate is empty");
+    }
+    Scene& scene = parent != nullptr ? *parent->gameObject()->scene() : SceneManager::GetActiveScene();
+    GameObject* root = nullptr;
+    {
+        const ComponentLifecycle::BuildScope build;
+        root = scene.CreateGameObject(original.name(), parent);
+        original.Build(*root);
+        root->SetName(original.name() + "(Clone)");
+        if (place) {
+            place(*root);
+        }
+    }
+    return root;
 }
 
 }  // namespace
@@ -38,35 +59,13 @@ void Object::DestroyImmediate(Object* object) {
 }
 
 GameObject* Object::Instantiate(const Template& original, Transform* parent) {
-    if (!original) {
-        throw std::logic_error("The template you want to instantiate is empty");
-    }
-    Scene& scene = parent != nullptr ? *parent->gameObject()->scene() : SceneManager::GetActiveScene();
-    GameObject* root = nullptr;
-    {
-        const ComponentLifecycle::BuildScope build;
-        root = scene.CreateGameObject(original.name(), parent);
-        original.Build(*root);
-        root->SetName(original.name() + "(Clone)");
-    }
-    return root;
+    return Clone(original, parent, nullptr);
 }
 
 GameObject* Object::Instantiate(const Template& original, Vector3 position, Quaternion rotation,
                                 Transform* parent) {
-    if (!original) {
-        throw std::logic_error("The template you want to instantiate is empty");
-    }
-    Scene& scene = parent != nullptr ? *parent->gameObject()->scene() : SceneManager::GetActiveScene();
-    GameObject* root = nullptr;
-    {
-        const ComponentLifecycle::BuildScope build;
-        root = scene.CreateGameObject(original.name(), parent);
-        original.Build(*root);
-        root->SetName(original.name() + "(Clone)");
-        root->transform()->SetPositionAndRotation(position, rotation);
-    }
-    return root;
+    return Clone(original, parent,
+                 [&](GameObject& root) { root.transform()->SetPositionAndRotation(position, rotation); });
 }
 
 void Object::DontDestroyOnLoad(GameObject* root) {

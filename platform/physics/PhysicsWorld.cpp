@@ -65,6 +65,18 @@ void Query(const b2World& world, const b2AABB& box, F f) {
     world.QueryAABB(&callback, box);
 }
 
+// One level deeper for the scope's life, also when the change throws.
+class DepthScope {
+  public:
+    explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthScope() { --depth_; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+
+  private:
+    int& depth_;
+};
+
 }  // namespace
 
 class PhysicsWorld::Callbacks final : public b2ContactListener,
@@ -207,26 +219,16 @@ int PhysicsWorld::jointCount() const {
 // Contacts and events.
 
 void PhysicsWorld::RunWithExits(const std::function<void()>& change) {
-    ++immediateDepth_;
-    try {
+    {
+        const DepthScope scope(immediateDepth_);
         change();
-    } catch (...) {
-        --immediateDepth_;
-        throw;
     }
-    --immediateDepth_;
     FlushImmediate();
 }
 
 void PhysicsWorld::RunSilently(const std::function<void()>& change) {
-    ++silentDepth_;
-    try {
-        change();
-    } catch (...) {
-        --silentDepth_;
-        throw;
-    }
-    --silentDepth_;
+    const DepthScope scope(silentDepth_);
+    change();
 }
 
 void PhysicsWorld::BeginTouch(b2Fixture* fixtureA, b2Fixture* fixtureB, b2Contact* contact) {

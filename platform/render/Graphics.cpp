@@ -143,6 +143,7 @@ void Graphics::Shutdown() {
     State& s = S();
     ReleaseDevice();
     s.drawEveryFrame = false;
+    s.stats = {};  // the figures of a device that is gone
     if (s.videoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         s.videoStarted = false;

@@ -1,5 +1,4 @@
 #include "platform/render/RenderContext.hpp"
-#include "platform/render/UvClamp.hpp"
 
 #include <SDL.h>
 
@@ -112,6 +111,71 @@ void CheckIndices(std::span<const int> indices, std::size_t vertexCount) {
 }
 
 constexpr int kMaxRepeatCells = 1024;
+// A uv this close past a cell's edge makes no cell of its own (float noise of the mesh builders).
+constexpr float kUvTolerance = 1e-4f;
+// A clamped far edge is sampled just inside it: at exactly 1 the device reads past the last texel.
+constexpr float kClampedFarEdge = 1.0f - 1e-6f;
+
+// Strict: the device refuses the smallest overshoot.
+bool OutsideUnit(const RenderVertex& v) {
+    return v.uv.x < 0.0f || v.uv.x > 1.0f || v.uv.y < 0.0f || v.uv.y > 1.0f;
+}
+
+// The device samples only uv in [0, 1]. Each triangle is cut into the whole-number uv cells it covers;
+// repeating, every part moves back into [0, 1]; clamping, the cells beyond an edge (one band each side)
+// take the edge's uv, as a clamping sampler reads there.
+void CutIntoUvCells(std::span<const RenderVertex> vertices, std::span<const int> indices, bool repeat,
+                    std::vector<RenderVertex>& polygon, std::vector<RenderVertex>& clipped,
+                    std::vector<RenderVertex>& out, std::vector<int>& outIndices) {
+    constexpr float kOpen = 1e30f;  // a band reaching without end
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const RenderVertex* tri[3] = {&vertices[static_cast<std::size_t>(indices[t])],
+                                      &vertices[static_cast<std::size_t>(indices[t + 1])],
+                                      &vertices[static_cast<std::size_t>(indices[t + 2])]};
+        float u0 = kOpen, u1 = -kOpen, v0 = kOpen, v1 = -kOpen;
+        for (const RenderVertex* v : tri) {
+            u0 = std::min(u0, v->uv.x);
+            u1 = std::max(u1, v->uv.x);
+            v0 = std::min(v0, v->uv.y);
+            v1 = std::max(v1, v->uv.y);
+        }
+        int cu0 = static_cast<int>(std::floor(u0 + kUvTolerance));
+        int cu1 = std::max(cu0, static_cast<int>(std::ceil(u1 - kUvTolerance)) - 1);
+        int cv0 = static_cast<int>(std::floor(v0 + kUvTolerance));
+        int cv1 = std::max(cv0, static_cast<int>(std::ceil(v1 - kUvTolerance)) - 1);
+        if (!repeat) {
+            cu0 = std::clamp(cu0, -1, 1);
+            cu1 = std::clamp(cu1, -1, 1);
+            cv0 = std::clamp(cv0, -1, 1);
+            cv1 = std::clamp(cv1, -1, 1);
+        }
+        if ((cu1 - cu0 + 1) * (cv1 - cv0 + 1) > kMaxRepeatCells) {
+            continue;  // a runaway offset: skipping beats freezing the frame
+        }
+        for (int cu = cu0; cu <= cu1; ++cu) {
+            for (int cv = cv0; cv <= cv1; ++cv) {
+                // The cell's bounds; clamping, the outer bands have no far bound.
+                const float uLo = !repeat && cu < 0 ? -kOpen : static_cast<float>(cu);
+                const float uHi = !repeat && cu > 0 ? kOpen : static_cast<float>(cu) + 1.0f;
+                const float vLo = !repeat && cv < 0 ? -kOpen : static_cast<float>(cv);
+                const float vHi = !repeat && cv > 0 ? kOpen : static_cast<float>(cv) + 1.0f;
+                polygon.assign({*tri[0], *tri[1], *tri[2]});
+                ClipPolygon(polygon, clipped, [uLo](const RenderVertex& v) { return v.uv.x - uLo; });
+                ClipPolygon(clipped, polygon, [uHi](const RenderVertex& v) { return uHi - v.uv.x; });
+                ClipPolygon(polygon, clipped, [vLo](const RenderVertex& v) { return v.uv.y - vLo; });
+                ClipPolygon(clipped, polygon, [vHi](const RenderVertex& v) { return vHi - v.uv.y; });
+                const float shiftU = repeat ? static_cast<float>(cu) : 0.0f;
+                const float shiftV = repeat ? static_cast<float>(cv) : 0.0f;
+                const float far = repeat ? 1.0f : kClampedFarEdge;
+                for (RenderVertex& v : polygon) {
+                    v.uv.x = std::clamp(v.uv.x - shiftU, 0.0f, far);
+                    v.uv.y = std::clamp(v.uv.y - shiftV, 0.0f, far);
+                }
+                EmitFan(polygon, out, outIndices);
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -201,55 +265,12 @@ void RenderContext::Transformed(std::span<const RenderVertex> worldVertices, con
 void RenderContext::Shade(const Material& material, Texture* texture, std::span<const int> indices) {
     std::span<RenderVertex> vertices = buffers_->vertices;
     if (texture != nullptr && texture->wrapMode == TextureWrapMode::Repeat) {
-        bool outside = false;
-        for (const RenderVertex& v : vertices) {
-            outside = outside || v.uv.x < 0.0f || v.uv.x > 1.0f || v.uv.y < 0.0f || v.uv.y > 1.0f;
-        }
-        if (outside) {
-            // The device clamps, so each triangle is cut at the picture's edges and every part is moved
-            // back into 0..1.
+        if (UvOutsideTexture(vertices)) {
             auto& out = buffers_->wrapped;
             auto& outIndices = buffers_->wrappedIndices;
-            auto& polygon = buffers_->polygon;
-            auto& clipped = buffers_->clipped;
             out.clear();
             outIndices.clear();
-            for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-                const RenderVertex* tri[3] = {&vertices[indices[t]], &vertices[indices[t + 1]],
-                                              &vertices[indices[t + 2]]};
-                float u0 = 1e30f, u1 = -1e30f, v0 = 1e30f, v1 = -1e30f;
-                for (const RenderVertex* v : tri) {
-                    u0 = std::min(u0, v->uv.x);
-                    u1 = std::max(u1, v->uv.x);
-                    v0 = std::min(v0, v->uv.y);
-                    v1 = std::max(v1, v->uv.y);
-                }
-                const int cu0 = static_cast<int>(std::floor(u0));
-                const int cu1 = std::max(cu0, static_cast<int>(std::ceil(u1)) - 1);
-                const int cv0 = static_cast<int>(std::floor(v0));
-                const int cv1 = std::max(cv0, static_cast<int>(std::ceil(v1)) - 1);
-                if ((cu1 - cu0 + 1) * (cv1 - cv0 + 1) > kMaxRepeatCells) {
-                    continue;  // a runaway offset: skipping beats freezing the frame
-                }
-                for (int cu = cu0; cu <= cu1; ++cu) {
-                    for (int cv = cv0; cv <= cv1; ++cv) {
-                        polygon.assign({*tri[0], *tri[1], *tri[2]});
-                        const float fu = static_cast<float>(cu);
-                        const float fv = static_cast<float>(cv);
-                        ClipPolygon(polygon, clipped, [fu](const RenderVertex& v) { return v.uv.x - fu; });
-                        ClipPolygon(clipped, polygon,
-                                    [fu](const RenderVertex& v) { return fu + 1.0f - v.uv.x; });
-                        ClipPolygon(polygon, clipped, [fv](const RenderVertex& v) { return v.uv.y - fv; });
-                        ClipPolygon(clipped, polygon,
-                                    [fv](const RenderVertex& v) { return fv + 1.0f - v.uv.y; });
-                        for (RenderVertex& v : polygon) {
-                            v.uv.x = std::clamp(v.uv.x - fu, 0.0f, 1.0f);
-                            v.uv.y = std::clamp(v.uv.y - fv, 0.0f, 1.0f);
-                        }
-                        EmitFan(polygon, out, outIndices);
-                    }
-                }
-            }
+            CutIntoUvCells(vertices, indices, true, buffers_->polygon, buffers_->clipped, out, outIndices);
             ShaderDraw draw{*this, material, texture, out, outIndices};
             material.shader().Apply(draw);
             return;
@@ -372,14 +393,13 @@ void RenderContext::Submit(Texture* texture, std::span<const RenderVertex> targe
     if (texture != nullptr && native == nullptr) {
         return;  // already logged by the texture
     }
-    if (native != nullptr && UvClamp::Needed(targetVertices)) {
-        // The device refuses uv outside [0, 1] (and with it the whole batch): clamp to the edge as a
-        // sampler would.
+    if (native != nullptr && UvOutsideTexture(targetVertices)) {
+        // Refused by the device, uv past the picture would take the whole batch with it: clamp instead.
         auto& clamped = buffers_->clampedVertices;
         auto& clampedIndices = buffers_->clampedIndices;
         clamped.clear();
         clampedIndices.clear();
-        UvClamp::Apply(targetVertices, indices, clamped, clampedIndices);
+        ClampUvToEdges(targetVertices, indices, clamped, clampedIndices);
         targetVertices = clamped;
         indices = clampedIndices;
     }
@@ -451,6 +471,17 @@ void RenderContext::Flush() {
     stats_.triangles += static_cast<int>(batchIndices.size() / 3);
     batch.clear();
     batchIndices.clear();
+}
+
+bool RenderContext::UvOutsideTexture(std::span<const RenderVertex> vertices) {
+    return std::any_of(vertices.begin(), vertices.end(), OutsideUnit);
+}
+
+void RenderContext::ClampUvToEdges(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                                   std::vector<RenderVertex>& outVertices, std::vector<int>& outIndices) {
+    std::vector<RenderVertex> polygon;
+    std::vector<RenderVertex> clipped;
+    CutIntoUvCells(vertices, indices, false, polygon, clipped, outVertices, outIndices);
 }
 
 void RenderContext::ClipTriangles(std::span<const RenderVertex> vertices, std::span<const int> indices,

@@ -94,6 +94,12 @@ class RenderContext {
     /// Sends the pending batch to the device.
     void Flush();
 
+    /// True when some vertex's uv lies outside [0, 1].
+    static bool UvOutsideTexture(std::span<const RenderVertex> vertices);
+    /// Clamp-to-edge sampling for uv past [0, 1], which the device refuses: triangles are cut along u and
+    /// v = 0 and 1, and the parts outside take the edge's uv. Appends to out.
+    static void ClampUvToEdges(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                               std::vector<RenderVertex>& outVertices, std::vector<int>& outIndices);
     /// Cuts triangles to the part where keep(vertex) >= 0 (interpolating every attribute); appends to out.
     static void ClipTriangles(std::span<const RenderVertex> vertices, std::span<const int> indices,
                               const std::function<float(const RenderVertex&)>& keep,
