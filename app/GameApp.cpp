@@ -52,11 +52,7 @@ void GameApp::StartUp() {
     platform::Device::Reset();
     // A start is a new process: the run's statics begin unset, so the first load is a first launch.
     GameState::State.reset();
-    Game::points = SafeFloat(0.0f);
-    Game::animPoints = SafeFloat(0.0f);
-    Game::inGame = false;
-    Game::canPause = false;
-    Game::gameStage = GameStage::UNDERGROUND;
+    Game::ResetForNewProcess();
     started_ = true;
     PlatformRuntime::Install({.window = !options_.headless,
                               .inputScript = options_.input,

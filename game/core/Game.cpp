@@ -23,6 +23,22 @@ float Game::baseParallaxMulti = 1.5f;
 bool Game::inTutorial = false;
 GameStage Game::gameStage = GameStage::UNDERGROUND;
 
+void Game::ResetForNewProcess() {
+    points = SafeFloat(0.0f);
+    animPoints = SafeFloat(0.0f);
+    changePoints = 0.0f;
+    canTeleport = false;
+    headStart = false;
+    canPause = false;
+    inGame = false;
+    slowMotion = false;
+    currentVelocity = 0.0f;
+    maxVelocity = 3.0f;
+    baseParallaxMulti = 1.5f;
+    inTutorial = false;
+    gameStage = GameStage::UNDERGROUND;
+}
+
 namespace {
 
 struct StageChange {

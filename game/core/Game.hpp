@@ -29,6 +29,9 @@ class Game {
     static bool inTutorial;
     static GameStage gameStage;
 
+    /// Everything back to its value at the start of a process (a new start of the app; tests).
+    static void ResetForNewProcess();
+
     /// Advances the stage by one (space stays space), with the stage's ambience, achievements and gift
     /// chance.
     static void NextStage();

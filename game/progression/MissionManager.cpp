@@ -18,6 +18,14 @@ void MissionManager::OnDestroy() {
     }
 }
 
+int MissionManager::ReportedAmount(MissionType type) const {
+    int total = 0;
+    for (const Report& report : reports) {
+        total += report.type == type && !report.reset ? report.amount : 0;
+    }
+    return total;
+}
+
 std::vector<Models::Mission>& MissionManager::Level(int level) {
     switch (level) {
         case 1:

@@ -39,6 +39,9 @@ class MissionManager : public platform::Component {
     /// Every report of this scene, for the end-of-run screens.
     std::vector<Report> reports;
 
+    /// The amounts this scene reported for a type (resets count nothing).
+    int ReportedAmount(MissionType type) const;
+
     void OnDestroy() override;
 
     /// The economy-ready set-up's registration.

@@ -68,10 +68,7 @@ class CharacterSceneFixture : public ::testing::Test {
         platform::Input::Reset();
         platform::AudioSystem::Reset();
         platform::Device::Reset();
-        Game::gameStage = GameStage::UNDERGROUND;
-        Game::canTeleport = false;
-        Game::canPause = false;
-        Game::inTutorial = false;
+        Game::ResetForNewProcess();
     }
 
     void Frame() { scene->Tick(kFrame); }
@@ -115,13 +112,7 @@ class CharacterSceneFixture : public ::testing::Test {
         return Sound("event:/Gameplay/Deaths/Deaths").LastValue("DEATHS").value_or(-1.0f);
     }
 
-    int Reports(MissionType type) const {
-        int count = 0;
-        for (const MissionManager::Report& report : missions->reports) {
-            count += report.type == type && !report.reset ? report.amount : 0;
-        }
-        return count;
-    }
+    int Reports(MissionType type) const { return missions->ReportedAmount(type); }
 
     std::unique_ptr<platform::Scene> scene;
     platform::Camera* camera = nullptr;

@@ -82,13 +82,7 @@ class GearFieldScene : public TempPrefs {
         platform::AudioSystem::Reset();
         platform::Device::Reset();
         platform::SortingLayers::Reset();
-        Game::points = SafeFloat(0.0f);
-        Game::animPoints = SafeFloat(0.0f);
-        Game::currentVelocity = 0.0f;
-        Game::inGame = false;
-        Game::headStart = false;
-        Game::inTutorial = false;
-        Game::gameStage = GameStage::UNDERGROUND;
+        Game::ResetForNewProcess();
     }
 
     void Frame(float seconds = kFrame) { scene->Tick(seconds); }
@@ -154,15 +148,7 @@ class GearFieldScene : public TempPrefs {
         }
     }
 
-    int Reported(MissionType type) const {
-        int total = 0;
-        for (const MissionManager::Report& report : missions->reports) {
-            if (report.type == type && !report.reset) {
-                total += report.amount;
-            }
-        }
-        return total;
-    }
+    int Reported(MissionType type) const { return missions->ReportedAmount(type); }
 
     std::unique_ptr<platform::Scene> scene;
     platform::Camera* camera = nullptr;

@@ -90,10 +90,7 @@ class EnvironmentControllerScene : public TempPrefs {
         platform::RenderTexture::ClearPool();
         EnvironmentController::realScreen.reset();
         GameState::State.reset();
-        Game::inGame = false;
-        Game::canPause = false;
-        Game::inTutorial = false;
-        Game::gameStage = GameStage::UNDERGROUND;
+        Game::ResetForNewProcess();
     }
 
     // Builds a fresh game scene; the controller's creation step runs inside, its first frame does not.

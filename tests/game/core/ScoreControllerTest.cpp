@@ -99,13 +99,7 @@ class ScoreControllerTest : public TempPrefs {
     static float Points() { return Game::points.GetValue(); }
     static float Shown() { return Game::animPoints.GetValue(); }
 
-    int Reported(MissionType type) const {
-        int total = 0;
-        for (const MissionManager::Report& report : missions->reports) {
-            total += report.type == type && !report.reset ? report.amount : 0;
-        }
-        return total;
-    }
+    int Reported(MissionType type) const { return missions->ReportedAmount(type); }
 
     static int Unlocks(const std::string& label) {
         return static_cast<int>(

@@ -66,14 +66,7 @@ class HazardFixture : public ::testing::Test {
         platform::SceneManager::Reset();
         platform::Time::Reset();
         platform::AudioSystem::Reset();
-        Game::gameStage = GameStage::UNDERGROUND;
-        Game::headStart = false;
-        Game::inTutorial = false;
-        Game::canPause = false;
-        Game::canTeleport = false;
-        Game::currentVelocity = 0.0f;
-        Game::maxVelocity = 3.0f;
-        Game::animPoints.SetValue(0.0f);
+        Game::ResetForNewProcess();
     }
 
     void Frame() { scene->Tick(kFrame); }
@@ -131,11 +124,7 @@ class HazardFixture : public ::testing::Test {
         return *missions;
     }
     static int Reports(const MissionManager& missions, MissionType type) {
-        int count = 0;
-        for (const MissionManager::Report& report : missions.reports) {
-            count += report.type == type && !report.reset ? report.amount : 0;
-        }
-        return count;
+        return missions.ReportedAmount(type);
     }
 
     static std::optional<float> LastSound(std::string_view path, std::string_view parameter) {

@@ -63,14 +63,7 @@ class GameSceneFixture : public TempPrefs {
         TempPrefs::TearDown();
     }
 
-    static void ResetRunState() {
-        Game::points = SafeFloat(0.0f);
-        Game::animPoints = SafeFloat(0.0f);
-        Game::canPause = false;
-        Game::inGame = false;
-        Game::inTutorial = false;
-        Game::headStart = false;
-    }
+    static void ResetRunState() { Game::ResetForNewProcess(); }
 
     // Builds the game scene in a start mode; its creation steps run inside the call.
     void LoadGame(std::optional<std::string> mode) {
