@@ -1,13 +1,18 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/hazards/LavaController.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/engine/SceneManager.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
 
 // The kinds of kill floor, in the order of the "KillFloor" object's children.
@@ -95,4 +100,36 @@ class KillFloorRig {
 
   private:
     platform::Scene& scene_;
+};
+
+// A scene holding a kill-floor rig, stepped at 60 frames per second, with the process put back after.
+class KillFloorSceneTest : public ::testing::Test {
+  protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        Reset();
+        scene = std::make_unique<platform::Scene>("Game");
+        rig = std::make_unique<KillFloorRig>(*scene);
+    }
+    void TearDown() override {
+        rig.reset();
+        scene.reset();
+        Reset();
+    }
+    static void Reset() {
+        platform::SceneManager::Reset();
+        platform::Time::Reset();
+        platform::AudioSystem::Reset();
+    }
+
+    void Frame() { scene->Tick(kFrame); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Frame();
+        }
+    }
+
+    std::unique_ptr<platform::Scene> scene;
+    std::unique_ptr<KillFloorRig> rig;
 };

@@ -15,36 +15,9 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class LavaControllerTest : public ::testing::Test {
+class LavaControllerTest : public KillFloorSceneTest {
   protected:
-    void SetUp() override {
-        Reset();
-        scene = std::make_unique<platform::Scene>("Game");
-        rig = std::make_unique<KillFloorRig>(*scene);
-    }
-    void TearDown() override {
-        rig.reset();
-        scene.reset();
-        Reset();
-    }
-    static void Reset() {
-        platform::SceneManager::Reset();
-        platform::Time::Reset();
-        platform::AudioSystem::Reset();
-    }
-
-    void Frame() { scene->Tick(kFrame); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            Frame();
-        }
-    }
     static void SetHeight(float meters) { Game::animPoints.SetValue(meters); }
-
-    std::unique_ptr<platform::Scene> scene;
-    std::unique_ptr<KillFloorRig> rig;
 };
 
 TEST_F(LavaControllerTest, FirstFrameTakesItsKindFromTheStageTable) {

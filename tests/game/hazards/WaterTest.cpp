@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // Node spacing 0.25: every node x and midpoint is exact.
 constexpr float kLeft = -4.0f;
 constexpr float kWidth = 8.0f;
@@ -37,13 +36,11 @@ platform::Template Quad(const char* name) {
     });
 }
 
-class WaterTest : public ::testing::Test {
+class WaterTest : public KillFloorSceneTest {
   protected:
     void SetUp() override {
-        Reset();
+        KillFloorSceneTest::SetUp();
         platform::Random::InitState(7);
-        scene = std::make_unique<platform::Scene>("Game");
-        rig = std::make_unique<KillFloorRig>(*scene);
         floor = &rig->AddFloor(FloorKind::Underground, 0.0f);
         water = floor->gameObject()->AddComponent<Water>();
         water->left = kLeft;
@@ -63,23 +60,6 @@ class WaterTest : public ::testing::Test {
         particles = splash->AddComponent<platform::ParticleSystem>();
         water->splash = splash;
     }
-    void TearDown() override {
-        rig.reset();
-        scene.reset();
-        Reset();
-    }
-    static void Reset() {
-        platform::SceneManager::Reset();
-        platform::Time::Reset();
-        platform::AudioSystem::Reset();
-    }
-
-    void Frame() { scene->Tick(kFrame); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            Frame();
-        }
-    }
     float Offset(int node) const { return water->ypositions[static_cast<std::size_t>(node)] - kTop; }
     float LargestOffset() const {
         float largest = 0.0f;
@@ -92,8 +72,6 @@ class WaterTest : public ::testing::Test {
         return material.GetFloat(name);
     }
 
-    std::unique_ptr<platform::Scene> scene;
-    std::unique_ptr<KillFloorRig> rig;
     LavaController* floor = nullptr;
     Water* water = nullptr;
     platform::ParticleSystem* particles = nullptr;
