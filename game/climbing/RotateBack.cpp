@@ -10,10 +10,10 @@ void RotateBack::Awake() {
     StartCoroutine(Rotate(speed));
 }
 
-platform::Routine RotateBack::Rotate(float speed) {
-    platform::Tween::RotateAdd(gameObject(), {0.0f, 0.0f, direction}, speed, platform::Ease::Linear, true);
-    co_await WaitForRealSeconds(speed);
-    StartCoroutine(Rotate(speed));
+platform::Routine RotateBack::Rotate(float seconds) {
+    platform::Tween::RotateAdd(gameObject(), {0.0f, 0.0f, direction}, seconds, platform::Ease::Linear, true);
+    co_await WaitForRealSeconds(seconds);
+    StartCoroutine(Rotate(seconds));
 }
 
 platform::Routine RotateBack::WaitForRealSeconds(float delay) {

@@ -16,7 +16,7 @@ class RotateBack : public platform::Component {
     const platform::MethodTable& Methods() const override;
 
     /// One step, after which the next one starts; runs without end.
-    platform::Routine Rotate(float speed);
+    platform::Routine Rotate(float seconds);
     /// Ends in the first frame in which the real time since start-up reaches its start plus delay.
     platform::Routine WaitForRealSeconds(float delay);
 };

@@ -393,12 +393,12 @@ void EnemyGen::spawnBird() {
     if (Game::gameStage != GameStage::SKY) {
         return;
     }
-    bool spawned = false;
+    bool placed = false;
     if (birdCount <= 1 && Spawn("bird", bird, Vector3(10.0f, 10.0f, 0.0f)) != nullptr) {
         ++birdCount;
-        spawned = true;
+        placed = true;
     }
-    InvokeNewBird(!spawned || birdCount >= 2);
+    InvokeNewBird(!placed || birdCount >= 2);
 }
 
 void EnemyGen::spawnWind() {

@@ -4,12 +4,9 @@
 
 namespace Models {
 
-SettingsOption::SettingsOption(std::string itemID, std::string titleKey, std::optional<std::string> iconPath,
-                               bool active)
-    : itemID(std::move(itemID)),
-      titleKey(std::move(titleKey)),
-      iconPath(std::move(iconPath)),
-      active(active) {}
+SettingsOption::SettingsOption(std::string id, std::string title, std::optional<std::string> icon,
+                               bool isActive)
+    : itemID(std::move(id)), titleKey(std::move(title)), iconPath(std::move(icon)), active(isActive) {}
 
 std::string SettingsOption::ToString() const {
     return "[SettingsOption: itemID=" + itemID + ", titleKey=" + titleKey +

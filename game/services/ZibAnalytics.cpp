@@ -15,8 +15,8 @@ std::vector<ZibAnalytics::CustomEvent>& Sent() {
 }  // namespace
 
 std::string ZibAnalytics::CustomEvent::Field(const std::string& key) const {
-    for (const auto& [name, value] : fields) {
-        if (name == key) {
+    for (const auto& [fieldName, value] : fields) {
+        if (fieldName == key) {
             return value;
         }
     }

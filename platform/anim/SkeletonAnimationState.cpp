@@ -121,9 +121,9 @@ void SkeletonAnimationState::Apply(Skeleton& skeleton, std::vector<Fired>& fired
         scratch_.clear();
         entry->animation().Apply(skeleton, entry->lastTime_, entry->trackTime_, entry->loop, &scratch_);
         entry->lastTime_ = entry->trackTime_;
-        for (SkeletonEvent& event : scratch_) {
-            event.trackIndex = entry->trackIndex();
-            fired.push_back({entry, std::move(event)});
+        for (SkeletonEvent& happened : scratch_) {
+            happened.trackIndex = entry->trackIndex();
+            fired.push_back({entry, std::move(happened)});
         }
     }
 }

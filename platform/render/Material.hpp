@@ -37,48 +37,50 @@ class Material {
     static const std::shared_ptr<Material>& Default();
 
     /// A process-wide id for a parameter name; the same name always gives the same id.
-    static int PropertyToID(std::string_view name);
+    static int PropertyToID(std::string_view property);
 
     const Shader& shader() const { return *shader_; }
     /// Throws std::logic_error for a null shader.
     void SetShader(const Shader* shader);
 
     void SetFloat(int id, float value);
-    void SetFloat(std::string_view name, float value) { SetFloat(PropertyToID(name), value); }
+    void SetFloat(std::string_view property, float value) { SetFloat(PropertyToID(property), value); }
     void SetInt(int id, int value) { SetFloat(id, static_cast<float>(value)); }
-    void SetInt(std::string_view name, int value) { SetFloat(PropertyToID(name), static_cast<float>(value)); }
+    void SetInt(std::string_view property, int value) {
+        SetFloat(PropertyToID(property), static_cast<float>(value));
+    }
     /// 0 when never set.
     float GetFloat(int id) const;
-    float GetFloat(std::string_view name) const { return GetFloat(PropertyToID(name)); }
+    float GetFloat(std::string_view property) const { return GetFloat(PropertyToID(property)); }
     /// fallback when never set.
     float GetFloatOr(int id, float fallback) const;
 
     void SetColor(int id, Color value);
-    void SetColor(std::string_view name, Color value) { SetColor(PropertyToID(name), value); }
+    void SetColor(std::string_view property, Color value) { SetColor(PropertyToID(property), value); }
     /// Transparent black when never set ("_Color" starts white).
     Color GetColor(int id) const;
-    Color GetColor(std::string_view name) const { return GetColor(PropertyToID(name)); }
+    Color GetColor(std::string_view property) const { return GetColor(PropertyToID(property)); }
 
     void SetVector(int id, Vector4 value);
-    void SetVector(std::string_view name, Vector4 value) { SetVector(PropertyToID(name), value); }
+    void SetVector(std::string_view property, Vector4 value) { SetVector(PropertyToID(property), value); }
     /// Zero when never set.
     Vector4 GetVector(int id) const;
-    Vector4 GetVector(std::string_view name) const { return GetVector(PropertyToID(name)); }
+    Vector4 GetVector(std::string_view property) const { return GetVector(PropertyToID(property)); }
 
     /// The material shares the texture; null clears the slot.
     void SetTexture(int id, std::shared_ptr<Texture> texture);
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
-        SetTexture(PropertyToID(name), std::move(texture));
+    void SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
+        SetTexture(PropertyToID(property), std::move(texture));
     }
     /// Null when never set.
     std::shared_ptr<Texture> GetTexture(int id) const;
-    std::shared_ptr<Texture> GetTexture(std::string_view name) const {
-        return GetTexture(PropertyToID(name));
+    std::shared_ptr<Texture> GetTexture(std::string_view property) const {
+        return GetTexture(PropertyToID(property));
     }
 
     /// True when some parameter of that name was set (the main colour always is).
     bool HasProperty(int id) const;
-    bool HasProperty(std::string_view name) const { return HasProperty(PropertyToID(name)); }
+    bool HasProperty(std::string_view property) const { return HasProperty(PropertyToID(property)); }
 
     /// "_Color".
     Color color() const;

@@ -88,16 +88,16 @@ NLOHMANN_JSON_NAMESPACE_BEGIN
 template <platform::NamedEnum E>
 struct adl_serializer<E, void> {
     template <class BasicJson>
-    static void to_json(BasicJson& json, E value) {
-        json = platform::EnumToText(value);
+    static void to_json(BasicJson& j, E value) {
+        j = platform::EnumToText(value);
     }
     template <class BasicJson>
-    static void from_json(const BasicJson& json, E& value) {
-        if (!json.is_string()) {
+    static void from_json(const BasicJson& j, E& value) {
+        if (!j.is_string()) {
             throw platform::JsonError(std::string("enumeration name must be a string, but is ") +
-                                      json.type_name());
+                                      j.type_name());
         }
-        value = platform::EnumFromText<E>(json.template get_ref<const typename BasicJson::string_t&>());
+        value = platform::EnumFromText<E>(j.template get_ref<const typename BasicJson::string_t&>());
     }
 };
 NLOHMANN_JSON_NAMESPACE_END

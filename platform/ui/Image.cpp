@@ -94,7 +94,7 @@ void Image::PopulateMesh(UIMesh& mesh) {
     }
 }
 
-void Image::PopulateSliced(UIMesh& mesh, Color color) {
+void Image::PopulateSliced(UIMesh& mesh, Color tint) {
     const Rect r = rectTransform()->rect();
     const Vector4 pixels = sprite->border();
     const float pixelsPerCanvasUnit =
@@ -134,12 +134,12 @@ void Image::PopulateSliced(UIMesh& mesh, Color color) {
                 continue;
             }
             mesh.AddQuad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
-                         {us[column + 1], vs[row + 1]}, color);
+                         {us[column + 1], vs[row + 1]}, tint);
         }
     }
 }
 
-void Image::PopulateFilled(UIMesh& mesh, Color color) {
+void Image::PopulateFilled(UIMesh& mesh, Color tint) {
     const float amount = Mathf::Clamp01(fillAmount);
     if (amount <= 0.0f) {
         return;
@@ -164,7 +164,7 @@ void Image::PopulateFilled(UIMesh& mesh, Color color) {
                 max.y = min.y + cut;
             }
         }
-        mesh.AddQuad(min, max, UvAt(min, r, uv), UvAt(max, r, uv), color);
+        mesh.AddQuad(min, max, UvAt(min, r, uv), UvAt(max, r, uv), tint);
         return;
     }
 
@@ -213,11 +213,11 @@ void Image::PopulateFilled(UIMesh& mesh, Color color) {
 
     auto place = [&r](Vector2 normalised) { return r.position() + Vector2::Scale(r.size(), normalised); };
     const Vector2 hubPoint = place(centre);
-    const int hub = mesh.AddVertex(hubPoint, UvAt(hubPoint, r, uv), color);
+    const int hub = mesh.AddVertex(hubPoint, UvAt(hubPoint, r, uv), tint);
     int previous = -1;
     for (float along : angles) {
         const Vector2 point = place(ExitPoint(unit, centre, begin + along * direction));
-        const int index = mesh.AddVertex(point, UvAt(point, r, uv), color);
+        const int index = mesh.AddVertex(point, UvAt(point, r, uv), tint);
         if (previous >= 0) {
             mesh.AddTriangle(hub, previous, index);
         }

@@ -182,20 +182,20 @@ TEST_F(EnvironmentControllerClimbTest, TheBestLineAppearsEightMetersBeforeTheBes
     Frame();
     ASSERT_TRUE(controller.bestLine);
     EXPECT_TRUE(controller.lineSent);
-    platform::Transform* line = controller.bestLine->transform();
+    platform::Transform* bestLine = controller.bestLine->transform();
     // Placed at y 6, then moved by this frame's 0.1 m.
-    EXPECT_NEAR(line->position().y, 5.9f, 1e-3f);
-    EXPECT_EQ(line->position().z, 1.0f);
-    const platform::Transform* label = line->GetChild(0)->GetChild(0)->GetChild(0);
+    EXPECT_NEAR(bestLine->position().y, 5.9f, 1e-3f);
+    EXPECT_EQ(bestLine->position().z, 1.0f);
+    const platform::Transform* label = bestLine->GetChild(0)->GetChild(0)->GetChild(0);
     EXPECT_EQ(label->GetComponent<platform::TextLabel>()->text, "100.00m");
 
     Show(92.0f, true);
     Frames(5);
-    EXPECT_NEAR(line->position().y, 5.9f, 1e-3f) << "a display at rest leaves the line where it is";
+    EXPECT_NEAR(bestLine->position().y, 5.9f, 1e-3f) << "a display at rest leaves the line where it is";
 
     Show(93.5f);
     Frame();
-    EXPECT_NEAR(line->position().y, 4.4f, 1e-3f);
+    EXPECT_NEAR(bestLine->position().y, 4.4f, 1e-3f);
 }
 
 TEST_F(EnvironmentControllerClimbTest, NoBestLineWithoutAStoredBest) {

@@ -165,8 +165,8 @@ const TimeScaleCase kTimeScales[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Speeds, EnvironmentControllerFreezeTimeTest, ::testing::ValuesIn(kTimeScales),
-                         [](const ::testing::TestParamInfo<TimeScaleCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<TimeScaleCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 TEST_F(EnvironmentControllerFreezeTest, SlowMotionSurvivesAPauseWithADialogOverIt) {

@@ -121,8 +121,8 @@ const TapCase kTaps[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Taps, EnvironmentControllerTapTest, ::testing::ValuesIn(kTaps),
-                         [](const ::testing::TestParamInfo<TapCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<TapCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 TEST_F(EnvironmentControllerRunStartTest, OnlyTheFrameInWhichTheTouchBeginsCounts) {

@@ -88,8 +88,8 @@ const StartModeCase kStartModes[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Modes, EnvironmentControllerStartModeTest, ::testing::ValuesIn(kStartModes),
-                         [](const ::testing::TestParamInfo<StartModeCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<StartModeCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 TEST_F(EnvironmentControllerStartUpTest, RestartDoorWaitsInRealTimeWhileTheGameIsFrozen) {
@@ -210,8 +210,8 @@ const ResolutionCase kResolutions[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EnvironmentControllerResolutionTest, ::testing::ValuesIn(kResolutions),
-                         [](const ::testing::TestParamInfo<ResolutionCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<ResolutionCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 TEST_F(EnvironmentControllerStartUpTest, RecordThatFailsItsCheckIsReplacedByTheScreen) {

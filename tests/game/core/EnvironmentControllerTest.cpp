@@ -52,8 +52,8 @@ const BalanceCase kBalances[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Balances, EnvironmentControllerBalanceTest, ::testing::ValuesIn(kBalances),
-                         [](const ::testing::TestParamInfo<BalanceCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<BalanceCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 TEST_F(EnvironmentControllerTest, EveryPurchaseAdvancesTheShoppingAchievement) {

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SafeFloatArithmetic,
                                            ArithmeticCase{"ByZero", 1, 0, '/', kInf},
                                            ArithmeticCase{"NegativeByZero", -1, 0, '/', -kInf},
                                            ArithmeticCase{"ZeroByZero", 0, 0, '/', kNaN}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct ComparisonCase {
     const char* name;
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ComparisonCase{"Greater", -1, -4, false, true, false, true, false, true},
                       ComparisonCase{"NaNLeft", kNaN, 1, false, true, false, false, false, false},
                       ComparisonCase{"NaNBoth", kNaN, kNaN, false, true, false, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SafeFloat, NeverWrittenAndDisposedReadZero) {
     SafeFloat f;

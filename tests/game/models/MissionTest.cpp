@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissionIncreament,
                                            IncrementCase{"ReachesTarget", 9, 10, 1, 10, true},
                                            IncrementCase{"Overshoots", 498, 500, 5, 503, true},
                                            IncrementCase{"CompletedStays", 503, 500, 5, 503, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Mission, ResetKeepsACompletedMissionsProgress) {
     Models::Mission open = Make("A", 4, 10);

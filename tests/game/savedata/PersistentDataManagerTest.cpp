@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         WipeCase{"MissingVersion",
                  [] { SecurePlayerPrefs::DeleteSecureKey(Constants::KEYS_MISSIONS_VERSION, 3); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PersistentDataManagerTest, SettingsTopUpKeepsStoredChoices) {
     Load();
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                        SecurePlayerPrefs::SetString(Constants::KEYS_SETTINGS_AVAILABLE,
                                                     R"(["ZIBBET_SETTINGS_IDS_MUSIC"])");
                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class PersistentDataManagerDamagedMissions : public SaveDataScene,
                                              public ::testing::WithParamInterface<GarbleCase> {};
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         GarbleCase{"ListNotJson",
                    [] { SecurePlayerPrefs::SetString(Constants::KEYS_MISSIONS_AVAILABLE, "[", 3); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PersistentDataManagerTest, DamagedStoreFileEndsInDefaults) {
     Load();

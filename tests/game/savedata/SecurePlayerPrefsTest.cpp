@@ -146,9 +146,9 @@ TEST_P(SecurePlayerPrefsTamper, FailsVerification) {
 INSTANTIATE_TEST_SUITE_P(Cases, SecurePlayerPrefsTamper,
                          ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kKinds))),
                                             ::testing::Range(0, static_cast<int>(std::size(kTampers)))),
-                         [](const auto& info) {
-                             return std::string(kKinds[std::get<0>(info.param)].name) +
-                                    kTampers[std::get<1>(info.param)].name;
+                         [](const auto& testInfo) {
+                             return std::string(kKinds[std::get<0>(testInfo.param)].name) +
+                                    kTampers[std::get<1>(testInfo.param)].name;
                          });
 
 TEST_F(SecurePlayerPrefsTest, EditedValueStillReadsPlainly) {

@@ -45,8 +45,8 @@ class ScoreScenePartsTest : public EnvironmentControllerScene {
 TEST_F(ScoreScenePartsTest, TheTallySitsBesideTheControllerWithItsLabelsAndTheHomeScreensBest) {
     Load({.stageMeters = {100.0f, 700.0f}});
     // The home screen's best label, where the game scene puts it.
-    platform::GameObject* panel = scene->CreateGameObject("HomePanel", env->mainMenu->transform());
-    platform::GameObject* slot = scene->CreateGameObject("BestSlot", panel->transform());
+    platform::GameObject* homePanel = scene->CreateGameObject("HomePanel", env->mainMenu->transform());
+    platform::GameObject* slot = scene->CreateGameObject("BestSlot", homePanel->transform());
     platform::Text* board =
         scene->CreateGameObject("BestScore", slot->transform())->AddComponent<platform::Text>();
     platform::GameObject* fieldObject = scene->CreateGameObject("CogGen");

@@ -190,10 +190,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, AnimatorClock,
                                            ClockCase{AnimatorUpdateMode::Normal, 0.5f, false, 0.375f},
                                            ClockCase{AnimatorUpdateMode::Normal, 0.0f, false, 0.0f},
                                            ClockCase{AnimatorUpdateMode::UnscaledTime, 0.0f, true, 0.75f}),
-                         [](const auto& info) {
-                             return std::string(info.param.mode == AnimatorUpdateMode::Normal ? "Normal"
-                                                                                              : "Unscaled") +
-                                    "AtScale" + std::to_string(static_cast<int>(info.param.timeScale * 10));
+                         [](const auto& testInfo) {
+                             return std::string(testInfo.param.mode == AnimatorUpdateMode::Normal
+                                                    ? "Normal"
+                                                    : "Unscaled") +
+                                    "AtScale" +
+                                    std::to_string(static_cast<int>(testInfo.param.timeScale * 10));
                          });
 
 TEST_F(AnimatorTest, TriggersAndExitTimesMoveBetweenStates) {
@@ -308,7 +310,7 @@ TEST_P(AnimatorHandler, EndsThePassSafely) {
 INSTANTIATE_TEST_SUITE_P(Handlers, AnimatorHandler,
                          ::testing::Values(HandlerCase{"Kill", {"1@2"}}, HandlerCase{"Off", {"1@2"}},
                                            HandlerCase{"Jump", {"1@2", "7@3"}}),
-                         [](const auto& info) { return std::string(info.param.handler); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.handler); });
 
 TEST_F(AnimatorTest, DrivesRegisteredComponentFields) {
     AnimatedProperties::Register<Glow>("alpha", &Glow::alpha);

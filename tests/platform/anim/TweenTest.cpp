@@ -40,8 +40,8 @@ TEST_P(TweenClock, RotatesByGameOrRealTime) {
 
 INSTANTIATE_TEST_SUITE_P(Clocks, TweenClock,
                          ::testing::Values(ClockCase{true, 45.0f, true}, ClockCase{false, 0.0f, false}),
-                         [](const auto& info) {
-                             return info.param.ignoreTimeScale ? "RealTime" : "GameTime";
+                         [](const auto& testInfo) {
+                             return testInfo.param.ignoreTimeScale ? "RealTime" : "GameTime";
                          });
 
 TEST_F(TweenTest, MovesInWorldOrLocalSpaceAlongItsEasing) {

@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"later layer on top", "Foreground", -5, 0.0f, "Default", 5, 0.0f, kRed},
         OverlapCase{"nearer on top at equal order", "Default", 0, 1.0f, "Default", 0, -1.0f, kBlue},
         OverlapCase{"creation breaks a full tie", "Default", 0, 0.0f, "Default", 0, 0.0f, kBlue}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& testInfo) {
+        std::string name = testInfo.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"MemberOfTwoCategories",
               [](EconomyCatalogue& c) { c.categories[0].itemIds.push_back("HAT_RED"); },
               "more than one category"}),
-    [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Fault>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(EconomyIndex, RanksEveryLevelOfAChain) {
     const EconomyIndex index(TestCatalogue());

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroupAlpha,
                                            AlphaCase{"halfOfHalf", 0.5f, 0.5f, false, 64},
                                            AlphaCase{"innerIgnoresPanel", 0.2f, 1.0f, true, 255},
                                            AlphaCase{"hidden", 0.0f, 1.0f, false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CanvasDrawTest, HierarchyOrderIsDrawOrder) {
     Image* parent = AddImage("red", {0, 0}, {600, 600}, nullptr, Color::red());

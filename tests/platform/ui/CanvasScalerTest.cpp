@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                                            ScaleCase{"tabletHeight", 1536, 2048, 1.0f, 2048.0f / 1920.0f},
                                            // The geometric mean of the two ratios.
                                            ScaleCase{"tabletBlend", 1536, 2048, 0.5f, 1.2316795f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(UiFixture, ConstantPixelSizeIgnoresTheScreen) {
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"radial90TopRightCounter", M::Radial90, 2, false, 0.5f, {-90, 40}, {90, -40}},
                       FillCase{"radial180BottomClockwise", M::Radial180, 0, true, 0.5f, {-60, 0}, {60, 0}},
                       FillCase{"radial180LeftClockwise", M::Radial180, 1, true, 0.5f, {0, 40}, {0, -40}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(UiFixture, EmptyFillDrawsNothing) {
     Image* image = AddImage("gauge", {0, 0}, {200, 100});

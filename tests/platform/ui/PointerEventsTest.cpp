@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoClickCase{"releasedElsewhere", true, true, {0, 0}, {0, 300}, {0, 300}},
                       NoClickCase{"pressedElsewhere", true, true, {0, 300}, {0, 0}, {0, 0}},
                       NoClickCase{"draggedPastThresholdAndBack", true, true, {0, 0}, {30, 0}, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ButtonTest, SmallWobbleBelowThresholdStillClicks) {
     Press({0, 0});

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"parentFilterVetoesChildren", true, false, true, true, false, {}},
                       FilterCase{"groupNotBlocking", true, false, false, false, false, {}},
                       FilterCase{"childGroupIgnoresParentGroup", true, false, false, false, true, {"front"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(RaycastTest, DisabledCanvasOrInactiveObjectIsNotHit) {
     front->gameObject()->SetActive(false);

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {60, -100},
                    {-192, -50},
                    {0, -25, 60, 100}}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LayoutCase>& testInfo) { return std::string(testInfo.param.name); });
 
 class RectTransformTest : public RectTransformLayout {};
 

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "<u>a</u> 1 < 2 <size=big> <#12345>",
                 {R("<u>a</u> 1 < 2 <size=big> <#12345>", 30, kWhite)}},
         RunCase{"unmatchedCloseIsDropped", "</b></size>x", {R("x", 30, kWhite)}}, RunCase{"empty", "", {}}),
-    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RunCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RichText, DescriptionWithPriceLine) {
     // The store pack description: the price on its own line, coloured to the end.
