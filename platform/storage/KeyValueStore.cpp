@@ -30,11 +30,10 @@ bool IsDamage(int code) {
     switch (code & 0xFF) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_READONLY:
         case SQLITE_ERROR:  // schema that is not ours
             return true;
+        // Permissions, a read-only file and locks are no damage: moving the file aside would lose
+        // the player's progress for a fault that is fixed outside the game.
         default:
             return false;
     }
@@ -174,6 +173,10 @@ struct KeyValueStore::Impl {
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // SQLite quietly opens a file it may not write read-only; every save would then fail.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            return OpenFailure{false, "the file may not be written"};
+        }
 
         Statement journal;
         rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, journal.Out(), nullptr);
@@ -245,7 +248,12 @@ struct KeyValueStore::Impl {
     }
 
     OpenFailure Failure(int rc) const {
-        return OpenFailure{IsDamage(rc), db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+        std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        // "unable to open database file" alone does not tell a player what to fix.
+        if (const int error = db != nullptr ? sqlite3_system_errno(db) : 0; error != 0 && !IsDamage(rc)) {
+            reason += std::string(" (") + std::strerror(error) + ")";
+        }
+        return OpenFailure{IsDamage(rc), std::move(reason)};
     }
 
     // Moves the unusable file (and a write-ahead log that belongs to it) to the first free

@@ -16,9 +16,10 @@ namespace platform {
 /// (a transaction's writes stay together). Reads throw std::runtime_error when SQLite fails under them.
 class KeyValueStore {
   public:
-    /// Opens or creates the store at `path`. A file that cannot be opened or is not a database is moved
-    /// aside (to "<path>.damaged-<n>") and replaced by an empty store, with a log line.
-    /// Throws std::runtime_error only when no store can be made at that path at all.
+    /// Opens or creates the store at `path`. A file that is not a database (or not one of ours) is moved
+    /// aside (to "<path>.damaged-<n>") and replaced by an empty store, with a log line. Throws
+    /// std::runtime_error naming the file, and moves nothing, when the file may not be read or written
+    /// (permissions, read-only) or no store can be made at that path at all.
     explicit KeyValueStore(std::filesystem::path path);
     /// Tries once more to save what failed to save; what still fails is logged as lost.
     ~KeyValueStore();

@@ -12,10 +12,12 @@
 #include "platform/engine/Log.hpp"
 #include "tests/platform/storage/FailingDisk.hpp"
 #include "tests/platform/storage/TempFolder.hpp"
+#include "tests/platform/storage/Unprivileged.hpp"
 
 namespace platform {
 namespace {
 
+using testing::AsOrdinaryUser;
 using testing::FailingDisk;
 using testing::ReadBytes;
 using testing::TempFolder;
@@ -342,6 +344,54 @@ TEST_F(KeyValueStoreTest, ZeroLengthFileIsAnEmptyStore) {
 
 TEST_F(KeyValueStoreTest, NoStoreWhereNoFileCanBeMade) {
     EXPECT_THROW(KeyValueStore(folder / "missing" / "folder" / "prefs.sqlite"), std::runtime_error);
+}
+
+// Files a player cannot use until permissions are fixed are not damage: nothing is moved or replaced.
+TEST_F(KeyValueStoreTest, StoreThePlayerMayNotUseIsAnErrorAndStaysInPlace) {
+    struct Case {
+        const char* name;
+        std::filesystem::perms file;
+        std::filesystem::perms folder;
+        const char* reason;
+    };
+    using std::filesystem::perms;
+    const Case cases[] = {
+        {"unreadable file", perms::none, perms::all, "Permission denied"},
+        {"read-only file", perms::owner_read | perms::group_read | perms::others_read, perms::all,
+         "may not be written"},
+        {"read-only folder", perms::all,
+         perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        const std::filesystem::path path = here / "prefs.sqlite";
+        {
+            KeyValueStore store(path);
+            store.SetInt("progress", 41);
+        }
+        const std::string bytes = ReadBytes(path);
+        std::filesystem::permissions(path, c.file);
+        std::filesystem::permissions(here.Path(), c.folder);
+        const std::optional<std::string> error = AsOrdinaryUser([&]() -> std::string {
+            try {
+                KeyValueStore store(path);
+                return "opened";
+            } catch (const std::runtime_error& e) {
+                return e.what();
+            }
+        });
+        std::filesystem::permissions(here.Path(), perms::owner_all);
+        std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
+        if (!error) {
+            GTEST_SKIP() << "running as root without a way to drop privileges";
+        }
+        EXPECT_NE(error->find("cannot open the store " + path.string()), std::string::npos) << *error;
+        EXPECT_NE(error->find(c.reason), std::string::npos) << *error;
+        EXPECT_FALSE(std::filesystem::exists(here / "prefs.sqlite.damaged-1"));
+        EXPECT_TRUE(ReadBytes(path) == bytes) << "the store's file was changed";
+        EXPECT_EQ(KeyValueStore(path).GetInt("progress"), 41);
+    }
 }
 
 class KeyValueStoreFullDiskTest : public KeyValueStoreTest {
