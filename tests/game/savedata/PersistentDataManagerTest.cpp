@@ -132,6 +132,33 @@ TEST_F(PersistentDataManagerTest, SecondStartUpReadsBackWithoutRebuilding) {
     EXPECT_TRUE(data.AvailableMissions.front().isActive);
 }
 
+TEST_F(PersistentDataManagerTest, AMissionSaveCutShortLosesOnlyThatSaveAndNoProgress) {
+    std::string id;
+    {
+        PersistentDataManager& data = Load();
+        Models::Mission mission = data.AvailableMissions.front();
+        id = mission.itemID;
+        mission.value = 7;
+        data.UpdateMissions(mission);
+        // The record's own write goes through, its check entry's does not; the process then ends.
+        RefuseWritesExceptTo(id);
+        mission.value = 8;
+        platform::ScopedLogCapture log;
+        data.UpdateMissions(mission);
+        EXPECT_EQ(data.AvailableMissions.front().value, 8) << "play goes on with the new value";
+        scene.reset();
+        platform::PlayerPrefs::Close();
+    }
+    AcceptWrites();
+    Reopen();
+    platform::ScopedLogCapture log;
+    PersistentDataManager& data = Load();
+    EXPECT_FALSE(log.Contains("catalogue rebuilt")) << log.Joined();
+    EXPECT_FALSE(log.Contains("RESET")) << log.Joined();
+    ASSERT_EQ(data.AvailableMissions.front().itemID, id);
+    EXPECT_EQ(data.AvailableMissions.front().value, 7);
+}
+
 struct WipeCase {
     const char* name;
     std::function<void()> damageVersion;
