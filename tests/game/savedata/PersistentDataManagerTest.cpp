@@ -381,6 +381,7 @@ TEST_F(PersistentDataManagerTest, UpdatesOfUnknownIdsThrowAndStoreNothing) {
 
 TEST_F(PersistentDataManagerTest, ClothColourMap) {
     const std::string kept = "ZIBBET_STORE_IDS_CLOTH_BOY_CAP";
+    const std::string highest = "ZIBBET_STORE_IDS_CLOTH_PIRATE_TRICORNE";
     const std::string tooHigh = "ZIBBET_STORE_IDS_CLOTH_AZTEC";
     const std::string negative = "ZIBBET_STORE_IDS_CLOTH_KIRBY_R";
     const std::string edited = "ZIBBET_STORE_IDS_CLOTH_CLOWN_HAIR ";
@@ -399,6 +400,8 @@ TEST_F(PersistentDataManagerTest, ClothColourMap) {
         data.SetCustomClothColor(kept, 4);
         EXPECT_EQ(data.ClothEquipedColorsMap.at(kept), 4);
     }
+    // 6 is the highest colour a stored cloth may hold (one past the longest palette); 7 is edited.
+    SecurePlayerPrefs::SetInt(key(highest), 6, 2);
     SecurePlayerPrefs::SetInt(key(tooHigh), 7, 2);
     SecurePlayerPrefs::SetInt(key(negative), -1, 2);
     platform::PlayerPrefs::SetInt(key(edited), 3);
@@ -406,6 +409,8 @@ TEST_F(PersistentDataManagerTest, ClothColourMap) {
     PersistentDataManager& data = LoadAndRunFirstFrame();
     ASSERT_EQ(data.ClothEquipedColorsMap.size(), 90u);
     EXPECT_EQ(data.ClothEquipedColorsMap.at(kept), 4);
+    EXPECT_EQ(data.ClothEquipedColorsMap.at(highest), 6);
+    EXPECT_EQ(platform::PlayerPrefs::Store().GetInt(key(highest)), 6);
     for (const std::string& id : {tooHigh, negative, edited}) {
         EXPECT_EQ(data.ClothEquipedColorsMap.at(id), 0) << id;
         EXPECT_EQ(platform::PlayerPrefs::Store().GetInt(key(id)), 0) << id;
