@@ -209,7 +209,8 @@ KeptRead ReadKeptKeys(const std::filesystem::path& path) {
         return {{}, std::strerror(read.error)};
     }
     try {
-        const DeploymentConfig kept = DeploymentConfig::FromText(read.text, "the key file " + path.string());
+        // The caller names the file; "it" keeps the reason short.
+        const DeploymentConfig kept = DeploymentConfig::FromText(read.text, "it");
         if (kept.SecureKeys().empty()) {
             return {{}, "it holds no secure keys"};
         }
