@@ -26,14 +26,14 @@ struct OpenFailure {
     std::string reason;
 };
 
+// Permissions, a read-only file and locks are no damage: moving the file aside would lose the player's
+// progress for a fault that is fixed outside the game.
 bool IsDamage(int code) {
     switch (code & 0xFF) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_ERROR:  // schema that is not ours
             return true;
-        // Permissions, a read-only file and locks are no damage: moving the file aside would lose
-        // the player's progress for a fault that is fixed outside the game.
         default:
             return false;
     }
