@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
@@ -25,6 +26,10 @@ constexpr int kPositionIterations = 3;
 
 Collider2D* ColliderOf(const b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+Rigidbody2D* RigidbodyOf(const b2Body* body) {
+    return reinterpret_cast<Rigidbody2D*>(const_cast<b2Body*>(body)->GetUserData().pointer);
 }
 
 Vector2 ToVector(const b2Vec2& v) {
@@ -320,37 +325,37 @@ bool PhysicsWorld::CancelWaitingEnter(Collider2D* a, Collider2D* b) {
 }
 
 void PhysicsWorld::ForgetSensorPairs(b2Fixture* fixture) {
-    std::vector<std::pair<b2Fixture*, b2Fixture*>> ended;
-    std::erase_if(sensorPairs_, [&](const auto& pair) {
-        if (pair.first == fixture || pair.second == fixture) {
+    std::vector<SensorPair> ended;
+    std::erase_if(sensorPairs_, [&](const SensorPair& pair) {
+        if (pair.a == fixture || pair.b == fixture) {
             ended.push_back(pair);
             return true;
         }
         return false;
     });
-    for (const auto& pair : ended) {
-        EndTouch(pair.first, pair.second);
+    for (const SensorPair& pair : ended) {
+        EndTouch(pair.a, pair.b);
     }
 }
 
 void PhysicsWorld::ForgetSensorPairs(b2Body* body) {
-    std::vector<std::pair<b2Fixture*, b2Fixture*>> ended;
-    std::erase_if(sensorPairs_, [&](const auto& pair) {
-        if (pair.first->GetBody() == body || pair.second->GetBody() == body) {
+    std::vector<SensorPair> ended;
+    std::erase_if(sensorPairs_, [&](const SensorPair& pair) {
+        if (pair.a->GetBody() == body || pair.b->GetBody() == body) {
             ended.push_back(pair);
             return true;
         }
         return false;
     });
-    for (const auto& pair : ended) {
-        EndTouch(pair.first, pair.second);
+    for (const SensorPair& pair : ended) {
+        EndTouch(pair.a, pair.b);
     }
 }
 
 // Box2D makes no contacts unless one body is dynamic, but a trigger on a kinematic body must still notice
 // static and kinematic colliders (and a kinematic body a static trigger): those overlaps are found here.
 void PhysicsWorld::UpdateKinematicSensorPairs() {
-    std::vector<std::pair<b2Fixture*, b2Fixture*>> found;
+    std::vector<SensorPair> found;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (body == nullptr || !body->IsEnabled() || body->GetType() != b2_kinematicBody) {
@@ -367,7 +372,8 @@ void PhysicsWorld::UpdateKinematicSensorPairs() {
                 if (!fixture->IsSensor() && !other->IsSensor()) {
                     return true;
                 }
-                if (otherBody->GetType() == b2_kinematicBody && std::less<b2Body*>{}(otherBody, body)) {
+                if (otherBody->GetType() == b2_kinematicBody &&
+                    RigidbodyOf(otherBody)->GetInstanceID() < rb->GetInstanceID()) {
                     return true;  // that pair is found from the other body
                 }
                 const Collider2D* a = ColliderOf(fixture);
@@ -377,27 +383,41 @@ void PhysicsWorld::UpdateKinematicSensorPairs() {
                 }
                 if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
                                   otherBody->GetTransform())) {
-                    found.emplace_back(fixture, other);
+                    found.push_back({KeyOf(fixture), KeyOf(other), fixture, other});
                 }
                 return true;
             });
         }
     }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    std::vector<std::pair<b2Fixture*, b2Fixture*>> ended;
-    std::vector<std::pair<b2Fixture*, b2Fixture*>> begun;
+    // Ordered by ids, not addresses, so a seeded run sends its events in the same order on any machine.
+    const auto before = [](const SensorPair& x, const SensorPair& y) {
+        return std::tie(x.keyA, x.keyB) < std::tie(y.keyA, y.keyB);
+    };
+    const auto same = [](const SensorPair& x, const SensorPair& y) {
+        return x.keyA == y.keyA && x.keyB == y.keyB;
+    };
+    std::sort(found.begin(), found.end(), before);
+    found.erase(std::unique(found.begin(), found.end(), same), found.end());
+    std::vector<SensorPair> ended;
+    std::vector<SensorPair> begun;
     std::set_difference(sensorPairs_.begin(), sensorPairs_.end(), found.begin(), found.end(),
-                        std::back_inserter(ended));
+                        std::back_inserter(ended), before);
     std::set_difference(found.begin(), found.end(), sensorPairs_.begin(), sensorPairs_.end(),
-                        std::back_inserter(begun));
+                        std::back_inserter(begun), before);
     sensorPairs_ = std::move(found);
-    for (const auto& pair : ended) {
-        EndTouch(pair.first, pair.second);
+    for (const SensorPair& pair : ended) {
+        EndTouch(pair.a, pair.b);
     }
-    for (const auto& pair : begun) {
-        BeginTouch(pair.first, pair.second, nullptr);
+    for (const SensorPair& pair : begun) {
+        BeginTouch(pair.a, pair.b, nullptr);
     }
+}
+
+PhysicsWorld::FixtureKey PhysicsWorld::KeyOf(const b2Fixture* fixture) {
+    const Collider2D* collider = ColliderOf(fixture);
+    const auto& shapes = collider->fixtures_;
+    const auto at = std::find(shapes.begin(), shapes.end(), fixture);
+    return {collider->GetInstanceID(), static_cast<int>(at - shapes.begin())};
 }
 
 void PhysicsWorld::FlushImmediate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -114,6 +115,19 @@ class PhysicsWorld final : public SceneSystem {
         std::array<float, 2> separations{};
     };
 
+    // A fixture by its collider's instance id and its place among that collider's shapes.
+    struct FixtureKey {
+        int collider = 0;
+        int shape = 0;
+        auto operator<=>(const FixtureKey&) const = default;
+    };
+    struct SensorPair {
+        FixtureKey keyA;
+        FixtureKey keyB;
+        b2Fixture* a = nullptr;
+        b2Fixture* b = nullptr;
+    };
+
     template <class T>
     static void Register(std::vector<T*>& list, T* item) {
         if (item->registryIndex_ < 0) {
@@ -146,6 +160,7 @@ class PhysicsWorld final : public SceneSystem {
     void ForgetSensorPairs(b2Fixture* fixture);
     void ForgetSensorPairs(b2Body* body);
     void UpdateKinematicSensorPairs();
+    static FixtureKey KeyOf(const b2Fixture* fixture);
     void FlushImmediate();
     void Dispatch(const ContactEvent& event);
     void SendSide(const ContactEvent& event, bool sideA);
@@ -185,7 +200,7 @@ class PhysicsWorld final : public SceneSystem {
     std::size_t insertAt_ = 0;
     bool dispatchingNow_ = false;
     std::vector<ContactEvent> immediate_;
-    std::vector<std::pair<b2Fixture*, b2Fixture*>> sensorPairs_;  // kinematic overlaps Box2D does not report
+    std::vector<SensorPair> sensorPairs_;  // kinematic overlaps Box2D does not report, in key order
 };
 
 }  // namespace platform
