@@ -485,8 +485,7 @@ ReviveButton* AddReviveButton(platform::Scene& scene) {
     platform::SpriteRenderer* badge =
         SceneKit::AddSprite(scene, "Badge", "brass_gear", {0.0f, 0.0f, 0.0f}, "Game", 30, offer->transform());
     badge->transform()->localPosition = {0.0f, 0.0f, 0.0f};
-    GameObject* text = scene.CreateGameObject("Label", offer->transform());
-    text->transform()->localPosition = {0.0f, 0.0f, -0.1f};
+    GameObject* text = SceneKit::Child(*offer, "Label", {0.0f, 0.0f, -0.1f});
     auto* caption = text->AddComponent<platform::TextLabel>();
     caption->text = SceneKit::Localised("revive", "REVIVE");
     caption->fontSize = 48;
@@ -548,8 +547,7 @@ void GameScene::Build(platform::Scene& scene) {
     platform::SpriteRenderer* lineSprite =
         SceneKit::AddSprite(scene, "StartLine", "start_line", {0.0f, -3.4f, 0.0f}, "Game", 0);
     GameObject* line = lineSprite->gameObject();
-    GameObject* lineLabel = scene.CreateGameObject("Label", line->transform());
-    lineLabel->transform()->localPosition = {0.0f, 0.62f, -0.1f};
+    GameObject* lineLabel = SceneKit::Child(*line, "Label", {0.0f, 0.62f, -0.1f});
     auto* lineText = lineLabel->AddComponent<platform::TextLabel>();
     lineText->text = SceneKit::Localised("start_line", "START");
     lineText->fontSize = 56;
@@ -571,8 +569,7 @@ void GameScene::Build(platform::Scene& scene) {
     tutorial->transform()->localPosition = {0.0f, 2.6f, 0.0f};
     platform::SpriteRenderer* bubble = SceneKit::AddSprite(
         scene, "SpeechBubble", "hint_bubble", {0.0f, 0.0f, 0.0f}, "Game", 20, tutorial->transform());
-    GameObject* bubbleText = scene.CreateGameObject("Text", bubble->transform());
-    bubbleText->transform()->localPosition = {0.0f, 0.22f, -0.1f};
+    GameObject* bubbleText = SceneKit::Child(*bubble->gameObject(), "Text", {0.0f, 0.22f, -0.1f});
     auto* hint = bubbleText->AddComponent<platform::TextLabel>();
     hint->text = SceneKit::Localised("tutorial_tap_gears", "Tap the gears!");
     hint->fontSize = 52;
@@ -580,7 +577,7 @@ void GameScene::Build(platform::Scene& scene) {
     hint->color = ArtPalette::ink;
     hint->SetSortingLayerName("Game");
     hint->sortingOrder = 21;
-    GameObject* hand = scene.CreateGameObject("TutorialHand", tutorial->transform());
+    GameObject* hand = SceneKit::Child(*tutorial, "TutorialHand");
     auto* helpBird = tutorial->AddComponent<TutorialHelpBird>();
     helpBird->speechBubble = bubble->gameObject();
     helpBird->tutorialHand = hand;
