@@ -41,7 +41,9 @@ class Scene;
 /// components of inactive objects get nothing. An event whose collider has been destroyed by then is
 /// dropped, and an enter still waiting when its pair parted is dropped with that exit. Stay hooks are not
 /// sent. Box2D pairs no bodies unless one is dynamic; overlaps of a trigger with a kinematic body on either
-/// side are found here after each step, so they report too (kinematic against static solids do not).
+/// side are found here after each step, so they report too (kinematic against static solids do not); they
+/// are sent in the order of the colliders' instance ids and shape indices, never of addresses, so a seeded
+/// run repeats on any machine.
 ///
 /// Components stay with the world of the scene they were enabled in: moved into another scene (for
 /// instance by DontDestroyOnLoad) they stop simulating when that first scene ends.
