@@ -15,11 +15,14 @@
 #include "platform/engine/Log.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/text/Json.hpp"
+#include "platform/text/TextFile.hpp"
 
 namespace platform {
 namespace {
 
 constexpr int kGeneratedKeyBytes = 16;  // 32 hex digits
+// A deployment file is a few hundred bytes; anything near this is not one.
+constexpr std::size_t kMaxConfigBytes = std::size_t{1} << 20;
 
 struct ReadResult {
     std::string text;
@@ -302,11 +305,13 @@ DeploymentConfig DeploymentConfig::Load(std::optional<std::filesystem::path> fil
     DeploymentConfig config;
     if (file) {
         const std::string origin = "the config file " + file->string();
-        const ReadResult read = ReadFile(*file);
-        if (read.error != 0) {
-            throw ConfigError("cannot read " + origin + ": " + std::strerror(read.error));
+        std::string text;
+        try {
+            text = TextFile::Read(*file, kMaxConfigBytes);
+        } catch (const TextFile::Error& e) {
+            throw ConfigError("cannot read " + origin + ": " + e.what());
         }
-        config = FromText(read.text, origin);
+        config = FromText(text, origin);
     }
     std::string keysOrigin = file ? "the config file " + file->string() : std::string();
     if (config.secureKeys_.empty()) {
