@@ -8,6 +8,9 @@
 
 namespace app {
 
+/// Longest run --seconds may ask for: about eleven days of frames.
+inline constexpr double kMaxSeconds = 1'000'000;
+
 /// What the command line asks of one run of the game.
 struct AppOptions {
     bool headless = false;
