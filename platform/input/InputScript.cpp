@@ -17,6 +17,9 @@ using Kind = InputScript::Gesture::Kind;
 // Far above any script a person or a generator writes; it keeps a device or a runaway file out.
 constexpr std::size_t kMaxScriptBytes = std::size_t{32} << 20;
 
+// A start written where the last gesture ends may fall just short of the summed end (0.01 + 17.571).
+constexpr double kSumSlack = 1e-6;
+
 // A word of the script as messages quote it: short, with control bytes escaped.
 std::string Quote(std::string_view word) {
     return "\"" + TextFile::Excerpt(word) + "\"";
@@ -163,7 +166,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
             parser.Fail(fmt::format("duration {} is negative", g.duration));
         }
         if (g.kind != Kind::Back) {
-            if (fingerLine != 0 && g.time < fingerFreeAt) {
+            if (fingerLine != 0 && g.time + kSumSlack < fingerFreeAt) {
                 parser.Fail(fmt::format("starts at {} while the gesture of line {} lasts until {}",
                                         TextFile::Excerpt(words[0]), fingerLine, fingerFreeAt));
             }

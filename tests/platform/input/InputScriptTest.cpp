@@ -124,6 +124,11 @@ TEST(InputScriptTest, BackKeyMayOverlapAFingerGesture) {
     EXPECT_EQ(InputScript::Parse("1 hold 1 2 1\n1.5 back\n2 tap 1 1\n").gestures().size(), 3u);
 }
 
+TEST(InputScriptTest, AGestureMayStartWhereTheLastEnds) {
+    // 17.571 + 0.01 sums to just above 17.581 in binary.
+    EXPECT_EQ(InputScript::Parse("17.571 hold 1 2 0.01\n17.581 tap 1 1\n").gestures().size(), 2u);
+}
+
 TEST(InputScriptTest, LoadReadsAFileAndNamesItInErrors) {
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                        ("gorvane-input-script-" + std::to_string(getpid()) + ".txt");
