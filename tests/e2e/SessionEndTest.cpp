@@ -142,13 +142,15 @@ TEST_F(SessionEndTest, HeadlessReportsCarryNoWallClockFigures) {
 }
 
 TEST_F(SessionEndTest, WindowReportsGiveTheMedianAndTheSlowFramesOfTheLoop) {
-    // SDL's offscreen driver opens a real window path without a display.
-    ASSERT_EQ(setenv("SDL_VIDEODRIVER", "offscreen", 1), 0);
+    // SDL's display-less drivers run the window loop on any machine.
+    ASSERT_EQ(setenv("SDL_VIDEODRIVER", "dummy", 1), 0);
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
     app::AppOptions options = Options(1.5);
     options.headless = false;
     platform::ScopedLogCapture log;
     const int code = app::GameApp(options).Run();
     unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
     ASSERT_EQ(code, 0) << log.Joined();
     ASSERT_FALSE(log.Contains("no window could be opened")) << log.Joined();
 
