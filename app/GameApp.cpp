@@ -3,6 +3,7 @@
 #include "app/PlatformRuntime.hpp"
 #include "app/RunReport.hpp"
 #include "app/StopSignals.hpp"
+#include "game/art/SpriteLibrary.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/GameState.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
@@ -15,6 +16,7 @@
 #include "platform/engine/Time.hpp"
 #include "platform/input/Device.hpp"
 #include "platform/render/Graphics.hpp"
+#include "platform/render/PictureCache.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 
@@ -141,6 +143,7 @@ int GameApp::Fail(const char* message) {
 
 int GameApp::Run() {
     StopSignals::Install();
+    Art::SpriteLibrary::StartPainting(platform::PictureCache::DefaultFolder());
     try {
         StartUp();
     } catch (const std::exception& e) {
