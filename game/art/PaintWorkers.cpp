@@ -48,7 +48,10 @@ void PaintWorkers::Work() {
             job = std::move(queue_.front());
             queue_.pop_front();
         }
-        job->RunIfWaiting();
+        // A job only the queue still holds was forgotten or replaced: nobody will take its picture.
+        if (job.use_count() > 1) {
+            job->RunIfWaiting();
+        }
     }
 }
 

@@ -64,10 +64,11 @@ class PaintAheadTest : public ::testing::Test {
         fs::remove_all(folder_, ignored);
     }
 
-    // A small picture whose painter counts its runs.
+    // A small picture whose painter counts its runs. The count is shared, not the fixture's: the painter
+    // stays registered after the test.
     void RegisterCounted(const std::string& name, platform::Color32 colour) {
-        SpriteLibrary::Register(name, [this, colour] {
-            ++paintings_;
+        SpriteLibrary::Register(name, [count = paintings_, colour] {
+            ++*count;
             auto texture = platform::Texture2D::Create(3, 2);
             texture->Fill(colour);
             texture->name = "counted";
@@ -80,7 +81,7 @@ class PaintAheadTest : public ::testing::Test {
     }
 
     fs::path folder_;
-    std::atomic<int> paintings_{0};
+    std::shared_ptr<std::atomic<int>> paintings_ = std::make_shared<std::atomic<int>>(0);
 };
 
 TEST_F(PaintAheadTest, EveryPictureIsTheSameSeriallyInParallelAndFromTheCache) {
@@ -107,11 +108,11 @@ TEST_F(PaintAheadTest, AStoredPictureIsLoadedInsteadOfPainted) {
     RegisterCounted("test_counted", {10, 20, 30, 255});
     SpriteLibrary::UseCache(folder_);
     const Snapshot painted = Take(*SpriteLibrary::Get("test_counted"));
-    EXPECT_EQ(paintings_, 1);
+    EXPECT_EQ(*paintings_, 1);
 
     SpriteLibrary::Forget();
     const auto& loaded = SpriteLibrary::Get("test_counted");
-    EXPECT_EQ(paintings_, 1);
+    EXPECT_EQ(*paintings_, 1);
     EXPECT_EQ(Take(*loaded), painted);
     EXPECT_EQ(loaded->name, "test_counted");
 }
@@ -143,17 +144,17 @@ TEST_F(PaintAheadTest, ADamagedOrStaleEntryIsPaintedAgainAndRewritten) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder_);
         SpriteLibrary::Forget();
-        paintings_ = 0;
+        *paintings_ = 0;
         RegisterCounted("test_counted", colour);
         SpriteLibrary::UseCache(folder_);
         const Snapshot painted = Take(*SpriteLibrary::Get("test_counted"));
-        ASSERT_EQ(paintings_, 1);
+        ASSERT_EQ(*paintings_, 1);
 
         c.spoil(Cache().PathOf("test_counted"));
         ASSERT_EQ(Cache().Load("test_counted"), nullptr);
         SpriteLibrary::Forget();
         EXPECT_EQ(Take(*SpriteLibrary::Get("test_counted")), painted);
-        EXPECT_EQ(paintings_, 2);
+        EXPECT_EQ(*paintings_, 2);
         const auto rewritten = Cache().Load("test_counted");
         ASSERT_NE(rewritten, nullptr);
         EXPECT_EQ(Take(*rewritten), painted);
@@ -169,7 +170,7 @@ TEST_F(PaintAheadTest, ACacheFolderThatCannotBeWrittenIsLoggedOnceAndPaintingGoe
     SpriteLibrary::UseCache(folder_ / "not-a-folder");
     EXPECT_EQ(Take(*SpriteLibrary::Get("test_counted_a")).pixels.front(), platform::Color32(1, 2, 3, 255));
     EXPECT_EQ(Take(*SpriteLibrary::Get("test_counted_b")).pixels.front(), platform::Color32(4, 5, 6, 255));
-    EXPECT_EQ(paintings_, 2);
+    EXPECT_EQ(*paintings_, 2);
     int warnings = 0;
     for (const auto& line : log.Lines()) {
         warnings += line.text.find("not kept") != std::string::npos ? 1 : 0;
@@ -179,12 +180,14 @@ TEST_F(PaintAheadTest, ACacheFolderThatCannotBeWrittenIsLoggedOnceAndPaintingGoe
 
 TEST_F(PaintAheadTest, PainterErrorsReachTheCallerAndMainThreadPaintersStayOnIt) {
     const std::thread::id main = std::this_thread::get_id();
-    std::atomic<bool> offMain{false};
+    auto offMain = std::make_shared<std::atomic<bool>>(false);
     for (int i = 0; i < 8; ++i) {
         SpriteLibrary::Register(
             "test_main_" + std::to_string(i),
-            [&] {
-                offMain = offMain || std::this_thread::get_id() != main;
+            [main, offMain] {
+                if (std::this_thread::get_id() != main) {
+                    *offMain = true;
+                }
                 return platform::Sprite::Create(platform::Texture2D::Create(1, 1));
             },
             SpriteLibrary::Runs::OnMainThread);
@@ -197,7 +200,7 @@ TEST_F(PaintAheadTest, PainterErrorsReachTheCallerAndMainThreadPaintersStayOnIt)
     for (int i = 0; i < 8; ++i) {
         SpriteLibrary::Get("test_main_" + std::to_string(i));
     }
-    EXPECT_FALSE(offMain);
+    EXPECT_FALSE(*offMain);
 }
 
 }  // namespace
