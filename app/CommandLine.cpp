@@ -1,6 +1,9 @@
 #include "app/CommandLine.hpp"
 
 #include <unistd.h>
+
+#include "platform/render/PictureCache.hpp"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -130,6 +133,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::st
     if (*screenshotOption) {
         options.screenshotDir = screenshots;
     }
+    options.pictureCache = platform::PictureCache::DefaultFolder();
     result.options = options;
     return result;
 }

@@ -16,7 +16,6 @@
 #include "platform/engine/Time.hpp"
 #include "platform/input/Device.hpp"
 #include "platform/render/Graphics.hpp"
-#include "platform/render/PictureCache.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 
@@ -143,7 +142,7 @@ int GameApp::Fail(const char* message) {
 
 int GameApp::Run() {
     StopSignals::Install();
-    Art::SpriteLibrary::StartPainting(platform::PictureCache::DefaultFolder());
+    Art::SpriteLibrary::StartPainting(options_.pictureCache);
     try {
         StartUp();
     } catch (const std::exception& e) {
