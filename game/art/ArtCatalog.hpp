@@ -2,14 +2,16 @@
 
 #include <cstdint>
 
+#include "ArtCodeDigest.hpp"
+
 namespace Art {
 
 /// Hands every painter of the game's art to the SpriteLibrary, by sprite name (once; later calls do nothing).
 class ArtCatalog {
   public:
-    /// Bump whenever any painting code changes what it paints: cached pictures of another version are
-    /// painted again.
-    static constexpr std::uint32_t kVersion = 1;
+    /// Names the code that paints: the build digests every painting source, so cached pictures painted
+    /// by other code are painted again.
+    static constexpr std::uint32_t kVersion = kArtCodeDigest;
 
     static void RegisterAll();
 };
