@@ -465,7 +465,11 @@ void RenderContext::Flush() {
     }
     if (SDL_RenderGeometry(device_, batchTexture_, batch.data(), static_cast<int>(batch.size()),
                            batchIndices.data(), static_cast<int>(batchIndices.size())) != 0) {
-        Log::Error("RenderContext: the device refused geometry: {}", SDL_GetError());
+        static std::uint64_t loggedFor = 0;  // once per device: a refusal repeats every frame
+        if (loggedFor != Graphics::DeviceGeneration()) {
+            loggedFor = Graphics::DeviceGeneration();
+            Log::Error("RenderContext: the device refused geometry: {}", SDL_GetError());
+        }
     }
     ++stats_.batches;
     stats_.triangles += static_cast<int>(batchIndices.size() / 3);
