@@ -16,6 +16,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -28,6 +29,15 @@ std::string RendererName() {
         return "none";
     }
     return info.name != nullptr ? info.name : "?";
+}
+
+// Waits until the device has drawn everything it was given, as showing the frame in a real window
+// would: without it, a software GL could be timed queueing work it has not done.
+void Finish() {
+    std::uint32_t pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(platform::Graphics::Device(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    benchmark::DoNotOptimize(pixel);
 }
 
 bool OpenWindow() {
@@ -56,6 +66,7 @@ class BusyClimbInWindow {
         // The device changed: the first frame uploads every texture again.
         platform::Graphics::RenderFrame();
         platform::Graphics::Present();
+        Finish();
     }
 
     bool open() const { return open_; }
@@ -113,6 +124,7 @@ void BM_SpriteProbeWindowFrame(benchmark::State& state) {
         for (auto _ : state) {
             platform::Graphics::RenderFrame();
             platform::Graphics::Present();
+            Finish();
         }
         Counters(state);
     }
@@ -130,6 +142,7 @@ void BM_BusyClimbWindowFrame(benchmark::State& state) {
     for (auto _ : state) {
         platform::Graphics::RenderFrame();
         platform::Graphics::Present();
+        Finish();
     }
     Counters(state);
 }
