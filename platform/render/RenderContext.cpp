@@ -116,6 +116,14 @@ constexpr float kUvTolerance = 1e-4f;
 // A clamped far edge is sampled just inside it: at exactly 1 the device reads past the last texel.
 constexpr float kClampedFarEdge = 1.0f - 1e-6f;
 
+// Geometry whose every vertex reaches the device with alpha 0: alpha and additive blending leave the
+// target as it was (multiplying does not).
+bool Invisible(std::span<const RenderVertex> vertices, BlendMode blend) {
+    return blend != BlendMode::Multiply &&
+           std::all_of(vertices.begin(), vertices.end(),
+                       [](const RenderVertex& v) { return Byte(v.color.a) == 0; });
+}
+
 // Strict: the device refuses the smallest overshoot.
 bool OutsideUnit(const RenderVertex& v) {
     return v.uv.x < 0.0f || v.uv.x > 1.0f || v.uv.y < 0.0f || v.uv.y > 1.0f;
@@ -389,6 +397,9 @@ void RenderContext::Submit(Texture* texture, std::span<const RenderVertex> targe
         return;
     }
     CheckIndices(indices, targetVertices.size());
+    if (Invisible(targetVertices, blend)) {
+        return;  // a faded-out veil would still cost a full-screen pass
+    }
     SDL_Texture* native = texture != nullptr ? texture->NativeTexture() : nullptr;
     if (texture != nullptr && native == nullptr) {
         return;  // already logged by the texture
