@@ -82,6 +82,7 @@ void Counters(benchmark::State& state) {
     state.counters["renderers"] = stats.renderers;
     state.counters["batches"] = stats.batches;
     state.counters["triangles"] = stats.triangles;
+    state.counters["switches"] = stats.targetSwitches;
     state.SetLabel(RendererName());
 }
 

@@ -440,13 +440,16 @@ std::vector<int>& RenderContext::EffectIndices() {
 }
 
 void RenderContext::SetClipRect(std::optional<Rect> worldRect) {
-    Flush();
     if (device_ == nullptr) {
+        Flush();
         return;
     }
     if (!worldRect) {
-        SDL_RenderSetClipRect(device_, nullptr);
-        clipped_ = false;
+        if (clipped_) {
+            Flush();
+            SDL_RenderSetClipRect(device_, nullptr);
+            clipped_ = false;
+        }
         return;
     }
     const Vector3 a = WorldToTarget({worldRect->xMin(), worldRect->yMin(), 0.0f});
@@ -456,8 +459,15 @@ void RenderContext::SetClipRect(std::optional<Rect> worldRect) {
     const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
     const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
     const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    // Nested masks often repeat their parent's rectangle: the batch goes on under the same clip.
+    if (clipped_ && rect.x == clipRect_.x && rect.y == clipRect_.y && rect.w == clipRect_.w &&
+        rect.h == clipRect_.h) {
+        return;
+    }
+    Flush();
     SDL_RenderSetClipRect(device_, &rect);
     clipped_ = true;
+    clipRect_ = {rect.x, rect.y, rect.w, rect.h};
 }
 
 void RenderContext::Flush() {

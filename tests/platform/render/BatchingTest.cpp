@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "RenderFixture.hpp"
 #include "platform/render/Material.hpp"
+#include "platform/render/RenderContext.hpp"
+#include "platform/render/Renderer.hpp"
 
 namespace platform::rendertest {
 namespace {
@@ -110,6 +113,41 @@ TEST_F(BatchingTest, OnlyNeighboursWithTheSameTextureAndBlendMerge) {
         Frame();
         EXPECT_EQ(Graphics::lastFrameStats().batches, c.batches);
     }
+}
+
+// Two squares of one picture, each under a clip rectangle (world units) of its own.
+class ClippedPair : public Renderer {
+  public:
+    std::shared_ptr<Sprite> sprite;
+    Rect firstClip;
+    Rect secondClip;
+
+    void Draw(RenderContext& context) override {
+        context.SetClipRect(firstClip);
+        context.DrawSprite(*sprite, *transform(), Color::white(), drawMaterial());
+        context.SetClipRect(secondClip);
+        context.DrawSprite(*sprite, *transform(), Color::white(), drawMaterial());
+        context.SetClipRect(std::nullopt);
+    }
+};
+
+TEST_F(BatchingTest, AnUnchangedClipKeepsTheBatchAndANewOneBreaksIt) {
+    auto* pair = scene->CreateGameObject("pair")->AddComponent<ClippedPair>();
+    pair->sprite = shared;
+    pair->firstClip = Rect(-0.5f, -0.5f, 0.5f, 1.0f);  // the left half of the square
+    pair->secondClip = pair->firstClip;
+    auto picture = Frame();
+    EXPECT_EQ(Graphics::lastFrameStats().batches, 1);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(At(*picture, -0.25f, 0.0f), Color32(255, 255, 255, 255));
+    EXPECT_EQ(At(*picture, 0.25f, 0.0f), Color32::FromColor(camera->backgroundColor));
+
+    pair->secondClip = Rect(0.0f, -0.5f, 0.5f, 1.0f);  // the right half
+    picture = Frame();
+    EXPECT_EQ(Graphics::lastFrameStats().batches, 2);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(At(*picture, -0.25f, 0.0f), Color32(255, 255, 255, 255));
+    EXPECT_EQ(At(*picture, 0.25f, 0.0f), Color32(255, 255, 255, 255));
 }
 
 }  // namespace
