@@ -86,7 +86,8 @@ void Counters(benchmark::State& state) {
     state.SetLabel(RendererName());
 }
 
-// What the device itself costs: 150 rotated sprites of one picture over two full-screen layers.
+// What the device itself costs: 150 rotated sprites of one picture over two full-screen layers (1), or
+// only clearing and showing a frame (0).
 void BM_SpriteProbeWindowFrame(benchmark::State& state) {
     if (!OpenWindow()) {
         state.SkipWithError("no window could be opened");
@@ -102,8 +103,12 @@ void BM_SpriteProbeWindowFrame(benchmark::State& state) {
         layer->Fill({40, 90, 140, 255});
         auto veil = platform::Texture2D::Create(540, 960);
         veil->Fill({255, 255, 255, 60});
+        const bool withSprites = state.range(0) != 0;
         int order = 0;
         for (const auto& picture : {layer, veil}) {
+            if (!withSprites) {
+                break;
+            }
             auto* renderer = scene.CreateGameObject("layer")->AddComponent<platform::SpriteRenderer>();
             renderer->sprite = platform::Sprite::Create(picture, {0.5f, 0.5f}, 100.0f);
             renderer->sortingOrder = order++;
@@ -111,7 +116,7 @@ void BM_SpriteProbeWindowFrame(benchmark::State& state) {
         auto gearPicture = platform::Texture2D::Create(64, 64);
         gearPicture->Fill({220, 180, 60, 255});
         const auto gear = platform::Sprite::Create(gearPicture, {0.5f, 0.5f}, 100.0f);
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; withSprites && i < 150; ++i) {
             platform::GameObject* object = scene.CreateGameObject("gear");
             object->transform()->localPosition = {-2.4f + static_cast<float>(i % 10) * 0.53f,
                                                   -4.4f + static_cast<float>(i / 10) * 0.6f, 0.0f};
@@ -132,7 +137,12 @@ void BM_SpriteProbeWindowFrame(benchmark::State& state) {
     platform::Graphics::Shutdown();
 }
 // Before the climb: every renderer that exists draws, so the probe must run alone.
-BENCHMARK(BM_SpriteProbeWindowFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_SpriteProbeWindowFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_BusyClimbWindowFrame(benchmark::State& state) {
     static BusyClimbInWindow climb;
