@@ -67,6 +67,7 @@ TEST_F(BlurOptimized1Test, BlursTheCamerasPictureIntoTheSecondTexture) {
 }
 
 struct ParameterCase {
+    const char* name;
     int downsample;
     float blurSize;
     int iterations;
@@ -92,11 +93,13 @@ TEST_P(BlurOptimized1ParameterTest, ParameterGrowsByOneReducedPixelPerIteration)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, BlurOptimized1ParameterTest,
-                         ::testing::Values(ParameterCase{1, 3.0f, 2, 2.5f},  // the defaults: 1.5, then 2.5
-                                           ParameterCase{1, 3.0f, 1, 1.5f},
-                                           ParameterCase{1, 3.0f, 0, 1.5f},  // the downsample's spread
-                                           ParameterCase{2, 3.0f, 2, 1.75f},
-                                           ParameterCase{0, 2.0f, 3, 4.0f}));
+                         ::testing::Values(ParameterCase{"Defaults", 1, 3.0f, 2, 2.5f},  // 1.5, then 2.5
+                                           ParameterCase{"OneIteration", 1, 3.0f, 1, 1.5f},
+                                           // the downsample's spread
+                                           ParameterCase{"NoIterations", 1, 3.0f, 0, 1.5f},
+                                           ParameterCase{"QuarterSize", 2, 3.0f, 2, 1.75f},
+                                           ParameterCase{"FullSizeThreeIterations", 0, 2.0f, 3, 4.0f}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(BlurOptimized1Test, GameBlurSwitchesItsCameraOffAndUiBlurLeavesItOn) {
     for (const bool ui : {false, true}) {

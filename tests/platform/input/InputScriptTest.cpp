@@ -1,4 +1,5 @@
 #include "platform/input/InputScript.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"2 tap 1 2\n1 tap 1 2\n", 2, "earlier than the line before"},
                       BadScript{"1 hold 1 2 -0.5\n", 1, "duration -0.5 is negative"},
                       BadScript{"1 hold 1 2 1\n1.5 tap 3 4\n", 2, "line 1 lasts until 2"},
-                      BadScript{"1.5\n", 1, "expected a time and a command"}));
+                      BadScript{"1.5\n", 1, "expected a time and a command"}),
+    [](const auto& testInfo) { return testsupport::CaseName(testInfo.param.mentions); });
 
 TEST(InputScriptTest, BackKeyMayOverlapAFingerGesture) {
     EXPECT_EQ(InputScript::Parse("1 hold 1 2 1\n1.5 back\n2 tap 1 1\n").gestures().size(), 3u);
