@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/core/EnvironmentController.hpp"
+#include "game/core/GameState.hpp"
+#include "game/core/ScoreController.hpp"
 #include "game/progression/GiftManager.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
@@ -37,6 +39,11 @@ void Game::ResetForNewProcess() {
     baseParallaxMulti = 1.5f;
     inTutorial = false;
     gameStage = GameStage::UNDERGROUND;
+    // Unset mode: the first load of a process is a first launch.
+    GameState::State.reset();
+    EnvironmentController::realScreen.reset();
+    ScoreController::hasNewHighscore = false;
+    SocialHelper::ClearRequests();
 }
 
 namespace {
