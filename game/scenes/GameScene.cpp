@@ -632,7 +632,7 @@ void GameScene::Build(platform::Scene& scene) {
     menu->screenLock = lock->gameObject();
     menu->uiCamera = uiCamera;
     pausePanel.panel->GetComponent<PauseManager>()->mainMenuScript = menu;
-    pausePanel.resume->onClick.AddListener(menu, [menu] { menu->CallBackButtonPause(); });
+    menu->pauseBackClick = pausePanel.resume->onClick.AddListener([menu] { menu->CallBackButtonPause(); });
     pause->manager = menu;
 
     // The doors and the fade to black, drawn by their own camera over everything.
