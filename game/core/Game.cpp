@@ -10,6 +10,7 @@
 #include "game/progression/GiftManager.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
+#include "game/services/ZibAnalytics.hpp"
 
 SafeFloat Game::points;
 SafeFloat Game::animPoints;
@@ -44,6 +45,7 @@ void Game::ResetForNewProcess() {
     EnvironmentController::realScreen.reset();
     ScoreController::hasNewHighscore = false;
     SocialHelper::ClearRequests();
+    ZibAnalytics::ClearSentEvents();
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #include "game/core/BlurOptimized1.hpp"
+#include "game/core/Game.hpp"
 
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/Material.hpp"
@@ -21,7 +23,8 @@ namespace {
 class BlurOptimized1Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::SceneManager::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
         platform::Graphics::InitHeadless(64, 64);
         scene = std::make_unique<platform::Scene>("blur");
         platform::GameObject* object = scene->CreateGameObject("SnapshotCamera");
@@ -32,9 +35,8 @@ class BlurOptimized1Test : public ::testing::Test {
 
     void TearDown() override {
         scene.reset();
-        platform::RenderTexture::ClearPool();
-        platform::SceneManager::Reset();
-        platform::Graphics::Shutdown();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
     }
 
     // The camera's picture: black with one white pixel in the middle.

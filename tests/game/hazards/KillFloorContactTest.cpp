@@ -33,12 +33,10 @@ class KillFloorContact : public CharacterSceneFixture {
         CharacterSceneFixture::SetUp();
         rig = std::make_unique<KillFloorRig>(*scene);
         rig->controller->raccoonScript = gen->raccoonRef;
-        SocialHelper::ClearRequests();
         Frame();
     }
     void TearDown() override {
         rig.reset();
-        SocialHelper::ClearRequests();
         CharacterSceneFixture::TearDown();
     }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/Log.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace platform {
@@ -21,8 +22,8 @@ namespace {
 
 class DeviceTest : public ::testing::Test {
   protected:
-    void SetUp() override { Device::Reset(); }
-    void TearDown() override { Device::Reset(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 struct LocaleCase {
