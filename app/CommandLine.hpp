@@ -8,6 +8,9 @@
 
 namespace app {
 
+/// Longest run --seconds may ask for: about eleven days of frames.
+inline constexpr double kMaxSeconds = 1'000'000;
+
 /// What the command line asks of one run of the game.
 struct AppOptions {
     bool headless = false;
@@ -24,6 +27,8 @@ struct AppOptions {
     bool autoplay = false;
     /// A file that receives the run's figures as JSON at exit.
     std::optional<std::filesystem::path> report;
+    /// Where painted pictures are kept between starts; none paints every start (in-process tests).
+    std::optional<std::filesystem::path> pictureCache;
 };
 
 /// The outcome of parsing: options to run with, or an exit code (help printed, or an error reported).

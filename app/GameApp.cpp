@@ -2,6 +2,8 @@
 
 #include "app/PlatformRuntime.hpp"
 #include "app/RunReport.hpp"
+#include "app/StopSignals.hpp"
+#include "game/art/SpriteLibrary.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/GameState.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
@@ -19,10 +21,13 @@
 #include "platform/storage/KeyValueStore.hpp"
 
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -73,9 +78,17 @@ void GameApp::MaybeCapture(double secondsSoFar) {
     platform::Graphics::RequestCapture((*options_.screenshotDir / name).string());
 }
 
+bool GameApp::Stopping() {
+    return platform::Device::quitRequested() || StopSignals::Received() != 0;
+}
+
 void GameApp::RunFrames(double seconds, float dt) {
-    const auto frames = static_cast<long long>(seconds / dt + 0.5);
-    for (long long i = 0; i < frames && !platform::Device::quitRequested(); ++i) {
+    if (!std::isfinite(seconds) || seconds < 0 || !(dt > 0)) {
+        throw std::logic_error("GameApp.RunFrames: seconds must be finite and not negative, dt positive");
+    }
+    // Any positive time runs at least one frame.
+    const long long frames = seconds > 0 ? std::max(1LL, std::llround(seconds / dt)) : 0;
+    for (long long i = 0; i < frames && !Stopping(); ++i) {
         MaybeCapture(static_cast<double>(i) * dt);
         platform::SceneManager::Tick(dt);
     }
@@ -85,7 +98,7 @@ void GameApp::RunWindow() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     double elapsed = 0;
-    while (!platform::Device::quitRequested() && (!options_.seconds || elapsed < *options_.seconds)) {
+    while (!Stopping() && (!options_.seconds || elapsed < *options_.seconds)) {
         const auto frameStart = Clock::now();
         const float dt = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
@@ -93,9 +106,12 @@ void GameApp::RunWindow() {
         platform::SceneManager::Tick(dt);
         elapsed += dt;
 
+        const auto spent = Clock::now() - frameStart;
+        if (options_.report) {
+            RunReport::AddFrameTime(std::chrono::duration<double, std::milli>(spent).count());
+        }
         const int fps = platform::Device::targetFrameRate() > 0 ? platform::Device::targetFrameRate() : 60;
         const auto budget = std::chrono::duration<double>(1.0 / fps);
-        const auto spent = Clock::now() - frameStart;
         if (spent < budget) {
             std::this_thread::sleep_for(budget - spent);
         }
@@ -111,18 +127,50 @@ void GameApp::ShutDown() {
     platform::PlayerPrefs::Close();
 }
 
+int GameApp::Fail(const char* message) {
+    platform::Log::Error("the game stopped: {}", message);
+    try {
+        ShutDown();
+    } catch (const std::exception& e) {
+        platform::Log::Error("closing after the stop failed too: {}", e.what());
+    }
+    StopSignals::Restore();
+    std::fprintf(stderr, "gorvane: %s\n", message);
+    return 1;
+}
+
 int GameApp::Run() {
+    StopSignals::Install();
+    Art::SpriteLibrary::StartPainting(options_.pictureCache);
     try {
         StartUp();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gorvane: %s\n", e.what());
         ShutDown();
+        StopSignals::Restore();
         return 1;
     }
-    if (PlatformRuntime::HasWindow()) {
-        RunWindow();
-    } else {
-        RunFrames(options_.seconds.value_or(kDefaultHeadlessSeconds), kHeadlessFrameSeconds);
+    return Play();
+}
+
+int GameApp::Play() {
+    if (!started_) {
+        throw std::logic_error("GameApp.Play: StartUp has not run");
+    }
+    StopSignals::Install();
+    try {
+        if (PlatformRuntime::HasWindow()) {
+            RunWindow();
+        } else {
+            RunFrames(options_.seconds.value_or(kDefaultHeadlessSeconds), kHeadlessFrameSeconds);
+        }
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    } catch (...) {
+        return Fail("an unknown error");
+    }
+    if (const int signal = StopSignals::Received(); signal != 0) {
+        platform::Log::Info("stopped by {}", signal == SIGINT ? "SIGINT" : "SIGTERM");
     }
     int code = 0;
     if (options_.report) {
@@ -134,6 +182,7 @@ int GameApp::Run() {
         }
     }
     ShutDown();
+    StopSignals::Restore();
     return code;
 }
 

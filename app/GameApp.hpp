@@ -18,6 +18,10 @@ class GameApp {
 
     /// Runs the game; returns the process exit code. Start-up failures are reported on stderr.
     int Run();
+    /// After StartUp: the frame loop until the time is up, the player quits or SIGINT or SIGTERM
+    /// arrives, then the report and ShutDown. A frame that throws is logged and reported on stderr,
+    /// the stores are closed and the code is non-zero. Returns the process exit code.
+    int Play();
 
     /// Start-up only (no frames): data folder, config, keys, preference store, platform, scenes and the
     /// first scene. Throws std::runtime_error with a message for the player when something cannot be used.
@@ -33,6 +37,10 @@ class GameApp {
   private:
     // Writes the screen to the screenshot folder when a new second of frames has begun.
     void MaybeCapture(double secondsSoFar);
+    // True when the frame loops should stop: a quit asked for, or a stop signal.
+    static bool Stopping();
+    // Logs an error no one can go on from, closes everything and gives the exit code.
+    int Fail(const char* message);
 
     AppOptions options_;
     bool started_ = false;

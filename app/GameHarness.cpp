@@ -1,9 +1,12 @@
 #include "app/GameHarness.hpp"
 
+#include "game/art/SpriteLibrary.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/KeyCode.hpp"
 #include "platform/render/Camera.hpp"
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <random>
@@ -29,7 +32,12 @@ GameHarness::~GameHarness() {
     std::filesystem::remove_all(folder_, ignored);
 }
 
+std::filesystem::path GameHarness::ArtCacheFolder() {
+    return std::filesystem::temp_directory_path() / ("gorvane-test-cache-" + std::to_string(::getuid()));
+}
+
 void GameHarness::Start() {
+    Art::SpriteLibrary::StartPainting(ArtCacheFolder());
     AppOptions options;
     options.headless = true;
     options.seed = seed_;

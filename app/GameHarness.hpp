@@ -42,6 +42,9 @@ class GameHarness {
     void PressBack();
 
     const std::filesystem::path& dataFolder() const { return folder_; }
+    /// Where the game's painted art is kept for every test process of this user, so the tests start as a
+    /// player's later start does, without writing into the player's own cache.
+    static std::filesystem::path ArtCacheFolder();
 
   private:
     std::uint64_t seed_;

@@ -1,5 +1,7 @@
 #include "app/RunReport.hpp"
 
+#include "app/FrameTimes.hpp"
+
 #include "game/climbing/RacoonAnim.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
@@ -43,6 +45,7 @@ struct Figures {
     // The character last seen and whether it was dead then, so each death counts once.
     platform::Ref<RacoonAnim> character;
     bool characterWasDead = false;
+    FrameTimes frameTimes;
 };
 
 Figures& Current() {
@@ -117,6 +120,10 @@ class ReportObserver : public platform::SceneSystem {
 
 }  // namespace
 
+void RunReport::AddFrameTime(double ms) {
+    Current().frameTimes.Add(ms);
+}
+
 void RunReport::Install() {
     Current() = Figures{};
     platform::SceneManager::AddSystem(std::make_unique<ReportObserver>());
@@ -147,6 +154,11 @@ std::string RunReport::ToJson() {
     json["acorns"] = f.acorns;
     json["frames"] = platform::Time::frameCount();
     json["gameSeconds"] = platform::Time::time();
+    if (f.frameTimes.Count() > 0) {
+        json["frameMs"] = {{"median", f.frameTimes.Percentile(50)}, {"p95", f.frameTimes.Percentile(95)}};
+    } else {
+        json["frameMs"] = nullptr;
+    }
     return platform::ToCompactText(json);
 }
 

@@ -12,6 +12,9 @@ class RunReport {
   public:
     /// Adds the frame observer to the scene manager's systems; the figures start from zero.
     static void Install();
+    /// Notes the wall-clock time of one frame of the window loop, milliseconds. Headless runs note none,
+    /// so that their reports stay the same for the same seed and input; their frameMs is null.
+    static void AddFrameTime(double ms);
     /// Writes the figures gathered so far; throws std::runtime_error when the file cannot be written.
     static void Write(const std::filesystem::path& file);
     /// The figures as compact JSON text.

@@ -52,9 +52,11 @@ std::shared_ptr<platform::Texture2D> BestLineArt::PaintTag() {
 }
 
 void BestLineArt::Register() {
-    if (SpriteLibrary::Has("best_line")) {
+    static bool done = false;
+    if (done) {
         return;
     }
+    done = true;
     SpriteLibrary::Register("best_line", [] { return ArtKit::ToSprite(PaintLine()); });
     // Pivot on the notch's tip, so the tag stands on the line.
     SpriteLibrary::Register("best_line_tag", [] { return ArtKit::ToSprite(PaintTag(), {0.5f, 0.0f}); });

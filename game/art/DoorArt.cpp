@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "game/art/ArtKit.hpp"
 #include "game/art/ArtPalette.hpp"
@@ -138,10 +139,13 @@ std::shared_ptr<platform::Texture2D> DoorArt::PaintDoor() {
 
 void DoorArt::Register() {
     // Both halves come from one painting so the emblem meets itself at the seam.
-    // The whole door is kept only until both halves are cut from it.
+    // The whole door is kept only until both halves are cut from it. The halves may be painted on two
+    // threads at once: the second waits for the first's painting instead of painting its own.
+    static std::mutex mutex;
     static std::shared_ptr<platform::Texture2D> door;
     static int halvesLeft = 0;
     auto half = [](bool right) {
+        const std::lock_guard lock(mutex);
         if (!door) {
             door = PaintDoor();
             halvesLeft = 2;

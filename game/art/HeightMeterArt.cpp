@@ -73,9 +73,11 @@ std::shared_ptr<platform::Texture2D> HeightMeterArt::PaintRope() {
 }
 
 void HeightMeterArt::Register() {
-    if (SpriteLibrary::Has("meter_frame")) {
+    static bool done = false;
+    if (done) {
         return;
     }
+    done = true;
     SpriteLibrary::Register("meter_frame", [] { return ArtKit::ToSprite(PaintFrame()); });
     // Pivot on the left end: the bar fills to the right.
     SpriteLibrary::Register("meter_fill", [] { return ArtKit::ToSprite(PaintFill(), {0.0f, 0.5f}); });

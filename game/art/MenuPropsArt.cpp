@@ -81,6 +81,11 @@ std::shared_ptr<platform::Texture2D> MenuPropsArt::PaintPanel() {
 }
 
 void MenuPropsArt::Register() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
     SpriteLibrary::Register("brass_gear", [] { return ArtKit::ToSprite(PaintGear()); });
     SpriteLibrary::Register("hint_bubble", [] {
         return ArtKit::ToSprite(PaintBubble(), {0.5f, 0.5f}, {48.0f, 64.0f, 48.0f, 48.0f});

@@ -13,6 +13,7 @@ namespace Art {
 /// (8 x 8, a plain square to tint).
 class MenuPropsArt {
   public:
+    /// Registers every sprite; later calls do nothing.
     static void Register();
     static std::shared_ptr<platform::Texture2D> PaintGear();
     static std::shared_ptr<platform::Texture2D> PaintBubble();

@@ -1,21 +1,43 @@
 #include "game/art/SpriteLibrary.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 
 #include "game/art/ArtCatalog.hpp"
+#include "game/art/PaintWorkers.hpp"
+#include "game/art/PictureJob.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/render/PictureCache.hpp"
 
 namespace Art {
 namespace {
 
 struct Entry {
     SpriteLibrary::Paint paint;
+    SpriteLibrary::Runs runs = SpriteLibrary::Runs::OnAnyThread;
+    std::uint64_t order = 0;  // registration order: the first screens' art is registered first
     std::shared_ptr<platform::Sprite> sprite;
+    std::shared_ptr<PictureJob> job;  // set while the sprite is being painted or loaded
 };
 
-std::map<std::string, Entry, std::less<>>& Entries() {
-    static std::map<std::string, Entry, std::less<>> entries;
-    return entries;
+struct Library {
+    std::map<std::string, Entry, std::less<>> entries;
+    std::uint64_t registered = 0;
+    std::shared_ptr<platform::PictureCache> cache;
+    bool storeFailureLogged = false;
+};
+
+Library& State() {
+    static Library library;
+    return library;
+}
+
+// Made on first use, after every painter's statics, so it is destroyed (and joined) before them.
+PaintWorkers& Workers() {
+    static PaintWorkers workers;
+    return workers;
 }
 
 void EnsureCatalog() {
@@ -26,55 +48,119 @@ void EnsureCatalog() {
     (void)done;
 }
 
+void StartJob(Entry& entry, const std::string& name) {
+    if (!entry.sprite && !entry.job) {
+        entry.job = std::make_shared<PictureJob>(name, entry.paint, State().cache);
+    }
+}
+
+std::vector<std::pair<const std::string, Entry>*> InRegistrationOrder() {
+    std::vector<std::pair<const std::string, Entry>*> list;
+    for (auto& item : State().entries) {
+        list.push_back(&item);
+    }
+    std::sort(list.begin(), list.end(),
+              [](const auto* a, const auto* b) { return a->second.order < b->second.order; });
+    return list;
+}
+
 }  // namespace
 
 const std::shared_ptr<platform::Sprite>& SpriteLibrary::Get(std::string_view name) {
     EnsureCatalog();
-    auto& entries = Entries();
-    auto it = entries.find(name);
-    if (it == entries.end()) {
+    Library& library = State();
+    auto it = library.entries.find(name);
+    if (it == library.entries.end()) {
         throw std::logic_error("SpriteLibrary: no sprite named \"" + std::string(name) + "\"");
     }
-    if (!it->second.sprite) {
-        it->second.sprite = it->second.paint();
-        if (!it->second.sprite) {
+    Entry& entry = it->second;
+    if (!entry.sprite) {
+        StartJob(entry, it->first);
+        const std::shared_ptr<PictureJob> job = std::move(entry.job);
+        entry.job.reset();
+        std::shared_ptr<platform::Sprite> sprite = job->Take();
+        if (!job->storeError().empty() && !library.storeFailureLogged) {
+            library.storeFailureLogged = true;
+            platform::Log::Warning("SpriteLibrary: painted pictures are not kept for the next start: {}",
+                                   job->storeError());
+        }
+        if (!sprite) {
             throw std::logic_error("SpriteLibrary: painting \"" + std::string(name) + "\" gave nothing");
         }
-        it->second.sprite->name = it->first;
+        sprite->name = it->first;
+        entry.sprite = std::move(sprite);
     }
-    return it->second.sprite;
+    return entry.sprite;
 }
 
-void SpriteLibrary::Register(std::string name, Paint paint) {
+void SpriteLibrary::Register(std::string name, Paint paint, Runs runs) {
     if (!paint) {
         throw std::logic_error("SpriteLibrary: \"" + name + "\" needs a painter");
     }
-    Entries().insert_or_assign(std::move(name), Entry{std::move(paint), nullptr});
+    Library& library = State();
+    library.entries.insert_or_assign(std::move(name),
+                                     Entry{std::move(paint), runs, ++library.registered, {}, {}});
 }
 
 bool SpriteLibrary::Has(std::string_view name) {
     EnsureCatalog();
-    return Entries().find(name) != Entries().end();
+    return State().entries.find(name) != State().entries.end();
 }
 
 std::vector<std::string> SpriteLibrary::Names() {
     EnsureCatalog();
     std::vector<std::string> names;
-    for (const auto& [name, entry] : Entries()) {
+    for (const auto& [name, entry] : State().entries) {
         names.push_back(name);
     }
     return names;
 }
 
+void SpriteLibrary::UseCache(std::optional<std::filesystem::path> folder) {
+    Library& library = State();
+    library.cache = folder
+                        ? std::make_shared<platform::PictureCache>(*folder / "pictures", ArtCatalog::kVersion)
+                        : nullptr;
+    library.storeFailureLogged = false;
+}
+
+void SpriteLibrary::PaintAhead() {
+    EnsureCatalog();
+    for (auto* item : InRegistrationOrder()) {
+        Entry& entry = item->second;
+        if (entry.sprite || entry.job) {
+            continue;
+        }
+        StartJob(entry, item->first);
+        if (entry.runs == Runs::OnAnyThread) {
+            Workers().Post(entry.job);
+        }
+    }
+}
+
+void SpriteLibrary::StartPainting(std::optional<std::filesystem::path> cacheFolder) {
+    UseCache(std::move(cacheFolder));
+    PaintAhead();
+}
+
 void SpriteLibrary::PaintAll() {
-    for (const std::string& name : Names()) {
-        Get(name);
+    PaintAhead();
+    const auto order = InRegistrationOrder();
+    // The main thread's own painters first, while the workers are busy with the rest.
+    for (auto* item : order) {
+        if (item->second.runs == Runs::OnMainThread) {
+            Get(item->first);
+        }
+    }
+    for (auto* item : order) {
+        Get(item->first);
     }
 }
 
 void SpriteLibrary::Forget() {
-    for (auto& [name, entry] : Entries()) {
+    for (auto& [name, entry] : State().entries) {
         entry.sprite.reset();
+        entry.job.reset();
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,19 +13,34 @@
 namespace Art {
 
 /// Every sprite the game names, painted in code the first time it is asked for and then kept for the
-/// process (scene reloads reuse them). The game ships no image files.
+/// process (scene reloads reuse them). The game ships no image files. Painters may run on worker threads
+/// ahead of time and their pictures may come from an on-disk cache; either way Get hands out the same
+/// pixels, and sprites are only ever handed out on the main thread.
 class SpriteLibrary {
   public:
     using Paint = std::function<std::shared_ptr<platform::Sprite>()>;
+    /// Where a painter may run: anywhere when it only computes pixels, on the main thread when it uses
+    /// something that is not thread-safe (text goes through the font library).
+    enum class Runs { OnAnyThread, OnMainThread };
 
-    /// The sprite of that name, painted now if it was not yet. An unknown name is a logic error.
+    /// The sprite of that name, painted (or loaded) now if it was not yet, or waited for when a worker is on
+    /// it. An unknown name is a logic error, and so is whatever the painter threw.
     static const std::shared_ptr<platform::Sprite>& Get(std::string_view name);
     /// Adds (or replaces) how a named sprite is painted; a sprite already painted under it is dropped.
-    static void Register(std::string name, Paint paint);
+    static void Register(std::string name, Paint paint, Runs runs = Runs::OnAnyThread);
     static bool Has(std::string_view name);
     /// Registered names, sorted.
     static std::vector<std::string> Names();
-    /// Paints every registered sprite not painted yet (start-up, before the first screen shows).
+
+    /// Keeps painted pictures in folder between runs, so a later start loads them; none (the default) turns
+    /// the cache off. A folder that cannot be written is logged once and pictures are painted as before.
+    static void UseCache(std::optional<std::filesystem::path> folder);
+    /// Starts painting (or loading) every registered sprite not painted yet on worker threads, in the order
+    /// they were registered, and returns at once. Main-thread painters wait for Get.
+    static void PaintAhead();
+    /// The game's start: UseCache(cacheFolder), then PaintAhead.
+    static void StartPainting(std::optional<std::filesystem::path> cacheFolder);
+    /// Paints (or loads) every registered sprite not painted yet, on the workers and this thread, and waits.
     static void PaintAll();
     /// Forgets the painted sprites (they are painted again on demand).
     static void Forget();

@@ -109,7 +109,9 @@ std::shared_ptr<platform::Texture2D> TitleArt::PaintLogo() {
 }
 
 void TitleArt::Register() {
-    SpriteLibrary::Register("title_logo", [] { return ArtKit::ToSprite(PaintLogo()); });
+    // The lettering goes through the font library, which is not thread-safe.
+    SpriteLibrary::Register(
+        "title_logo", [] { return ArtKit::ToSprite(PaintLogo()); }, SpriteLibrary::Runs::OnMainThread);
 }
 
 }  // namespace Art

@@ -5,6 +5,7 @@
 #include "game/climbing/RopeGen.hpp"
 #include "game/climbing/SwipeController.hpp"
 #include "game/core/BlurOptimized1.hpp"
+#include "game/core/EnvironmentDetail.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/GameState.hpp"
 #include "game/core/OptionsManager.hpp"
@@ -13,8 +14,6 @@
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/LavaController.hpp"
 #include "game/menus/MainMenuManager.hpp"
-#include "game/menus/ModalsManager.hpp"
-#include "game/menus/TutorialHelpBird.hpp"
 #include "game/models/Constants.hpp"
 #include "game/models/GameStage.hpp"
 #include "game/progression/MissionCompleteManager.hpp"
@@ -37,7 +36,6 @@
 #include "platform/input/Input.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
-#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/RenderTexture.hpp"
 #include "platform/render/Screen.hpp"
@@ -48,7 +46,6 @@
 #include "platform/text/Localisation.hpp"
 #include "platform/text/NumberFormat.hpp"
 #include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventSystem.hpp"
 
 #include <algorithm>
@@ -59,6 +56,10 @@ EnvironmentController* EnvironmentController::instance = nullptr;
 std::optional<EnvironmentController::Resolution> EnvironmentController::realScreen;
 
 namespace {
+
+using EnvironmentDetail::PlayOn;
+using EnvironmentDetail::Required;
+using EnvironmentDetail::SettingOn;
 
 constexpr std::string_view kDiamondCurrency = "ZIBBET_STORE_IDS_DIAMOND_ACORN_CURRENCY";
 constexpr std::string_view kDoorLong = "StartHomeLong";
@@ -91,34 +92,11 @@ StartMode CurrentStartMode() {
     return StartMode::Unset;
 }
 
-bool SettingOn(std::string_view id) {
-    OptionsManager* options = OptionsManager::GetInstance();
-    if (options == nullptr) {
-        throw std::logic_error("EnvironmentController needs the settings store in its scene");
-    }
-    return options->GetSettingByID(id).active;
-}
-
 // A stored int that fails its check counts as not stored.
 int StoredInt(std::string_view key) {
     return SecurePlayerPrefs::VerifyInt(key, Constants::SECURE_INDEX_SETTINGS)
                ? SecurePlayerPrefs::GetInt(key)
                : 0;
-}
-
-float OnOff(bool on) {
-    return on ? 1.0f : 0.0f;
-}
-
-// A component the scene must have put on the object; a missing one is a scene-building error.
-template <class T>
-T& Required(const platform::GameObject& object, std::string_view type) {
-    T* component = object.GetComponent<T>();
-    if (component == nullptr) {
-        throw std::logic_error("EnvironmentController: \"" + object.name() + "\" needs a " +
-                               std::string(type));
-    }
-    return *component;
 }
 
 MainMenuManager& MenuOf(const platform::Ref<platform::GameObject>& menuObject) {
@@ -127,43 +105,6 @@ MainMenuManager& MenuOf(const platform::Ref<platform::GameObject>& menuObject) {
 
 platform::GameObject* FirstChild(const platform::GameObject& object) {
     return object.transform()->GetChild(0)->gameObject();
-}
-
-void SetTexturesOf(platform::GameObject& quad,
-                   const std::array<std::shared_ptr<platform::RenderTexture>, 2>& pictures) {
-    const std::shared_ptr<platform::Material>& material =
-        Required<platform::MeshRenderer>(quad, "MeshRenderer").material();
-    material->SetTexture("_MainTexture", pictures[0]);
-    material->SetTexture("_SecTexture", pictures[1]);
-}
-
-void PlayOn(const platform::Ref<platform::GameObject>& object, std::string_view state) {
-    Required<platform::Animator>(*object, "Animator").Play(state);
-}
-
-// The clothes slots by the name the wardrobe gives them.
-struct ClothSlot {
-    std::string_view name;
-    std::shared_ptr<platform::Material> EnvironmentController::*material;
-    std::shared_ptr<platform::AtlasRegion> EnvironmentController::*region;
-};
-
-constexpr ClothSlot kClothSlots[] = {
-    {"Head", &EnvironmentController::CMat_head, &EnvironmentController::At_head},
-    {"Eyes", &EnvironmentController::CMat_eyes, &EnvironmentController::At_eyes},
-    {"Mouth", &EnvironmentController::CMat_mouth, &EnvironmentController::At_mouth},
-    {"Chest", &EnvironmentController::CMat_neck, &EnvironmentController::At_neck},
-    {"PawL", &EnvironmentController::CMat_pawL, &EnvironmentController::At_pawl},
-    {"PawR", &EnvironmentController::CMat_pawR, &EnvironmentController::At_pawr},
-};
-
-const ClothSlot* FindClothSlot(std::string_view name) {
-    for (const ClothSlot& slot : kClothSlots) {
-        if (slot.name == name) {
-            return &slot;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -350,37 +291,6 @@ void EnvironmentController::CreateRenderTargets() {
             texture = platform::RenderTexture::Create(width, height, kDepthBits);
         }
     }
-}
-
-void EnvironmentController::StartAudio() {
-    musicEv = platform::AudioSystem::CreateInstance(music);
-    transitionParam = musicEv.GetParameter("TRANSITION");
-    SetMusicTransitionParameter(1.0f);
-    musicEv.Start();
-
-    ambienceEv = platform::AudioSystem::CreateInstance(ambience);
-    rpmParam = ambienceEv.GetParameter("RPM");
-    ambParam = ambienceEv.GetParameter("AMB");
-    rpmParam.SetValue(0.0f);
-    ambParam.SetValue(1.0f);
-    ambienceEv.Start();
-
-    masterSoundSnapshotEv = platform::AudioSystem::CreateInstance(masterSoundSnapshot);
-    soundParam = masterSoundSnapshotEv.GetParameter("SOUND");
-    SetSoundParameter();
-    musicParam = masterSoundSnapshotEv.GetParameter("MUSIC");
-    SetMusicParameter();
-    pauseParam = masterSoundSnapshotEv.GetParameter("PAUSE");
-    SetSoundPauseParameter(false);
-    loadingParam = masterSoundSnapshotEv.GetParameter("LOADING");
-    SetSoundLoadingParameter(true);
-    adverstiseParam = masterSoundSnapshotEv.GetParameter("ADVERTISE");
-    SetSoundAdvertiseParameter(true);
-    menuParam = masterSoundSnapshotEv.GetParameter("MENU");
-    SetSoundMenuParameter(true);
-    ambienceParam = masterSoundSnapshotEv.GetParameter("AMBIENCE");
-    SetSoundAmbienceParameter(false);
-    masterSoundSnapshotEv.Start();
 }
 
 void EnvironmentController::Update() {
@@ -694,204 +604,6 @@ void EnvironmentController::StartDismissing() {
     if (!menu.disableInput) {
         menu.OnClickDismiss();
     }
-}
-
-bool EnvironmentController::AnyFreezeUp() const {
-    return freezeBackgroundHolder->activeSelf() || uiFreezeBackgroundHolder->activeSelf() ||
-           gameSnapshotPending_ || uiSnapshotPending_;
-}
-
-void EnvironmentController::RememberTimeScale() {
-    if (!AnyFreezeUp()) {
-        timeScaleBeforeFreeze = platform::Time::timeScale();
-    }
-}
-
-void EnvironmentController::FreezeGameScene() {
-    if (freezeBackgroundHolder->activeSelf() || gameSnapshotPending_) {
-        return;
-    }
-    ResizeFreezeBackground();
-    RememberTimeScale();
-    StartCoroutine(TakeSnapshot());
-}
-
-platform::Routine EnvironmentController::TakeSnapshot() {
-    gameSnapshotPending_ = true;
-    platform::Time::SetTimeScale(0.0f);
-    renderCamObj->SetActive(true);
-    BlurOptimized1& blur = Required<BlurOptimized1>(*renderCamObj, "BlurOptimized1");
-    blur.PrepareRenderCamera(normalAllowedLayersMask, false);
-
-    // Rendered after the frame's own drawing.
-    co_await platform::WaitForEndOfFrame();
-    gameSnapshotPending_ = false;
-
-    platform::Camera& renderCamera = Required<platform::Camera>(*renderCamObj, "Camera");
-    renderCamera.targetTexture = blur.textures[0];
-    renderCamera.Render();
-    const auto& pictures = blur.RenderBlurredImage(false);
-
-    freezeBackgroundHolder->SetActive(true);
-    SetTexturesOf(*freezeBackgroundHolder, pictures);
-    PlayOn(freezeBackgroundHolder, "fadeIn");
-
-    uiCamera->cullingMask = FreezeLayerMask;
-    mainCamera->cullingMask = EmptyLayerMask;
-    renderCamObj->SetActive(false);
-}
-
-void EnvironmentController::iniUnfreezeGameScene() {
-    PlayOn(freezeBackgroundHolder, "fadeOut");
-}
-
-void EnvironmentController::UnfreezeGameScene() {
-    mainCamera->cullingMask = normalAllowedLayersMask;
-    uiCamera->cullingMask = uiNormalAllowedLayersMask;
-    freezeBackgroundHolder->SetActive(false);
-
-    if (tutorialModal && tutorialModal->activeInHierarchy()) {
-        // The tutorial ramps the time scale up itself.
-        Required<TutorialHelpBird>(*tutorialModal, "TutorialHelpBird").EnableFadeOut();
-        return;
-    }
-    platform::Time::SetTimeScale(timeScaleBeforeFreeze);
-}
-
-void EnvironmentController::ModalFreezeScreen() {
-    if (uiFreezeBackgroundHolder->activeSelf() || uiSnapshotPending_) {
-        return;
-    }
-    if (freezeBackgroundHolder->activeSelf() || gameSnapshotPending_) {
-        // The game is already frozen: only the UI is taken, over the game's snapshot.
-        StartCoroutine(TakeSnapshotUI(EverythingLayerMask, true));
-        return;
-    }
-    RememberTimeScale();
-    StartCoroutine(TakeSnapshotUI(EverythingLayerMask, false));
-    platform::Time::SetTimeScale(0.0f);
-}
-
-platform::Routine EnvironmentController::TakeSnapshotUI(std::uint32_t layerMask, bool overBlur) {
-    uiSnapshotPending_ = true;
-    isOverBlur = overBlur;
-    BlurOptimized1& blur = Required<BlurOptimized1>(*uiCamera->gameObject(), "BlurOptimized1");
-    blur.PrepareRenderCamera(layerMask, true);
-
-    co_await platform::WaitForEndOfFrame();
-    uiSnapshotPending_ = false;
-
-    // The whole screen, menus included.
-    uiCamera->targetTexture = blur.textures[0];
-    uiCamera->Render();
-    const auto& pictures = blur.RenderBlurredImage(true);
-
-    uiFreezeBackgroundHolder->SetActive(true);
-    // The UI snapshot already shows the game's frozen picture.
-    Required<platform::MeshRenderer>(*freezeBackgroundHolder, "MeshRenderer").SetEnabled(false);
-    SetTexturesOf(*uiFreezeBackgroundHolder, pictures);
-    PlayOn(uiFreezeBackgroundHolder, "fadeIn");
-
-    uiCamera->cullingMask = FreezeLayerMask;
-    mainCamera->cullingMask = EmptyLayerMask;
-
-    // Every panel vanishes behind the snapshot; the dialogs stay.
-    const ModalsManager* modals = ModalsManager::GetInstance();
-    for (platform::Transform* child : canvas->transform()->children()) {
-        platform::CanvasGroup* group = child->gameObject()->GetComponent<platform::CanvasGroup>();
-        if (group != nullptr && (modals == nullptr || child->gameObject() != modals->gameObject())) {
-            group->alpha = 0.0f;
-        }
-    }
-}
-
-void EnvironmentController::iniModalUnfreezeScreen() {
-    PlayOn(uiFreezeBackgroundHolder, "fadeOut");
-}
-
-void EnvironmentController::ModalUnfreezeScreen() {
-    if (isOverBlur) {
-        // The game freeze is still up: its masks stay.
-        isOverBlur = false;
-    } else {
-        uiCamera->cullingMask = uiNormalAllowedLayersMask;
-        mainCamera->cullingMask = normalAllowedLayersMask;
-    }
-    if (!freezeBackgroundHolder->activeSelf() && platform::Time::timeScale() == 0.0f) {
-        platform::Time::SetTimeScale(timeScaleBeforeFreeze);
-    }
-    uiFreezeBackgroundHolder->SetActive(false);
-    for (platform::Transform* child : canvas->transform()->children()) {
-        if (platform::CanvasGroup* group = child->gameObject()->GetComponent<platform::CanvasGroup>()) {
-            group->alpha = 1.0f;
-        }
-    }
-    Required<platform::MeshRenderer>(*freezeBackgroundHolder, "MeshRenderer").SetEnabled(true);
-}
-
-void EnvironmentController::RestoreNormalCullingMask() {
-    mainCamera->cullingMask = normalAllowedLayersMask;
-}
-
-void EnvironmentController::SetSoundParameter() {
-    soundParam.SetValue(OnOff(SettingOn(Constants::SETTINGS_IDS_SOUND)));
-}
-
-void EnvironmentController::SetMusicParameter() {
-    musicParam.SetValue(OnOff(SettingOn(Constants::SETTINGS_IDS_MUSIC)));
-}
-
-void EnvironmentController::SetSoundPauseParameter(bool on) {
-    pauseParam.SetValue(OnOff(on));
-}
-
-void EnvironmentController::SetSoundLoadingParameter(bool on) {
-    loadingParam.SetValue(OnOff(on));
-}
-
-void EnvironmentController::SetSoundAdvertiseParameter(bool on) {
-    adverstiseParam.SetValue(OnOff(!on));
-}
-
-void EnvironmentController::SetSoundMenuParameter(bool on) {
-    menuParam.SetValue(OnOff(on));
-}
-
-void EnvironmentController::SetSoundAmbienceParameter(bool on) {
-    ambienceParam.SetValue(OnOff(on));
-}
-
-void EnvironmentController::SetMusicTransitionParameter(float value) {
-    transitionParam.SetValue(value);
-}
-
-std::shared_ptr<platform::Material> EnvironmentController::GetMaterialByType(std::string_view slot) const {
-    const ClothSlot* found = FindClothSlot(slot);
-    return found != nullptr ? this->*found->material : activeMaterial;
-}
-
-std::shared_ptr<platform::Material> EnvironmentController::GetMaterialByType() const {
-    return activeMaterial;
-}
-
-void EnvironmentController::SaveMaterialAndAtByType(std::string_view slot) {
-    if (const ClothSlot* found = FindClothSlot(slot)) {
-        this->*found->material = activeMaterial;
-        this->*found->region = activeAt;
-    }
-}
-
-void EnvironmentController::SetMaterialByType(std::string_view slot) {
-    const ClothSlot* found = FindClothSlot(slot);
-    if (found == nullptr) {
-        return;
-    }
-    const std::shared_ptr<platform::AtlasRegion>& region = this->*found->region;
-    if (!region || !region->page) {
-        // Nothing was dressed into the slot yet.
-        return;
-    }
-    region->page->rendererObject = this->*found->material;
 }
 
 void EnvironmentController::PreparePhotobooth() {}

@@ -20,6 +20,7 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/hazards/EnemyGen.hpp"
 #include "game/scenes/RaccoonSkeleton.hpp"
+#include "game/scenes/SceneKit.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
@@ -76,12 +77,6 @@ constexpr float kCharacterSwing = 30.0f;
 
 const std::shared_ptr<platform::Sprite>& Sprite(std::string_view name) {
     return Art::SpriteLibrary::Get(name);
-}
-
-GameObject* Child(GameObject& parent, std::string name, Vector3 local = {}) {
-    GameObject* child = parent.scene()->CreateGameObject(std::move(name), parent.transform());
-    child->transform()->localPosition = local;
-    return child;
 }
 
 platform::SpriteRenderer* AddSpriteRenderer(GameObject& object, std::string_view sprite, int order) {
@@ -236,7 +231,7 @@ platform::LineRenderer* AddRopeLine(GameObject& object, float width, float segme
 
 platform::ParticleSystem* AddParticles(GameObject& root, std::string name, Vector3 local,
                                        std::string_view sprite) {
-    GameObject* object = Child(root, std::move(name), local);
+    GameObject* object = SceneKit::Child(root, std::move(name), local);
     auto* particles = object->AddComponent<platform::ParticleSystem>();
     auto material = platform::Material::Create("Sprites/Default");
     material->SetMainTexture(Sprite(sprite)->texture());
@@ -343,15 +338,18 @@ void BuildAirGauge(GameObject& root) {
     constexpr int kOrderGauge = 40;
     platform::SpriteRenderer* fill = AddSpriteRenderer(root, "air_gauge_fill", kOrderGauge + 1);
     fill->SetMaterial(platform::Material::Create("Gorvane/AirGauge"));
-    AddSpriteRenderer(*Child(root, "Back", {0.0f, 0.0f, 0.01f}), "air_gauge_back", kOrderGauge);
-    AddSpriteRenderer(*Child(root, "Frame", {0.0f, 0.0f, -0.01f}), "air_gauge_frame", kOrderGauge + 2);
+    AddSpriteRenderer(*SceneKit::Child(root, "Back", {0.0f, 0.0f, 0.01f}), "air_gauge_back", kOrderGauge);
+    AddSpriteRenderer(*SceneKit::Child(root, "Frame", {0.0f, 0.0f, -0.01f}), "air_gauge_frame",
+                      kOrderGauge + 2);
     root.AddComponent<platform::Animator>()->controller = AirGaugeStates();
 }
 
 void BuildSpaceColliders(GameObject& root) {
     // Without a rope the character drifts: keep it between the bottom of the view and the top.
     for (const auto& [name, y] : {std::pair{"SpaceTop", 7.2f}, std::pair{"SpaceBottom", -7.2f}}) {
-        Child(root, name, {0.0f, y, 0.0f})->AddComponent<platform::BoxCollider2D>()->SetSize({7.0f, 1.0f});
+        SceneKit::Child(root, name, {0.0f, y, 0.0f})
+            ->AddComponent<platform::BoxCollider2D>()
+            ->SetSize({7.0f, 1.0f});
     }
 }
 
@@ -397,7 +395,7 @@ void BuildCharacter(GameObject& root) {
     root.AddComponent<RaccoonCollision>();
 
     // 0: the body's skeleton with the character.
-    GameObject* skeleton = Child(root, "Skeleton");
+    GameObject* skeleton = SceneKit::Child(root, "Skeleton");
     auto* animation = skeleton->AddComponent<platform::SkeletonAnimation>();
     animation->loop = true;
     animation->sharedMaterial = platform::Material::Create("Gorvane/Raccoon");
@@ -431,7 +429,7 @@ void BuildCharacter(GameObject& root) {
     raccoon->ragdoll2D = ragdoll;
 
     // 1: the ringed tail, swaying behind the body.
-    GameObject* tail = Child(root, "Tail", {0.17f, -0.92f, 0.01f});
+    GameObject* tail = SceneKit::Child(root, "Tail", {0.17f, -0.92f, 0.01f});
     tail->transform()->SetLocalEulerAngles({0.0f, 0.0f, 24.0f});
     platform::SpriteRenderer* tailSprite = AddSpriteRenderer(*tail, "raccoon_tail", kOrderTail);
     tailSprite->sharedMaterial = platform::Material::Create("Gorvane/Raccoon");
@@ -637,7 +635,7 @@ RopeGen& CharacterSceneParts::BuildRopeSystem(platform::Scene& scene, platform::
     system->transform()->localPosition = {kRopeX, 0.0f, 0.0f};
     system->SetActive(false);
     for (const char* holder : {"ActiveRopes", "RopesPool", "ActiveSmoke", "SmokePool"}) {
-        Child(*system, holder);
+        SceneKit::Child(*system, holder);
     }
     auto* gen = system->AddComponent<RopeGen>();
     gen->RopePrefab = RopeTemplate();

@@ -485,8 +485,7 @@ ReviveButton* AddReviveButton(platform::Scene& scene) {
     platform::SpriteRenderer* badge =
         SceneKit::AddSprite(scene, "Badge", "brass_gear", {0.0f, 0.0f, 0.0f}, "Game", 30, offer->transform());
     badge->transform()->localPosition = {0.0f, 0.0f, 0.0f};
-    GameObject* text = scene.CreateGameObject("Label", offer->transform());
-    text->transform()->localPosition = {0.0f, 0.0f, -0.1f};
+    GameObject* text = SceneKit::Child(*offer, "Label", {0.0f, 0.0f, -0.1f});
     auto* caption = text->AddComponent<platform::TextLabel>();
     caption->text = SceneKit::Localised("revive", "REVIVE");
     caption->fontSize = 48;
@@ -498,33 +497,59 @@ ReviveButton* AddReviveButton(platform::Scene& scene) {
     return revive;
 }
 
-}  // namespace
+// What the build steps hand on to later ones.
+struct Parts {
+    PersistentDataManager* persistentData = nullptr;
+    platform::Camera* uiCamera = nullptr;
+    platform::Camera* renderCamera = nullptr;
+    platform::Camera* doorCamera = nullptr;
+    GameObject* freezeQuad = nullptr;
+    GameObject* uiFreezeQuad = nullptr;
+    GameObject* extraTablet = nullptr;
+    startLine* starLine = nullptr;
+    pauseButton* pause = nullptr;
+    GameObject* tutorial = nullptr;
+    GameObject* canvasObject = nullptr;
+    GameObject* menuObject = nullptr;
+    GameObject* lock = nullptr;
+    Home home{};
+    Pause pausePanel{};
+    GameObject* credits = nullptr;
+    endGameController* overPanel = nullptr;
+    GameObject* missionComplete = nullptr;
+    GameObject* longDoor = nullptr;
+    GameObject* shortDoor = nullptr;
+    GameObject* logoBack = nullptr;
+    GameObject* logoFront = nullptr;
+    EnvironmentController* controller = nullptr;
+};
 
-void GameScene::Build(platform::Scene& scene) {
-    SceneKit::RegisterShared();
-
-    // Saved data first: every later component may read a setting in its own creation step.
+// Saved data first: every later component may read a setting in its own creation step.
+void AddSavedData(platform::Scene& scene, Parts& parts) {
     GameObject* saved = scene.CreateGameObject("PersistentData");
-    auto* persistentData = saved->AddComponent<PersistentDataManager>();
+    parts.persistentData = saved->AddComponent<PersistentDataManager>();
     saved->AddComponent<OptionsManager>();
+}
 
-    scene.CreateGameObject("EventSystem")->AddComponent<platform::EventSystem>();
+// Cameras: the world, the UI over it, the doors over everything; the blur camera only for snapshots.
+void AddCameras(platform::Scene& scene, Parts& parts) {
+    parts.uiCamera = AddCamera(scene, "UICamera", {0.0f, -2.9f, -10.0f}, 3.0f, 1.0f, Bit(SceneKit::kLayerUI),
+                               platform::CameraClearFlags::Depth);
+    parts.uiCamera->gameObject()->AddComponent<BlurOptimized1>();
+    parts.renderCamera = AddCamera(scene, "RenderCamera", {0.0f, -2.9f, -10.0f}, 3.0f, -5.0f, kWorldMask,
+                                   platform::CameraClearFlags::SolidColor);
+    parts.renderCamera->gameObject()->AddComponent<BlurOptimized1>();
+    parts.doorCamera = AddCamera(scene, "DoorCamera", {0.0f, 0.0f, -10.0f}, kPlayHalfHeight, 10.0f,
+                                 Bit(SceneKit::kLayerDoors), platform::CameraClearFlags::Depth);
+}
 
-    // Cameras: the world, the UI over it, the doors over everything; the blur camera only for snapshots.
-    platform::Camera* uiCamera = AddCamera(scene, "UICamera", {0.0f, -2.9f, -10.0f}, 3.0f, 1.0f,
-                                           Bit(SceneKit::kLayerUI), platform::CameraClearFlags::Depth);
-    uiCamera->gameObject()->AddComponent<BlurOptimized1>();
-    platform::Camera* renderCamera = AddCamera(scene, "RenderCamera", {0.0f, -2.9f, -10.0f}, 3.0f, -5.0f,
-                                               kWorldMask, platform::CameraClearFlags::SolidColor);
-    renderCamera->gameObject()->AddComponent<BlurOptimized1>();
-    platform::Camera* doorCamera =
-        AddCamera(scene, "DoorCamera", {0.0f, 0.0f, -10.0f}, kPlayHalfHeight, 10.0f,
-                  Bit(SceneKit::kLayerDoors), platform::CameraClearFlags::Depth);
+void AddFreezeQuads(platform::Scene& scene, Parts& parts) {
+    parts.freezeQuad = AddFreezeQuad(scene, "FreezeBackground", false, 0);
+    parts.uiFreezeQuad = AddFreezeQuad(scene, "UIFreezeBackground", true, 1);
+}
 
-    GameObject* freezeQuad = AddFreezeQuad(scene, "FreezeBackground", false, 0);
-    GameObject* uiFreezeQuad = AddFreezeQuad(scene, "UIFreezeBackground", true, 1);
-
-    // The shaft: its backdrop and the two stone walls, tiled top to bottom.
+// The shaft: its backdrop and the two stone walls, tiled top to bottom, and the wide screens' bands.
+void AddShaft(platform::Scene& scene, Parts& parts) {
     SceneKit::AddSprite(scene, "Backdrop", "loader_backdrop", {0.0f, 0.0f, 5.0f}, "Background");
     GameObject* walls = scene.CreateGameObject("Walls");
     const float wallX = kPlayHalfWidth - Art::SpriteLibrary::Get("wall_left")->size().x * 0.5f;
@@ -536,20 +561,22 @@ void GameScene::Build(platform::Scene& scene) {
         SceneKit::AddSprite(scene, "WallRight", "wall_right", {wallX, y, 1.0f}, "Walls", 0,
                             walls->transform());
     }
-    GameObject* extraTablet = scene.CreateGameObject("ExtraTablet");
+    parts.extraTablet = scene.CreateGameObject("ExtraTablet");
     for (const float side : {-1.0f, 1.0f}) {
-        platform::SpriteRenderer* band = SceneKit::AddSprite(
-            scene, "Band", "flat_white", {side * 5.6f, 0.0f, 0.5f}, "Walls", 5, extraTablet->transform());
+        platform::SpriteRenderer* band =
+            SceneKit::AddSprite(scene, "Band", "flat_white", {side * 5.6f, 0.0f, 0.5f}, "Walls", 5,
+                                parts.extraTablet->transform());
         band->color = ArtPalette::steelDark;
         band->transform()->localScale = {50.0f, 400.0f, 1.0f};
     }
+}
 
-    // The start line of a run, hidden until the run start shows it.
+// The start line of a run, hidden until the run start shows it.
+void AddStartLine(platform::Scene& scene, Parts& parts) {
     platform::SpriteRenderer* lineSprite =
         SceneKit::AddSprite(scene, "StartLine", "start_line", {0.0f, -3.4f, 0.0f}, "Game", 0);
     GameObject* line = lineSprite->gameObject();
-    GameObject* lineLabel = scene.CreateGameObject("Label", line->transform());
-    lineLabel->transform()->localPosition = {0.0f, 0.62f, -0.1f};
+    GameObject* lineLabel = SceneKit::Child(*line, "Label", {0.0f, 0.62f, -0.1f});
     auto* lineText = lineLabel->AddComponent<platform::TextLabel>();
     lineText->text = SceneKit::Localised("start_line", "START");
     lineText->fontSize = 56;
@@ -557,22 +584,25 @@ void GameScene::Build(platform::Scene& scene) {
     lineText->SetSortingLayerName("Game");
     lineText->sortingOrder = 1;
     AddAnimator(*line, StartLineController(), false);
-    auto* starLine = line->AddComponent<startLine>();
+    parts.starLine = line->AddComponent<startLine>();
+}
 
-    // The pause button lives in the world, in the play framing's top right corner.
+// The pause button lives in the world, in the play framing's top right corner.
+void AddPauseButton(platform::Scene& scene, Parts& parts) {
     GameObject* pauseObject = scene.CreateGameObject("PauseButton");
     platform::SpriteRenderer* pauseSprite = SceneKit::AddSprite(
         scene, "Sprite", "pause_button", {2.75f, 5.55f, 0.0f}, "Game", 10, pauseObject->transform());
-    auto* pause = pauseObject->AddComponent<pauseButton>();
-    pause->button = pauseSprite->transform();
+    parts.pause = pauseObject->AddComponent<pauseButton>();
+    parts.pause->button = pauseSprite->transform();
+}
 
-    // The first-run tutorial: a hint bubble over the shaft.
+// The first-run tutorial: a hint bubble over the shaft.
+void AddTutorial(platform::Scene& scene, Parts& parts) {
     GameObject* tutorial = scene.CreateGameObject("Tutorial");
     tutorial->transform()->localPosition = {0.0f, 2.6f, 0.0f};
     platform::SpriteRenderer* bubble = SceneKit::AddSprite(
         scene, "SpeechBubble", "hint_bubble", {0.0f, 0.0f, 0.0f}, "Game", 20, tutorial->transform());
-    GameObject* bubbleText = scene.CreateGameObject("Text", bubble->transform());
-    bubbleText->transform()->localPosition = {0.0f, 0.22f, -0.1f};
+    GameObject* bubbleText = SceneKit::Child(*bubble->gameObject(), "Text", {0.0f, 0.22f, -0.1f});
     auto* hint = bubbleText->AddComponent<platform::TextLabel>();
     hint->text = SceneKit::Localised("tutorial_tap_gears", "Tap the gears!");
     hint->fontSize = 52;
@@ -580,19 +610,22 @@ void GameScene::Build(platform::Scene& scene) {
     hint->color = ArtPalette::ink;
     hint->SetSortingLayerName("Game");
     hint->sortingOrder = 21;
-    GameObject* hand = scene.CreateGameObject("TutorialHand", tutorial->transform());
+    GameObject* hand = SceneKit::Child(*tutorial, "TutorialHand");
     auto* helpBird = tutorial->AddComponent<TutorialHelpBird>();
     helpBird->speechBubble = bubble->gameObject();
     helpBird->tutorialHand = hand;
     tutorial->SetActive(false);
+    parts.tutorial = tutorial;
+}
 
-    // The UI canvas: the menu shell first, then the panels in the places the canvas preparation expects.
+// The UI canvas: the menu shell first, then the panels in the places the canvas preparation expects.
+void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
     GameObject* canvasObject = scene.CreateGameObject("Canvas");
     canvasObject->SetLayer(SceneKit::kLayerUI);
     canvasObject->AddComponent<platform::RectTransform>();
     auto* canvas = canvasObject->AddComponent<platform::Canvas>();
     canvas->renderMode = platform::RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = uiCamera;
+    canvas->worldCamera = parts.uiCamera;
     canvas->planeDistance = 5.0f;
     canvas->SetSortingLayerName("UI");
     auto* scaler = canvasObject->AddComponent<platform::CanvasScaler>();
@@ -600,42 +633,52 @@ void GameScene::Build(platform::Scene& scene) {
     scaler->matchWidthOrHeight = 0.5f;
     AddAnimator(*canvasObject, CanvasController(), true);
     Transform* canvasRoot = canvasObject->transform();
+    parts.canvasObject = canvasObject;
 
     platform::RectTransform* menuRect = SceneKit::AddStretch(scene, "MainMenu", canvasRoot);  // child 0
-    GameObject* menuObject = menuRect->gameObject();
-    const Home home = AddHomePanel(scene, menuRect->transform());
+    parts.menuObject = menuRect->gameObject();
+    parts.home = AddHomePanel(scene, menuRect->transform());
     AddHolder(scene, "StoreHolder", "StorePanel", canvasRoot);                              // child 1
     AddHolder(scene, "OptionsHolder", "OptionsPanel", canvasRoot);                          // child 2
     platform::RectTransform* lock = SceneKit::AddStretch(scene, "ScreenLock", canvasRoot);  // child 3
     SceneKit::AddImage(*lock->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    parts.lock = lock->gameObject();
     platform::RectTransform* modals = SceneKit::AddStretch(scene, "Modals", canvasRoot);  // child 4
     modals->gameObject()->AddComponent<platform::CanvasGroup>();
     modals->gameObject()->AddComponent<ModalsManager>();
     platform::RectTransform* pauseHolder = SceneKit::AddStretch(scene, "PauseHolder", canvasRoot);  // child 5
-    const Pause pausePanel = AddPausePanel(scene, pauseHolder->transform());
+    parts.pausePanel = AddPausePanel(scene, pauseHolder->transform());
     platform::RectTransform* creditsHolder =
         SceneKit::AddStretch(scene, "CreditsHolder", canvasRoot);  // child 6
-    GameObject* credits = AddCreditsPanel(scene, creditsHolder->transform());
+    parts.credits = AddCreditsPanel(scene, creditsHolder->transform());
     platform::RectTransform* overHolder = SceneKit::AddStretch(scene, "OverHolder", canvasRoot);  // child 7
-    endGameController* overPanel = AddOverPanel(scene, overHolder->transform());
-    GameObject* missionComplete = EndOfRunSceneParts::AddMissionComplete(scene, overHolder->transform());
+    parts.overPanel = AddOverPanel(scene, overHolder->transform());
+    parts.missionComplete = EndOfRunSceneParts::AddMissionComplete(scene, overHolder->transform());
     platform::RectTransform* flash = SceneKit::AddStretch(scene, "DeathFlash", canvasRoot);  // child 8
     SceneKit::AddImage(*flash->gameObject(), "", Color(0.8f, 0.05f, 0.0f, 0.0f))->raycastTarget = false;
+}
 
+// The menu shell's manager, wired to the panels and the pause controls.
+void AddMainMenu(Parts& parts) {
+    GameObject* menuObject = parts.menuObject;
     AddAnimator(*menuObject, MenuController(), true)->SetEnabled(false);
     auto* menu = menuObject->AddComponent<MainMenuManager>();
-    menu->MainModal = home.panel;
-    menu->PausePanel = pausePanel.panel;
-    menu->pauseBackButton = pausePanel.resume;
-    menu->CreditsPanel = credits;
-    menu->Canvas = canvasObject;
-    menu->screenLock = lock->gameObject();
-    menu->uiCamera = uiCamera;
-    pausePanel.panel->GetComponent<PauseManager>()->mainMenuScript = menu;
-    menu->pauseBackClick = pausePanel.resume->onClick.AddListener([menu] { menu->CallBackButtonPause(); });
-    pause->manager = menu;
+    menu->MainModal = parts.home.panel;
+    menu->PausePanel = parts.pausePanel.panel;
+    menu->pauseBackButton = parts.pausePanel.resume;
+    menu->CreditsPanel = parts.credits;
+    menu->Canvas = parts.canvasObject;
+    menu->screenLock = parts.lock;
+    menu->uiCamera = parts.uiCamera;
+    parts.pausePanel.panel->GetComponent<PauseManager>()->mainMenuScript = menu;
+    menu->pauseBackClick =
+        parts.pausePanel.resume->onClick.AddListener([menu] { menu->CallBackButtonPause(); });
+    parts.pause->manager = menu;
+}
 
-    // The doors and the fade to black, drawn by their own camera over everything.
+// The doors and the fade to black, drawn by their own camera over everything.
+void AddDoors(platform::Scene& scene, Parts& parts) {
+    platform::Camera* doorCamera = parts.doorCamera;
     GameObject* longDoor = AddDoor(scene, "DoorScreen", LongDoorController(), doorCamera);
     platform::SpriteRenderer* logoBack = SceneKit::AddSprite(
         scene, "LogoBack", "brass_gear", {0.0f, 0.0f, -0.1f}, "Doors", 1, longDoor->transform());
@@ -645,6 +688,10 @@ void GameScene::Build(platform::Scene& scene) {
         scene, "LogoFront", "title_logo", {0.0f, 3.4f, -0.2f}, "Doors", 2, longDoor->transform());
     logoFront->gameObject()->SetLayer(SceneKit::kLayerDoors);
     GameObject* shortDoor = AddDoor(scene, "DoorScreen2", ShortDoorController(), doorCamera);
+    parts.longDoor = longDoor;
+    parts.shortDoor = shortDoor;
+    parts.logoBack = logoBack->gameObject();
+    parts.logoFront = logoFront->gameObject();
 
     platform::SpriteRenderer* black =
         SceneKit::AddSprite(scene, "FadeToBlack", "flat_white", {0.0f, 0.0f, -1.0f}, "Doors", 10);
@@ -653,20 +700,25 @@ void GameScene::Build(platform::Scene& scene) {
     black->gameObject()->SetLayer(SceneKit::kLayerDoors);
     AddAnimator(*black->gameObject(), FadeToBlackController(), true)->SetEnabled(false);
     black->gameObject()->AddComponent<BlackScreenScript>()->doorCamera = doorCamera;
-    overPanel->blackScreen = black->gameObject()->GetComponent<platform::Animator>();
-    overPanel->doorCamera = doorCamera;
+    parts.overPanel->blackScreen = black->gameObject()->GetComponent<platform::Animator>();
+    parts.overPanel->doorCamera = doorCamera;
+}
 
-    auto* starter = canvasObject->AddComponent<canvasStarter>();
-    starter->DoorScreen = longDoor;
-    starter->DoorScreen2 = shortDoor;
-    starter->Door1LogoBack = logoBack->gameObject();
-    starter->Door1LogoFront = logoFront->gameObject();
-    starter->PauseModal = pausePanel.panel;
-    starter->CreditsModal = credits;
-    starter->uiCamera = uiCamera;
-    canvasObject->AddComponent<UIdismiss>();
+// What prepares the canvas at the start: the doors and panels it sets up, and the tap-away of dialogs.
+void AddCanvasStarter(Parts& parts) {
+    auto* starter = parts.canvasObject->AddComponent<canvasStarter>();
+    starter->DoorScreen = parts.longDoor;
+    starter->DoorScreen2 = parts.shortDoor;
+    starter->Door1LogoBack = parts.logoBack;
+    starter->Door1LogoFront = parts.logoFront;
+    starter->PauseModal = parts.pausePanel.panel;
+    starter->CreditsModal = parts.credits;
+    starter->uiCamera = parts.uiCamera;
+    parts.canvasObject->AddComponent<UIdismiss>();
+}
 
-    // The run controller on the main camera, with the camera shake beside it.
+// The run controller on the main camera, with the camera shake beside it.
+void AddRunController(platform::Scene& scene, Parts& parts) {
     GameObject* mainCameraObject = scene.CreateGameObject("Main Camera");
     mainCameraObject->SetTag("MainCamera");
     mainCameraObject->transform()->localPosition = {0.0f, -2.9f, -10.0f};
@@ -675,39 +727,64 @@ void GameScene::Build(platform::Scene& scene) {
     mainCamera->backgroundColor = ArtPalette::ink;
     auto* controller = mainCameraObject->AddComponent<EnvironmentController>();
     mainCameraObject->AddComponent<PerlinShake>();
-    controller->canvas = canvasObject;
-    controller->freezeBackgroundHolder = freezeQuad;
-    controller->uiFreezeBackgroundHolder = uiFreezeQuad;
+    controller->canvas = parts.canvasObject;
+    controller->freezeBackgroundHolder = parts.freezeQuad;
+    controller->uiFreezeBackgroundHolder = parts.uiFreezeQuad;
     controller->EmptyLayerMask = 0;
     controller->EverythingLayerMask = 0xFFFFFFFFu;
     controller->FreezeLayerMask = kFreezeMask;
-    controller->StarLine = starLine;
-    controller->tutorialModal = tutorial;
-    controller->mainMenu = menuObject;
+    controller->StarLine = parts.starLine;
+    controller->tutorialModal = parts.tutorial;
+    controller->mainMenu = parts.menuObject;
     controller->stageMeters = {100.0f, 225.0f, 455.0f, 700.0f};
-    controller->persistentDataManager = persistentData;
-    controller->renderCamObj = renderCamera->gameObject();
-    controller->DoorScreen = longDoor;
-    controller->DoorScreen2 = shortDoor;
-    controller->extraTablet = extraTablet;
-    controller->uiCamera = uiCamera;
-    controller->overPanel = overPanel->gameObject();
+    controller->persistentDataManager = parts.persistentData;
+    controller->renderCamObj = parts.renderCamera->gameObject();
+    controller->DoorScreen = parts.longDoor;
+    controller->DoorScreen2 = parts.shortDoor;
+    controller->extraTablet = parts.extraTablet;
+    controller->uiCamera = parts.uiCamera;
+    controller->overPanel = parts.overPanel->gameObject();
     controller->reviveButton = AddReviveButton(scene);
-    controller->missionComplete = missionComplete;
+    controller->missionComplete = parts.missionComplete;
     controller->reviveParticles = EndOfRunSceneParts::ReviveEffectTemplate();
     controller->reviveHalo = EndOfRunSceneParts::ReviveHaloTemplate();
+    parts.controller = controller;
+}
 
-    // The climb: the score tally, the gear field, then the rope system with its character.
-    ScoreSceneParts::Build(scene, *controller);
-    GearSceneParts::Build(scene, *controller);
-    KillFloorSceneParts::Build(scene, *controller);
-    controller->enemyGen = &HazardSceneParts::Build(scene, *controller);
-    RopeGen& ropes = CharacterSceneParts::Build(scene, *controller);
-
-    // The store's rules and the dresser.
+// The store's rules and the dresser.
+void AddStore(platform::Scene& scene, const Parts& parts, RopeGen& ropes) {
     GameObject* store = scene.CreateGameObject("Store");
     store->AddComponent<UpgradesManager>();
     auto* clothes = store->AddComponent<CustomClothesManager>();
-    clothes->persistDataManager = persistentData;
+    clothes->persistDataManager = parts.persistentData;
     clothes->ropeGen = &ropes;
+}
+
+}  // namespace
+
+void GameScene::Build(platform::Scene& scene) {
+    SceneKit::RegisterShared();
+    Parts parts;
+    AddSavedData(scene, parts);
+    scene.CreateGameObject("EventSystem")->AddComponent<platform::EventSystem>();
+    AddCameras(scene, parts);
+    AddFreezeQuads(scene, parts);
+    AddShaft(scene, parts);
+    AddStartLine(scene, parts);
+    AddPauseButton(scene, parts);
+    AddTutorial(scene, parts);
+    AddCanvasAndPanels(scene, parts);
+    AddMainMenu(parts);
+    AddDoors(scene, parts);
+    AddCanvasStarter(parts);
+    AddRunController(scene, parts);
+
+    // The climb: the score tally, the gear field, then the rope system with its character.
+    EnvironmentController& controller = *parts.controller;
+    ScoreSceneParts::Build(scene, controller);
+    GearSceneParts::Build(scene, controller);
+    KillFloorSceneParts::Build(scene, controller);
+    controller.enemyGen = &HazardSceneParts::Build(scene, controller);
+    RopeGen& ropes = CharacterSceneParts::Build(scene, controller);
+    AddStore(scene, parts, ropes);
 }

@@ -18,6 +18,7 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
+#include "game/scenes/SceneKit.hpp"
 #include "platform/anim/AnimatedProperties.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
@@ -101,12 +102,6 @@ void RegisterFields() {
         return true;
     }();
     (void)done;
-}
-
-GameObject* Child(GameObject& parent, std::string name, Vector3 local = {}) {
-    GameObject* child = parent.scene()->CreateGameObject(std::move(name), parent.transform());
-    child->transform()->localPosition = local;
-    return child;
 }
 
 platform::SpriteRenderer* SpriteOn(GameObject& object, const char* sprite, int order) {
@@ -290,11 +285,11 @@ std::shared_ptr<const AnimatorController> SmokeController() {
 
 // The parts every gear has below its gear object's siblings: the pinion, particles and the combo label.
 void AddMoverParts(GameObject& mover, CogController& cog, Color look) {
-    GameObject* middle = Child(mover, "Middle", {0.85f, -0.55f, 0.05f});
+    GameObject* middle = SceneKit::Child(mover, "Middle", {0.85f, -0.55f, 0.05f});
     SpriteOn(*middle, "gear_pinion", kOrderPinion);
     cog.gearMiddle = middle->transform();
 
-    GameObject* dust = Child(mover, "Particles1", {1.2f, 0.0f, -0.1f});
+    GameObject* dust = SceneKit::Child(mover, "Particles1", {1.2f, 0.0f, -0.1f});
     cog.particleSystem1 = ParticlesOn(*dust, {0.25f,
                                               false,
                                               70.0f,
@@ -305,11 +300,11 @@ void AddMoverParts(GameObject& mover, CogController& cog, Color look) {
                                               0.35f,
                                               30.0f,
                                               false});
-    GameObject* crawl = Child(mover, "Particles2", {1.2f, 0.0f, -0.1f});
+    GameObject* crawl = SceneKit::Child(mover, "Particles2", {1.2f, 0.0f, -0.1f});
     cog.particleSystem2 = ParticlesOn(
         *crawl,
         {0.6f, false, 50.0f, {0.4f, 0.8f}, {0.6f, 1.4f}, {0.1f, 0.2f}, Hex(0x8A7563), 0.6f, 35.0f, false});
-    GameObject* sparks = Child(mover, "Particles3", {1.2f, 0.0f, -0.1f});
+    GameObject* sparks = SceneKit::Child(mover, "Particles3", {1.2f, 0.0f, -0.1f});
     cog.particleSystem3 = ParticlesOn(*sparks, {0.15f,
                                                 false,
                                                 160.0f,
@@ -320,7 +315,7 @@ void AddMoverParts(GameObject& mover, CogController& cog, Color look) {
                                                 1.2f,
                                                 40.0f,
                                                 true});
-    GameObject* comboSparkle = Child(mover, "ComboParticle", {0.0f, 0.0f, -0.1f});
+    GameObject* comboSparkle = SceneKit::Child(mover, "ComboParticle", {0.0f, 0.0f, -0.1f});
     platform::ParticleSystem* combo =
         ParticlesOn(*comboSparkle,
                     {1.0f, true, 14.0f, {0.5f, 0.9f}, {0.3f, 0.7f}, {0.06f, 0.12f}, look, -0.1f, 0.0f, true});
@@ -329,7 +324,7 @@ void AddMoverParts(GameObject& mover, CogController& cog, Color look) {
     combo->main.maxParticles = 10;
     cog.comboParticle = combo;
 
-    GameObject* label = Child(mover, "ComboLabel", {1.625f, 0.0f, -0.2f});
+    GameObject* label = SceneKit::Child(mover, "ComboLabel", {1.625f, 0.0f, -0.2f});
     auto* text = label->AddComponent<platform::TextLabel>();
     text->fontSize = 44;
     text->fontStyle = platform::FontStyle::Bold;
@@ -343,11 +338,11 @@ void AddMoverParts(GameObject& mover, CogController& cog, Color look) {
 
 // Base, mover and holder; returns the gear object (child 0 of child 0 of child 0).
 GameObject& GearFrame(GameObject& root) {
-    GameObject* mover = Child(root, "Mover");
+    GameObject* mover = SceneKit::Child(root, "Mover");
     mover->AddComponent<moveGear>();
-    GameObject* holder = Child(*mover, "Holder");
+    GameObject* holder = SceneKit::Child(*mover, "Holder");
     holder->AddComponent<CogColliderController>();
-    return *Child(*holder, "Gear");
+    return *SceneKit::Child(*holder, "Gear");
 }
 
 platform::MeshRenderer* FaceOn(GameObject& gear, std::shared_ptr<platform::Material> material) {
@@ -436,11 +431,11 @@ platform::Template GearSceneParts::GearTemplate(CogType kind) {
         material->SetColor("_colorEffects", look.bright);
         FaceOn(gear, std::move(material));
 
-        GameObject* glow = Child(gear, "Glow", {0.0f, 0.0f, 0.02f});
+        GameObject* glow = SceneKit::Child(gear, "Glow", {0.0f, 0.0f, 0.02f});
         platform::SpriteRenderer* halo = SpriteOn(*glow, "gear_glow", kOrderGlow);
         halo->SetMaterial(platform::Material::Create("Sprites/Additive"));
         halo->color = WithAlpha(look.bright, 0.0f);
-        GameObject* inner = Child(gear, "Inner", {0.0f, 0.0f, -0.02f});
+        GameObject* inner = SceneKit::Child(gear, "Inner", {0.0f, 0.0f, -0.02f});
         SpriteOn(*inner, "gear_inner", kOrderInner);
         cog->gearInner = inner->transform();
 
@@ -465,17 +460,17 @@ platform::Template GearSceneParts::BombTemplate() {
         FaceOn(gear, std::move(material));
 
         // Child 0: what bursts; child 1: the explosion.
-        GameObject* body = Child(gear, "Body", {0.0f, 0.0f, 0.02f});
+        GameObject* body = SceneKit::Child(gear, "Body", {0.0f, 0.0f, 0.02f});
         platform::SpriteRenderer* warning = SpriteOn(*body, "gear_glow", kOrderGlow);
         warning->SetMaterial(platform::Material::Create("Sprites/Additive"));
         warning->color = WithAlpha(danger, 0.4f);
         AnimatorOn(*body, PulseController());
-        GameObject* explosion = Child(gear, "Explosion", {0.0f, 0.0f, -0.1f});
+        GameObject* explosion = SceneKit::Child(gear, "Explosion", {0.0f, 0.0f, -0.1f});
         SpriteOn(*explosion, "gear_explosion", kOrderExplosion);
         AnimatorOn(*explosion, ExplosionController());
         explosion->AddComponent<cogSmoke>();
         explosion->SetActive(false);
-        GameObject* inner = Child(gear, "Inner");
+        GameObject* inner = SceneKit::Child(gear, "Inner");
         cog->gearInner = inner->transform();
 
         cog->animRotate = gear.AddComponent<platform::Animator>();
@@ -488,12 +483,12 @@ CogGen& GearSceneParts::BuildField(platform::Scene& scene) {
     RegisterFields();
 
     GameObject* field = scene.CreateGameObject("CogGen");
-    Child(*field, "LeftSide");
-    Child(*field, "RightSide");
-    GameObject* gears = Child(*field, "Gears");
-    GameObject* bombs = Child(*field, "Bombs");
-    Child(*field, "Smokes");
-    Child(*field, "SmokePool");
+    SceneKit::Child(*field, "LeftSide");
+    SceneKit::Child(*field, "RightSide");
+    GameObject* gears = SceneKit::Child(*field, "Gears");
+    GameObject* bombs = SceneKit::Child(*field, "Bombs");
+    SceneKit::Child(*field, "Smokes");
+    SceneKit::Child(*field, "SmokePool");
 
     auto* gen = field->AddComponent<CogGen>();
     gen->cogPrefabs = {GearTemplate(CogType::RED), BombTemplate()};
@@ -521,7 +516,7 @@ CogGen& GearSceneParts::BuildField(platform::Scene& scene) {
             }
         }
     }
-    GameObject* lock = Child(*field, "ScreenLock");
+    GameObject* lock = SceneKit::Child(*field, "ScreenLock");
     lock->SetActive(false);
     gen->screenLock = lock;
 

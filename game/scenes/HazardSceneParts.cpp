@@ -79,12 +79,6 @@ constexpr float kBoulderRadius = 0.46f;
 constexpr float kNearMissRadius = 1.6f;
 constexpr float kJetHeight = 6.4f;
 
-GameObject* Child(GameObject& parent, std::string name, Vector3 local = {}) {
-    GameObject* child = parent.scene()->CreateGameObject(std::move(name), parent.transform());
-    child->transform()->localPosition = local;
-    return child;
-}
-
 platform::SpriteRenderer* AddSprite(GameObject& object, std::string_view sprite, int order) {
     auto* renderer = object.AddComponent<platform::SpriteRenderer>();
     renderer->sprite = Art::SpriteLibrary::Get(sprite);
@@ -154,7 +148,7 @@ std::vector<Vector2> RoundPolygon(float radius, int corners) {
 
 void BuildFragment(GameObject& boulder, int index, int variant) {
     const Vector3 places[] = {{-0.2f, 0.14f, -0.05f}, {0.21f, 0.12f, -0.05f}, {0.0f, -0.2f, -0.05f}};
-    GameObject* piece = Child(boulder, "RockPiece", places[index]);
+    GameObject* piece = SceneKit::Child(boulder, "RockPiece", places[index]);
     piece->SetTag("rockPiece");
     piece->SetLayer(HazardSceneParts::kLayerFragments);
     piece->transform()->SetLocalEulerAngles({0.0f, 0.0f, 70.0f * static_cast<float>(index)});
@@ -164,8 +158,8 @@ void BuildFragment(GameObject& boulder, int index, int variant) {
     piece->AddComponent<platform::PolygonCollider2D>()->SetPoints(RoundPolygon(0.19f, 5));
     auto* shard = piece->AddComponent<rockPiece>();
     // First child: a puff of grit released where the boulder broke.
-    AddDustPuff(*Child(*piece, "BreakDust"), 4, 0.35f, 0.8f);
-    GameObject* smoke = Child(*piece, "PieceDust");
+    AddDustPuff(*SceneKit::Child(*piece, "BreakDust"), 4, 0.35f, 0.8f);
+    GameObject* smoke = SceneKit::Child(*piece, "PieceDust");
     AddDustPuff(*smoke, 6, 0.45f, 0.6f);
     smoke->SetActive(false);
     shard->smoke = smoke;
@@ -207,8 +201,8 @@ std::shared_ptr<const AnimatorController> WarningController() {
 }
 
 void BuildWarning(GameObject& boulder, rock& script) {
-    GameObject* mark = Child(boulder, "WarningPoint", {0.0f, -0.95f, -0.3f});
-    GameObject* sign = Child(*mark, "Sign");
+    GameObject* mark = SceneKit::Child(boulder, "WarningPoint", {0.0f, -0.95f, -0.3f});
+    GameObject* sign = SceneKit::Child(*mark, "Sign");
     AddSprite(*sign, "rock_warning", kOrderWarning);
     auto* label = mark->AddComponent<platform::TextLabel>();
     label->text = "<b>!</b>";
@@ -254,16 +248,16 @@ void BuildBoulder(GameObject& root, int variant) {
         BuildFragment(root, i, variant);
     }
     // Child 3: a dusty trail while it falls, with the swirly smoke line on its first child.
-    GameObject* trail = Child(root, "SmokeTrail", {0.0f, 0.0f, 0.1f});
+    GameObject* trail = SceneKit::Child(root, "SmokeTrail", {0.0f, 0.0f, 0.1f});
     platform::ParticleSystem* grit = AddParticles(*trail, "rock_dust", kOrderSmoke, false);
     grit->main.startLifetime = {0.4f, 0.7f};
     grit->main.startSpeed = {0.1f, 0.3f};
     grit->main.startSize = {0.15f, 0.3f};
     grit->emission.rateOverTime = 14.0f;
     grit->shape.radius = 0.3f;
-    AddSmokeLine(*Child(*trail, "SmokeLine"), 0.35f, Color(0.85f, 0.8f, 0.74f, 0.55f));
+    AddSmokeLine(*SceneKit::Child(*trail, "SmokeLine"), 0.35f, Color(0.85f, 0.8f, 0.74f, 0.55f));
     // The dust cloud of the impact.
-    GameObject* dust = Child(root, "ImpactDust", {0.0f, 0.0f, -0.1f});
+    GameObject* dust = SceneKit::Child(root, "ImpactDust", {0.0f, 0.0f, -0.1f});
     AddDustPuff(*dust, 14, 0.8f, 1.4f);
     dust->SetActive(false);
     script->smoke = dust;
@@ -366,12 +360,12 @@ void BuildGeyser(GameObject& root, bool tutorial) {
     geyser->tutFire = tutorial;
 
     // Child 0: the glow, feeding its strength to the geyser; its first child the sparks.
-    GameObject* glow = Child(root, "Glow", {0.0f, 0.1f, 0.1f});
+    GameObject* glow = SceneKit::Child(root, "Glow", {0.0f, 0.1f, 0.1f});
     platform::SpriteRenderer* light = AddSprite(*glow, "lava_glow", kOrderGlow);
     light->SetMaterial(platform::Material::Create("Sprites/Additive"));
     glow->AddComponent<platform::Animator>()->controller = GlowController(tutorial);
     glow->AddComponent<lavaAnimValueUpdater>();
-    GameObject* sparks = Child(*glow, "Sparks", {0.0f, 0.1f, 0.0f});
+    GameObject* sparks = SceneKit::Child(*glow, "Sparks", {0.0f, 0.1f, 0.0f});
     platform::ParticleSystem* embers = AddParticles(*sparks, "lava_spark", kOrderJet, true);
     embers->main.startLifetime = {0.5f, 1.1f};
     embers->main.startSpeed = {0.6f, 1.6f};
@@ -384,16 +378,16 @@ void BuildGeyser(GameObject& root, bool tutorial) {
     sparks->AddComponent<lavaParticles>();
 
     // Child 1: the bubbling pool.
-    GameObject* pool = Child(root, "Bubbling");
+    GameObject* pool = SceneKit::Child(root, "Bubbling");
     AddSprite(*pool, "lava_pool", kOrderPool);
-    AddSprite(*Child(*pool, "BubbleA", {-0.25f, 0.12f, -0.01f}), "lava_bubble", kOrderPool + 1)->color =
-        Color(1.0f, 1.0f, 1.0f, 0.95f);
-    AddSprite(*Child(*pool, "BubbleB", {0.28f, 0.08f, -0.01f}), "lava_bubble", kOrderPool + 1)->color =
-        Color(1.0f, 1.0f, 1.0f, 0.95f);
+    AddSprite(*SceneKit::Child(*pool, "BubbleA", {-0.25f, 0.12f, -0.01f}), "lava_bubble", kOrderPool + 1)
+        ->color = Color(1.0f, 1.0f, 1.0f, 0.95f);
+    AddSprite(*SceneKit::Child(*pool, "BubbleB", {0.28f, 0.08f, -0.01f}), "lava_bubble", kOrderPool + 1)
+        ->color = Color(1.0f, 1.0f, 1.0f, 0.95f);
     pool->AddComponent<platform::Animator>()->controller = BubblingController();
 
     // Child 2: the jet, a trigger up the lane.
-    GameObject* jet = Child(root, "Jet", {0.0f, 0.05f, -0.05f});
+    GameObject* jet = SceneKit::Child(root, "Jet", {0.0f, 0.05f, -0.05f});
     jet->SetLayer(HazardSceneParts::kLayerHazards);
     auto* jetBody = jet->AddComponent<platform::Rigidbody2D>();
     jetBody->SetBodyType(platform::RigidbodyType2D::Kinematic);
@@ -401,7 +395,7 @@ void BuildGeyser(GameObject& root, bool tutorial) {
     jetTrigger->SetIsTrigger(true);
     jetTrigger->SetSize({0.62f, kJetHeight - 0.4f});
     jetTrigger->SetOffset({0.0f, kJetHeight * 0.5f});
-    GameObject* column = Child(*jet, "Column");
+    GameObject* column = SceneKit::Child(*jet, "Column");
     column->transform()->localScale = {1.0f, 0.05f, 1.0f};
     AddSprite(*column, "lava_jet", kOrderJet);
     jet->AddComponent<platform::Animator>()->controller = JetController();
@@ -441,7 +435,8 @@ void BuildFire(GameObject& root, bool onBody) {
     auto* flame = root.AddComponent<fire>();
     flame->small = !onBody;
     flame->smoke = HazardSceneParts::SmokeTrailTemplate();
-    platform::ParticleSystem* embers = AddParticles(*Child(root, "Embers"), "fire_ember", kOrderFire, true);
+    platform::ParticleSystem* embers =
+        AddParticles(*SceneKit::Child(root, "Embers"), "fire_ember", kOrderFire, true);
     embers->main.startLifetime = {0.4f, 0.8f};
     embers->main.startSpeed = {0.5f, 1.2f};
     embers->main.startSize = {0.04f, 0.1f};
@@ -462,7 +457,7 @@ constexpr float kSharkPassScale = 0.75f;
 void BuildShark(GameObject& root) {
     // Facing -x at this scale the pass runs right to left; the shark mirrors the root for the other way.
     root.transform()->localScale = {kSharkPassScale, kSharkPassScale, 1.0f};
-    GameObject* body = Child(root, "Shark");
+    GameObject* body = SceneKit::Child(root, "Shark");
     body->SetTag("shark");
     body->SetLayer(HazardSceneParts::kLayerHazards);
     auto* skeleton = body->AddComponent<platform::SkeletonAnimation>();
@@ -527,7 +522,7 @@ std::shared_ptr<const AnimatorController> BubbleController() {
 }
 
 void BuildBubble(GameObject& root) {
-    GameObject* film = Child(root, "Bubble");
+    GameObject* film = SceneKit::Child(root, "Bubble");
     // On the hazards' layer it passes through the ropes, so the character's own rope cannot pop it.
     film->SetLayer(HazardSceneParts::kLayerHazards);
     platform::SpriteRenderer* sprite = AddSprite(*film, "air_bubble", kOrderBubble);

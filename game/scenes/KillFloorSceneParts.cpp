@@ -15,6 +15,7 @@
 #include "game/hazards/Water.hpp"
 #include "game/hazards/WaterDetector.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
+#include "game/scenes/SceneKit.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
@@ -54,12 +55,6 @@ constexpr int kBodyRows = 14;
 constexpr float kBodyTileWidth = 2.56f;
 constexpr float kBodyTileHeight = 5.12f;
 
-GameObject* Child(GameObject& parent, std::string name, Vector3 local = {}) {
-    GameObject* child = parent.scene()->CreateGameObject(std::move(name), parent.transform());
-    child->transform()->localPosition = local;
-    return child;
-}
-
 const std::shared_ptr<platform::Texture>& Texture(const char* sprite) {
     return Art::SpriteLibrary::Get(sprite)->texture();
 }
@@ -98,7 +93,7 @@ std::shared_ptr<platform::Mesh> BodyMesh(float top) {
 }
 
 GameObject* AddBody(GameObject& floor, std::shared_ptr<platform::Material> material, float top) {
-    GameObject* body = Child(floor, "Body", {0.0f, 0.0f, 0.1f});
+    GameObject* body = SceneKit::Child(floor, "Body", {0.0f, 0.0f, 0.1f});
     body->AddComponent<platform::MeshFilter>()->SetMesh(BodyMesh(top));
     auto* renderer = body->AddComponent<platform::MeshRenderer>();
     if (const auto& picture = material->mainTexture()) {
@@ -186,7 +181,7 @@ void AddSway(GameObject& object, std::shared_ptr<const AnimatorController> contr
 }
 
 LavaController& AddFloor(GameObject& root, const char* name, int stage) {
-    GameObject* floor = Child(root, name, {0.0f, KillFloorSceneParts::kStartY, 0.0f});
+    GameObject* floor = SceneKit::Child(root, name, {0.0f, KillFloorSceneParts::kStartY, 0.0f});
     auto* lava = floor->AddComponent<LavaController>();
     lava->speed = KillFloorSceneParts::kStartSpeed;
     lava->speedMulti = KillFloorSceneParts::kSpeedGrowth[stage];
@@ -206,11 +201,11 @@ void BuildUnderground(LavaController& lava) {
     AddBody(floor, MaterialOf("Gorvane/LavaBody", "killfloor_lava_body"), top - 0.15f);
     lava.lowQuality = MaterialOf("Sprites/Default", "killfloor_lava_body_low");
     lava.lowQuality->mainTexture()->wrapMode = platform::TextureWrapMode::Repeat;
-    GameObject* heat = Child(floor, "Heat", {0.0f, top + 0.55f, -0.1f});
+    GameObject* heat = SceneKit::Child(floor, "Heat", {0.0f, top + 0.55f, -0.1f});
     platform::SpriteRenderer* glow =
         AddSprite(*heat, "killfloor_lava_glow", kOrderBack, platform::Material::Create("Sprites/Additive"));
     glow->transform()->localScale = {2.9f, 1.1f, 1.0f};
-    GameObject* embers = Child(*heat, "Embers", {0.0f, -0.5f, 0.0f});
+    GameObject* embers = SceneKit::Child(*heat, "Embers", {0.0f, -0.5f, 0.0f});
     embers->transform()->localScale = {1.0f / 2.9f, 1.0f / 1.1f, 1.0f};
     AddParticles(*embers, {"killfloor_ember",
                            true,
@@ -243,7 +238,7 @@ void BuildUnderground(LavaController& lava) {
     surface->mat = surface->lavaMaterials.back();
 
     // Lava spits from the surface now and then; a body falling in throws it higher.
-    GameObject* splash = Child(floor, "Splash", {0.0f, top, -0.1f});
+    GameObject* splash = SceneKit::Child(floor, "Splash", {0.0f, top, -0.1f});
     platform::ParticleSystem* spit = AddParticles(*splash, {"killfloor_ember",
                                                             true,
                                                             3.0f,
@@ -262,7 +257,7 @@ void BuildUnderground(LavaController& lava) {
     const float step = KillFloorSceneParts::kHalfWidth * 2.0f / static_cast<float>(kDetectors);
     for (int i = 0; i < kDetectors; ++i) {
         const float x = -KillFloorSceneParts::kHalfWidth + step * (static_cast<float>(i) + 0.5f);
-        GameObject* detector = Child(floor, "Detector" + std::to_string(i), {x, top - 0.1f, 0.0f});
+        GameObject* detector = SceneKit::Child(floor, "Detector" + std::to_string(i), {x, top - 0.1f, 0.0f});
         auto* box = detector->AddComponent<platform::BoxCollider2D>();
         box->SetIsTrigger(true);
         box->SetSize({step, 0.4f});
@@ -276,7 +271,7 @@ void BuildUnderwater(LavaController& lava) {
     auto body = MaterialOf("Gorvane/KillWater", "killfloor_water_body");
     body->SetFloat("_distance", 0.0f);
     AddBody(floor, body, top);
-    GameObject* foam = Child(floor, "Foam", {0.0f, top - 0.12f, -0.1f});
+    GameObject* foam = SceneKit::Child(floor, "Foam", {0.0f, top - 0.12f, -0.1f});
     AddSprite(*foam, "killfloor_water_foam", kOrderFront)->transform()->localScale = {3.05f, 1.6f, 1.0f};
     AddSway(
         *foam,
@@ -288,7 +283,7 @@ void BuildUnderwater(LavaController& lava) {
               AnimationCurve(
                   {{0.0f, top - 0.12f}, {0.75f, top - 0.06f}, {2.25f, top - 0.16f}, {3.0f, top - 0.12f}})}}),
         1.0f, 0.0f);
-    GameObject* bubbles = Child(floor, "Bubbles", {0.0f, top - 3.0f, -0.1f});
+    GameObject* bubbles = SceneKit::Child(floor, "Bubbles", {0.0f, top - 3.0f, -0.1f});
     AddParticles(*bubbles, {"killfloor_bubble",
                             false,
                             6.0f,
@@ -306,7 +301,7 @@ void BuildForest(LavaController& lava) {
     const float top = KillFloorSceneParts::kTopY;
     AddBody(floor, MaterialOf("Gorvane/LavaBody", "killfloor_fire_body"), top);
     lava.firePrefab = HazardSceneParts::BodyFireTemplate();
-    GameObject* flames = Child(floor, "Flames", {0.0f, top - 0.25f, -0.1f});
+    GameObject* flames = SceneKit::Child(floor, "Flames", {0.0f, top - 0.25f, -0.1f});
     constexpr int kFlames = 11;
     const auto flicker = SwayController(
         "Flicker", 0.6f,
@@ -317,18 +312,18 @@ void BuildForest(LavaController& lava) {
          {AnimatedProperty::LocalEulerZ, AnimationCurve({{0.0f, -3.0f}, {0.3f, 4.0f}, {0.6f, -3.0f}})}});
     for (int i = 0; i < kFlames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(kFlames - 1);
-        GameObject* holder = Child(
+        GameObject* holder = SceneKit::Child(
             *flames, "FlameSlot",
             {-KillFloorSceneParts::kHalfWidth + t * KillFloorSceneParts::kHalfWidth * 2.0f, 0.0f, 0.0f});
         // Tall and short tongues in turn, each flickering at its own pace.
         const float height = i % 2 == 0 ? 1.0f : 0.75f;
         holder->transform()->localScale = {0.9f, height, 1.0f};
-        GameObject* flame = Child(*holder, "Flame");
+        GameObject* flame = SceneKit::Child(*holder, "Flame");
         AddSprite(*flame, "killfloor_flame", i % 2 == 0 ? kOrderBack : kOrderFront);
         AddSway(*flame, flicker, 0.8f + 0.07f * static_cast<float>((i * 5) % 7),
                 static_cast<float>((i * 3) % 5) / 5.0f);
     }
-    GameObject* embers = Child(floor, "Embers", {0.0f, top + 0.2f, -0.1f});
+    GameObject* embers = SceneKit::Child(floor, "Embers", {0.0f, top + 0.2f, -0.1f});
     AddParticles(*embers, {"killfloor_ember",
                            true,
                            10.0f,
@@ -345,7 +340,7 @@ void BuildSky(LavaController& lava) {
     GameObject& floor = *lava.gameObject();
     const float top = KillFloorSceneParts::kTopY;
     AddBody(floor, MaterialOf("Sprites/Default", "killfloor_smoke_body"), top - 0.3f);
-    GameObject* puffs = Child(floor, "Puffs", {0.0f, top - 0.35f, -0.1f});
+    GameObject* puffs = SceneKit::Child(floor, "Puffs", {0.0f, top - 0.35f, -0.1f});
     constexpr int kPuffs = 9;
     const auto bob = SwayController(
         "Billow", 4.0f,
@@ -355,18 +350,18 @@ void BuildSky(LavaController& lava) {
     for (int i = 0; i < kPuffs; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(kPuffs - 1);
         GameObject* slot =
-            Child(*puffs, "PuffSlot",
-                  {-KillFloorSceneParts::kHalfWidth + t * KillFloorSceneParts::kHalfWidth * 2.0f,
-                   (i % 2) * 0.2f, 0.0f});
+            SceneKit::Child(*puffs, "PuffSlot",
+                            {-KillFloorSceneParts::kHalfWidth + t * KillFloorSceneParts::kHalfWidth * 2.0f,
+                             (i % 2) * 0.2f, 0.0f});
         const float size = i % 3 == 0 ? 1.15f : 0.9f;
         slot->transform()->localScale = {size, size, 1.0f};
-        GameObject* puff = Child(*slot, "Puff");
+        GameObject* puff = SceneKit::Child(*slot, "Puff");
         AddSprite(*puff, "killfloor_smoke_puff", i % 2 == 0 ? kOrderBack : kOrderFront)->color =
             i % 2 == 0 ? Color(0.85f, 0.83f, 0.82f, 1.0f) : Color::white();
         AddSway(*puff, bob, 0.7f + 0.08f * static_cast<float>((i * 3) % 5),
                 static_cast<float>((i * 2) % 7) / 7.0f);
     }
-    GameObject* smoke = Child(floor, "Smoke", {0.0f, top, -0.1f});
+    GameObject* smoke = SceneKit::Child(floor, "Smoke", {0.0f, top, -0.1f});
     AddParticles(*smoke, {"killfloor_smoke_puff",
                           false,
                           4.0f,

@@ -39,6 +39,13 @@ void SceneKit::RegisterShared() {
     (void)artRegistered;
 }
 
+platform::GameObject* SceneKit::Child(platform::GameObject& parent, std::string name,
+                                      platform::Vector3 local) {
+    platform::GameObject* child = parent.scene()->CreateGameObject(std::move(name), parent.transform());
+    child->transform()->localPosition = local;
+    return child;
+}
+
 platform::SpriteRenderer* SceneKit::AddSprite(platform::Scene& scene, std::string name,
                                               std::string_view sprite, platform::Vector3 position,
                                               std::string_view sortingLayer, int order,

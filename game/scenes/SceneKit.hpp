@@ -34,6 +34,10 @@ class SceneKit {
     /// paints. Safe to call more than once.
     static void RegisterShared();
 
+    /// A child object of parent at a local position.
+    static platform::GameObject* Child(platform::GameObject& parent, std::string name,
+                                       platform::Vector3 local = {});
+
     /// A world object with a sprite from the SpriteLibrary, on a sorting layer.
     static platform::SpriteRenderer* AddSprite(platform::Scene& scene, std::string name,
                                                std::string_view sprite, platform::Vector3 position,

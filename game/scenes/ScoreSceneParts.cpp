@@ -149,7 +149,7 @@ platform::Template ScoreSceneParts::BestLineTemplate() {
         line->SetSortingLayerName("Game");
         line->sortingOrder = kOrderBestLine;
 
-        GameObject* holder = scene.CreateGameObject("Holder", root.transform());
+        GameObject* holder = SceneKit::Child(root, "Holder");
         platform::SpriteRenderer* tag = SceneKit::AddSprite(scene, "Tag", "best_line_tag", kTagPosition,
                                                             "Game", kOrderBestLine + 1, holder->transform());
         const float tagHeight = Art::BestLineArt::kTagHeight / 100.0f;
@@ -162,8 +162,7 @@ platform::Template ScoreSceneParts::BestLineTemplate() {
                      SceneKit::Localised("best_score_line", "BEST"), 18, kCream);
         caption->sortingOrder = kOrderBestLine + 2;
 
-        GameObject* sparksObject = scene.CreateGameObject("Sparks", holder->transform());
-        sparksObject->transform()->localPosition = {kTagPosition.x, 0.3f, -0.1f};
+        GameObject* sparksObject = SceneKit::Child(*holder, "Sparks", {kTagPosition.x, 0.3f, -0.1f});
         auto* sparks = sparksObject->AddComponent<platform::ParticleSystem>();
         sparks->main.loop = false;
         sparks->main.playOnAwake = false;

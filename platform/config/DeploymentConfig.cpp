@@ -1,7 +1,9 @@
 #include "platform/config/DeploymentConfig.hpp"
 
 #include <fcntl.h>
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,12 +13,16 @@
 #include <system_error>
 
 #include "platform/engine/Log.hpp"
+#include "platform/storage/DataFolder.hpp"
 #include "platform/text/Json.hpp"
+#include "platform/text/TextFile.hpp"
 
 namespace platform {
 namespace {
 
 constexpr int kGeneratedKeyBytes = 16;  // 32 hex digits
+// A deployment file is a few hundred bytes; anything near this is not one.
+constexpr std::size_t kMaxConfigBytes = std::size_t{1} << 20;
 
 struct ReadResult {
     std::string text;
@@ -112,15 +118,15 @@ std::vector<std::string> MakeKeys() {
     return keys;
 }
 
-// Writes a temporary file that is 0600 from its creation, then renames it into place, so the keys are
-// never readable by others and a crash never leaves half a key file.
-void WriteKeyFile(const std::filesystem::path& path, const std::vector<std::string>& keys) {
-    const std::string text = ToCompactText(Json{{"secureKeys", keys}}) + "\n";
+// Writes a temporary file that is 0600 from its creation, then renames it into place, so the file is
+// never readable by others and a crash never leaves half of it.
+void WritePrivateFile(const std::filesystem::path& path, const std::string& text, std::string_view what) {
     std::filesystem::path temporary = path;
     temporary += ".tmp-" + std::to_string(getpid());
     auto fail = [&](int error) {
         unlink(temporary.c_str());
-        throw ConfigError("cannot write the key file " + path.string() + ": " + std::strerror(error));
+        throw ConfigError("cannot write the " + std::string(what) + " " + path.string() + ": " +
+                          std::strerror(error));
     };
     int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) {
@@ -129,7 +135,8 @@ void WriteKeyFile(const std::filesystem::path& path, const std::vector<std::stri
         fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     }
     if (fd < 0) {
-        throw ConfigError("cannot write the key file " + path.string() + ": " + std::strerror(errno));
+        throw ConfigError("cannot write the " + std::string(what) + " " + path.string() + ": " +
+                          std::strerror(errno));
     }
     std::size_t done = 0;
     while (done < text.size()) {
@@ -155,6 +162,10 @@ void WriteKeyFile(const std::filesystem::path& path, const std::vector<std::stri
     }
 }
 
+void WriteKeyFile(const std::filesystem::path& path, const std::vector<std::string>& keys) {
+    WritePrivateFile(path, ToCompactText(Json{{"secureKeys", keys}}) + "\n", "key file");
+}
+
 // Keeps a key file that cannot be used, since protected values written with its keys need them.
 void MoveAside(const std::filesystem::path& path) {
     for (int n = 1;; ++n) {
@@ -174,30 +185,112 @@ void MoveAside(const std::filesystem::path& path) {
     }
 }
 
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+// Saved progress is what the keys protect: once it exists, other keys would read all of it as edited
+// and the game would wipe it.
+bool HoldsProgress(const std::filesystem::path& dataFolder) {
+    return Exists(dataFolder / DataFolder::kPrefsFileName);
+}
+
+std::string StartOverAdvice(const std::filesystem::path& dataFolder) {
+    return "; to start over instead, move " + (dataFolder / DataFolder::kPrefsFileName).string() + " away";
+}
+
+// The kept keys, or why there are none usable.
+struct KeptRead {
+    std::vector<std::string> keys;
+    std::string problem;
+};
+
+KeptRead ReadKeptKeys(const std::filesystem::path& path) {
+    const ReadResult read = ReadFile(path);
+    if (read.error != 0) {
+        return {{}, std::strerror(read.error)};
+    }
+    try {
+        // The caller names the file; "it" keeps the reason short.
+        const DeploymentConfig kept = DeploymentConfig::FromText(read.text, "it");
+        if (kept.SecureKeys().empty()) {
+            return {{}, "it holds no secure keys"};
+        }
+        return {kept.SecureKeys(), {}};
+    } catch (const ConfigError& damage) {
+        return {{}, damage.what()};
+    }
+}
+
 std::vector<std::string> KeptKeys(const std::filesystem::path& dataFolder) {
     const std::filesystem::path path = dataFolder / DeploymentConfig::kKeyFileName;
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-        const ReadResult read = ReadFile(path);
-        if (read.error != 0) {
-            throw ConfigError("cannot read the key file " + path.string() + ": " + std::strerror(read.error));
+    const bool progress = HoldsProgress(dataFolder);
+    if (Exists(path)) {
+        KeptRead kept = ReadKeptKeys(path);
+        if (kept.problem.empty()) {
+            return std::move(kept.keys);
         }
-        try {
-            const DeploymentConfig kept =
-                DeploymentConfig::FromText(read.text, "the key file " + path.string());
-            if (!kept.SecureKeys().empty()) {
-                return kept.SecureKeys();
-            }
-            Log::Warning("the key file {} holds no secure keys", path.string());
-        } catch (const ConfigError& damage) {
-            Log::Warning("{}", damage.what());
+        if (progress) {
+            // New keys would make the game wipe the progress, and nothing could undo that.
+            throw ConfigError("cannot use the key file " + path.string() + " (" + kept.problem +
+                              "), and the saved progress in " + dataFolder.string() +
+                              " needs its keys: put the key file back" + StartOverAdvice(dataFolder));
         }
+        Log::Warning("the key file {} cannot be used: {}", path.string(), kept.problem);
         MoveAside(path);
+    } else if (progress) {
+        throw ConfigError("the key file " + path.string() + " is missing, and the saved progress in " +
+                          dataFolder.string() + " needs its keys: put the key file back" +
+                          StartOverAdvice(dataFolder));
     }
     std::vector<std::string> keys = MakeKeys();
     WriteKeyFile(path, keys);
     Log::Info("made new secure keys in {}", path.string());
     return keys;
+}
+
+// A digest of the keys, to tell later starts whether they have the keys that protected the progress.
+// It cannot give the keys back, and it is kept beside them.
+std::string Fingerprint(const std::vector<std::string>& keys) {
+    std::string text = "gorvane secure keys\n";
+    for (const std::string& key : keys) {
+        text += std::to_string(key.size()) + ":" + key + "\n";
+    }
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+    OPENSSL_cleanse(text.data(), text.size());
+    return HexText(digest, SHA256_DIGEST_LENGTH);
+}
+
+void CheckFingerprint(const std::vector<std::string>& keys, const std::string& origin,
+                      const std::filesystem::path& dataFolder) {
+    const std::filesystem::path path = dataFolder / DeploymentConfig::kFingerprintFileName;
+    const std::string fingerprint = Fingerprint(keys);
+    const bool progress = HoldsProgress(dataFolder);
+    std::optional<std::string> kept;
+    bool readable = false;
+    if (Exists(path)) {
+        const ReadResult read = ReadFile(path);
+        kept = read.text.substr(0, read.text.find_last_not_of('\n') + 1);
+        readable = read.error == 0 && kept->size() == fingerprint.size() &&
+                   kept->find_first_not_of("0123456789abcdef") == std::string::npos;
+        if (progress && !readable) {
+            throw ConfigError("cannot read the key fingerprint " + path.string() + " (" +
+                              (read.error != 0 ? std::strerror(read.error) : "damaged") +
+                              "), which tells whether these keys protected the saved progress in " +
+                              dataFolder.string() + ": delete it to trust the keys of " + origin);
+        }
+        if (progress && *kept != fingerprint) {
+            throw ConfigError("the secure keys of " + origin +
+                              " are not the ones that protected the saved progress in " +
+                              dataFolder.string() + ": start with those keys" + StartOverAdvice(dataFolder));
+        }
+    }
+    // A first start, or a data folder from before fingerprints, whose progress was made with these keys.
+    if (!readable || *kept != fingerprint) {
+        WritePrivateFile(path, fingerprint + "\n", "key fingerprint");
+    }
 }
 
 }  // namespace
@@ -212,15 +305,20 @@ DeploymentConfig DeploymentConfig::Load(std::optional<std::filesystem::path> fil
     DeploymentConfig config;
     if (file) {
         const std::string origin = "the config file " + file->string();
-        const ReadResult read = ReadFile(*file);
-        if (read.error != 0) {
-            throw ConfigError("cannot read " + origin + ": " + std::strerror(read.error));
+        std::string text;
+        try {
+            text = TextFile::Read(*file, kMaxConfigBytes);
+        } catch (const TextFile::Error& e) {
+            throw ConfigError("cannot read " + origin + ": " + e.what());
         }
-        config = FromText(read.text, origin);
+        config = FromText(text, origin);
     }
+    std::string keysOrigin = file ? "the config file " + file->string() : std::string();
     if (config.secureKeys_.empty()) {
         config.secureKeys_ = KeptKeys(dataFolder);
+        keysOrigin = "the key file " + (dataFolder / kKeyFileName).string();
     }
+    CheckFingerprint(config.secureKeys_, keysOrigin, dataFolder);
     return config;
 }
 

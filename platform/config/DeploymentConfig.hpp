@@ -23,14 +23,18 @@ class DeploymentConfig {
     static constexpr int kMinimumSecureKeys = 5;
     /// The file in the data folder that keeps the keys made at first start.
     static constexpr std::string_view kKeyFileName = "secure-keys.json";
+    /// The file in the data folder that keeps a digest of the keys that protect its saved progress.
+    static constexpr std::string_view kFingerprintFileName = "secure-keys.fingerprint";
     /// The environment variable naming the deployment file when --config is not given.
     static constexpr const char* kEnvironmentVariable = "GORVANE_CONFIG";
 
     /// Loads the deployment file `file` (from --config; when absent, the file named by GORVANE_CONFIG;
     /// when that is unset or empty, no file). Without secure keys in the file, the keys come from
-    /// secure-keys.json in `dataFolder`, made there (mode 0600) with five random keys when missing.
+    /// secure-keys.json in `dataFolder`; five random keys are made there (mode 0600) only while the
+    /// folder holds no saved progress (no preference store). The keys' fingerprint is kept in the folder.
     /// Throws ConfigError naming the file when it cannot be read, is not JSON, has a member of the wrong
-    /// kind or fewer than five keys.
+    /// kind or fewer than five keys; and, moving or wiping nothing, when the folder holds saved progress
+    /// and its key file is missing or unusable, or the keys are not the ones that protected it.
     static DeploymentConfig Load(std::optional<std::filesystem::path> file,
                                  const std::filesystem::path& dataFolder);
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "platform/text/TextFile.hpp"
+
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace platform {
@@ -13,6 +13,17 @@ namespace platform {
 namespace {
 
 using Kind = InputScript::Gesture::Kind;
+
+// Far above any script a person or a generator writes; it keeps a device or a runaway file out.
+constexpr std::size_t kMaxScriptBytes = std::size_t{32} << 20;
+
+// A start written where the last gesture ends may fall just short of the summed end (0.01 + 17.571).
+constexpr double kSumSlack = 1e-6;
+
+// A word of the script as messages quote it: short, with control bytes escaped.
+std::string Quote(std::string_view word) {
+    return "\"" + TextFile::Excerpt(word) + "\"";
+}
 
 struct Command {
     std::string_view name;
@@ -58,7 +69,7 @@ class LineParser {
         const char* end = word.data() + word.size();
         const auto [ptr, ec] = std::from_chars(word.data(), end, value);
         if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
-            Fail(fmt::format("{} \"{}\" is not a number", what, word));
+            Fail(fmt::format("{} {} is not a number", what, Quote(word)));
         }
         return value;
     }
@@ -99,17 +110,18 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
         }
         const LineParser parser(source, lineNumber);
         if (words.size() < 2) {
-            parser.Fail(fmt::format("expected a time and a command, got \"{}\"", words[0]));
+            parser.Fail(fmt::format("expected a time and a command, got {}", Quote(words[0])));
         }
 
         Gesture g;
         g.line = lineNumber;
         g.time = parser.Number(words[0], "time");
         if (g.time < 0.0) {
-            parser.Fail(fmt::format("time {} is negative", words[0]));
+            parser.Fail(fmt::format("time {} is negative", TextFile::Excerpt(words[0])));
         }
         if (g.time < lastTime) {
-            parser.Fail(fmt::format("time {} is earlier than the line before ({})", words[0], lastTime));
+            parser.Fail(fmt::format("time {} is earlier than the line before ({})",
+                                    TextFile::Excerpt(words[0]), lastTime));
         }
 
         const Command* command = nullptr;
@@ -119,8 +131,8 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
             }
         }
         if (command == nullptr) {
-            parser.Fail(fmt::format("unknown command \"{}\" (tap, tapw, hold, holdw, swipe, swipew, back)",
-                                    words[1]));
+            parser.Fail(fmt::format("unknown command {} (tap, tapw, hold, holdw, swipe, swipew, back)",
+                                    Quote(words[1])));
         }
         const std::size_t given = words.size() - 2;
         if (given != command->numbers) {
@@ -154,9 +166,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
             parser.Fail(fmt::format("duration {} is negative", g.duration));
         }
         if (g.kind != Kind::Back) {
-            if (fingerLine != 0 && g.time < fingerFreeAt) {
-                parser.Fail(fmt::format("starts at {} while the gesture of line {} lasts until {}", words[0],
-                                        fingerLine, fingerFreeAt));
+            if (fingerLine != 0 && g.time + kSumSlack < fingerFreeAt) {
+                parser.Fail(fmt::format("starts at {} while the gesture of line {} lasts until {}",
+                                        TextFile::Excerpt(words[0]), fingerLine, fingerFreeAt));
             }
             fingerFreeAt = g.EndTime();
             fingerLine = lineNumber;
@@ -168,13 +180,14 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
 }
 
 InputScript InputScript::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw InputScript::Error(fmt::format("input script {}: cannot be read", path.string()), 0);
+    std::string text;
+    try {
+        text = TextFile::Read(path, kMaxScriptBytes);
+    } catch (const TextFile::Error& e) {
+        throw InputScript::Error(fmt::format("input script {}: cannot be read: {}", path.string(), e.what()),
+                                 0);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    return Parse(text, path.string());
 }
 
 }  // namespace platform

@@ -45,16 +45,21 @@ void InputScriptPlayer::Pump(float realDt) {
     const double before = clock_;
     clock_ += std::max(0.0f, realDt);
 
-    while (!keyQueue_.empty() && keyQueue_.front().time <= clock_ + kDueSlack) {
-        Input::InjectKeyDown(KeyCode::Escape);
+    if (keyDown_) {
         Input::InjectKeyUp(KeyCode::Escape);
+        keyDown_ = false;
+    } else if (!keyQueue_.empty() && keyQueue_.front().time <= clock_ + kDueSlack) {
+        Input::InjectKeyDown(KeyCode::Escape);
+        keyDown_ = true;
         keyQueue_.pop_front();
     }
 
+    pointerChanged_ = false;
     if (active_) {
-        Advance(false);
+        Advance();
     }
-    while (!active_ && !pointerQueue_.empty() && pointerQueue_.front().time <= clock_ + kDueSlack) {
+    while (!active_ && !pointerChanged_ && !pointerQueue_.empty() &&
+           pointerQueue_.front().time <= clock_ + kDueSlack) {
         const InputScript::Gesture g = pointerQueue_.front();
         pointerQueue_.pop_front();
         const std::optional<Vector2> screen = ToScreen(g, g.from);
@@ -65,30 +70,29 @@ void InputScriptPlayer::Pump(float realDt) {
         // A gesture that had to wait starts now rather than at its written time.
         active_ = Active{g, std::max(g.time, before), *screen};
         Input::InjectMouseDown(0, *screen);
-        Advance(true);
+        pointerChanged_ = true;
     }
 }
 
-void InputScriptPlayer::Advance(bool justStarted) {
+void InputScriptPlayer::Advance() {
     Active& a = *active_;
     const InputScript::Gesture& g = a.gesture;
     const bool done = clock_ + kDueSlack >= a.start + g.duration;
 
     if (g.kind == Kind::Swipe) {
-        if (done || !justStarted) {
-            const float progress =
-                done ? 1.0f : static_cast<float>((clock_ - a.start) / std::max(g.duration, kDueSlack));
-            const Vector2 point = Vector2::LerpUnclamped(g.from, g.to, progress);
-            if (const std::optional<Vector2> screen = ToScreen(g, point)) {
-                a.lastScreen = *screen;
-            }
-            Input::InjectMouseMove(a.lastScreen);
+        const float progress =
+            done ? 1.0f : static_cast<float>((clock_ - a.start) / std::max(g.duration, kDueSlack));
+        const Vector2 point = Vector2::LerpUnclamped(g.from, g.to, progress);
+        if (const std::optional<Vector2> screen = ToScreen(g, point)) {
+            a.lastScreen = *screen;
         }
+        Input::InjectMouseMove(a.lastScreen);
     }
     if (done) {
         // Taps and holds are lifted where they went down: a finger on the glass stays put even when
         // the camera moves under it.
         Input::InjectMouseUp(0, a.lastScreen);
+        pointerChanged_ = true;
         active_.reset();
     }
 }

@@ -433,6 +433,10 @@ int Collider2D::RemoveTouch(Collider2D* other) {
     return -1;
 }
 
+bool Collider2D::BeingRemoved() const {
+    return !live_ || (attached_ != nullptr && !attached_->live_);
+}
+
 // Properties.
 
 void Collider2D::SetIsTrigger(bool trigger) {

@@ -67,6 +67,7 @@ class Collider2D : public Component {
     void ShapeChanged();
 
   private:
+    friend class ContactDispatcher;
     friend class PhysicsWorld;
     friend class Rigidbody2D;
     friend class AreaEffector2D;
@@ -93,6 +94,8 @@ class Collider2D : public Component {
     void RefilterIfLayerChanged();
     int AddTouch(Collider2D* other);
     int RemoveTouch(Collider2D* other);
+    // Disabled, or its body is: on its way out of the world.
+    bool BeingRemoved() const;
 
     PhysicsWorld* world_ = nullptr;
     int registryIndex_ = -1;

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/physics/AreaEffector2D.hpp"
 #include "platform/physics/Collider2D.hpp"
-#include "platform/physics/Collision2D.hpp"
 #include "platform/physics/Joint2D.hpp"
 #include "platform/physics/PhysicsMath.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -25,6 +25,10 @@ constexpr int kPositionIterations = 3;
 
 Collider2D* ColliderOf(const b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+Rigidbody2D* RigidbodyOf(const b2Body* body) {
+    return reinterpret_cast<Rigidbody2D*>(const_cast<b2Body*>(body)->GetUserData().pointer);
 }
 
 Vector2 ToVector(const b2Vec2& v) {
@@ -65,18 +69,6 @@ void Query(const b2World& world, const b2AABB& box, F f) {
     world.QueryAABB(&callback, box);
 }
 
-// One level deeper for the scope's life, also when the change throws.
-class DepthScope {
-  public:
-    explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
-    ~DepthScope() { --depth_; }
-    DepthScope(const DepthScope&) = delete;
-    DepthScope& operator=(const DepthScope&) = delete;
-
-  private:
-    int& depth_;
-};
-
 }  // namespace
 
 class PhysicsWorld::Callbacks final : public b2ContactListener,
@@ -86,10 +78,10 @@ class PhysicsWorld::Callbacks final : public b2ContactListener,
     explicit Callbacks(PhysicsWorld& world) : world_(world) {}
 
     void BeginContact(b2Contact* contact) override {
-        world_.BeginTouch(contact->GetFixtureA(), contact->GetFixtureB(), contact);
+        world_.contacts_.BeginTouch(contact->GetFixtureA(), contact->GetFixtureB(), contact);
     }
     void EndContact(b2Contact* contact) override {
-        world_.EndTouch(contact->GetFixtureA(), contact->GetFixtureB());
+        world_.contacts_.EndTouch(contact->GetFixtureA(), contact->GetFixtureB());
     }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         const Collider2D* ca = ColliderOf(a);
@@ -109,6 +101,7 @@ class PhysicsWorld::Callbacks final : public b2ContactListener,
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
+      contacts_(scene),
       callbacks_(std::make_unique<Callbacks>(*this)),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     world_->SetContactListener(callbacks_.get());
@@ -218,139 +211,38 @@ int PhysicsWorld::jointCount() const {
 
 // Contacts and events.
 
-void PhysicsWorld::RunWithExits(const std::function<void()>& change) {
-    {
-        const DepthScope scope(immediateDepth_);
-        change();
-    }
-    FlushImmediate();
-}
-
-void PhysicsWorld::RunSilently(const std::function<void()>& change) {
-    const DepthScope scope(silentDepth_);
-    change();
-}
-
-void PhysicsWorld::BeginTouch(b2Fixture* fixtureA, b2Fixture* fixtureB, b2Contact* contact) {
-    Collider2D* a = ColliderOf(fixtureA);
-    Collider2D* b = ColliderOf(fixtureB);
-    if (a == nullptr || b == nullptr) {
-        return;
-    }
-    const int touches = a->AddTouch(b);
-    b->AddTouch(a);
-    if (touches != 1) {
-        return;  // another shape of the same two colliders already touches
-    }
-    ContactEvent event;
-    event.begin = true;
-    event.trigger = fixtureA->IsSensor() || fixtureB->IsSensor();
-    event.a = a;
-    event.b = b;
-    event.colliderA = a;
-    event.colliderB = b;
-    event.velocityA = ToVector(fixtureA->GetBody()->GetLinearVelocity());
-    event.velocityB = ToVector(fixtureB->GetBody()->GetLinearVelocity());
-    if (contact != nullptr && !event.trigger) {
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        event.pointCount = std::min(contact->GetManifold()->pointCount, 2);
-        event.normal = ToVector(manifold.normal);
-        for (int i = 0; i < event.pointCount; ++i) {
-            event.points[static_cast<std::size_t>(i)] = ToVector(manifold.points[i]);
-            event.separations[static_cast<std::size_t>(i)] = manifold.separations[i];
-        }
-    }
-    pending_.push_back(event);
-}
-
-void PhysicsWorld::EndTouch(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    Collider2D* a = ColliderOf(fixtureA);
-    Collider2D* b = ColliderOf(fixtureB);
-    if (a == nullptr || b == nullptr) {
-        return;
-    }
-    const int touches = a->RemoveTouch(b);
-    b->RemoveTouch(a);
-    if (touches != 0) {
-        return;
-    }
-    if (CancelWaitingEnter(a, b) || silentDepth_ > 0) {
-        return;
-    }
-    ContactEvent event;
-    event.begin = false;
-    event.trigger = fixtureA->IsSensor() || fixtureB->IsSensor();
-    event.a = a;
-    event.b = b;
-    event.colliderA = a;
-    event.colliderB = b;
-    event.velocityA = ToVector(fixtureA->GetBody()->GetLinearVelocity());
-    event.velocityB = ToVector(fixtureB->GetBody()->GetLinearVelocity());
-    if (inStep_ || immediateDepth_ == 0) {
-        pending_.push_back(event);
-    } else if (dispatchingNow_) {
-        // Caused by a receiver: deliver it right after the event being handed out, not in the middle of it.
-        dispatching_.insert(dispatching_.begin() + static_cast<std::ptrdiff_t>(insertAt_), event);
-        ++insertAt_;
-    } else {
-        immediate_.push_back(event);
-    }
-}
-
-bool PhysicsWorld::CancelWaitingEnter(Collider2D* a, Collider2D* b) {
-    const auto waiting = [&](ContactEvent& event) {
-        return event.begin && !event.cancelled &&
-               ((event.a == a && event.b == b) || (event.a == b && event.b == a)) &&
-               event.colliderA.Get() == event.a && event.colliderB.Get() == event.b;
-    };
-    for (ContactEvent& event : pending_) {
-        if (waiting(event)) {
-            event.cancelled = true;
-            return true;
-        }
-    }
-    for (std::size_t i = dispatchIndex_ + 1; i < dispatching_.size(); ++i) {
-        if (waiting(dispatching_[i])) {
-            dispatching_[i].cancelled = true;
-            return true;
-        }
-    }
-    return false;
-}
-
 void PhysicsWorld::ForgetSensorPairs(b2Fixture* fixture) {
-    std::vector<std::pair<b2Fixture*, b2Fixture*>> ended;
-    std::erase_if(sensorPairs_, [&](const auto& pair) {
-        if (pair.first == fixture || pair.second == fixture) {
+    std::vector<SensorPair> ended;
+    std::erase_if(sensorPairs_, [&](const SensorPair& pair) {
+        if (pair.a == fixture || pair.b == fixture) {
             ended.push_back(pair);
             return true;
         }
         return false;
     });
-    for (const auto& pair : ended) {
-        EndTouch(pair.first, pair.second);
+    for (const SensorPair& pair : ended) {
+        contacts_.EndTouch(pair.a, pair.b);
     }
 }
 
 void PhysicsWorld::ForgetSensorPairs(b2Body* body) {
-    std::vector<std::pair<b2Fixture*, b2Fixture*>> ended;
-    std::erase_if(sensorPairs_, [&](const auto& pair) {
-        if (pair.first->GetBody() == body || pair.second->GetBody() == body) {
+    std::vector<SensorPair> ended;
+    std::erase_if(sensorPairs_, [&](const SensorPair& pair) {
+        if (pair.a->GetBody() == body || pair.b->GetBody() == body) {
             ended.push_back(pair);
             return true;
         }
         return false;
     });
-    for (const auto& pair : ended) {
-        EndTouch(pair.first, pair.second);
+    for (const SensorPair& pair : ended) {
+        contacts_.EndTouch(pair.a, pair.b);
     }
 }
 
 // Box2D makes no contacts unless one body is dynamic, but a trigger on a kinematic body must still notice
 // static and kinematic colliders (and a kinematic body a static trigger): those overlaps are found here.
 void PhysicsWorld::UpdateKinematicSensorPairs() {
-    std::vector<std::pair<b2Fixture*, b2Fixture*>> found;
+    std::vector<SensorPair> found;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (body == nullptr || !body->IsEnabled() || body->GetType() != b2_kinematicBody) {
@@ -367,7 +259,8 @@ void PhysicsWorld::UpdateKinematicSensorPairs() {
                 if (!fixture->IsSensor() && !other->IsSensor()) {
                     return true;
                 }
-                if (otherBody->GetType() == b2_kinematicBody && std::less<b2Body*>{}(otherBody, body)) {
+                if (otherBody->GetType() == b2_kinematicBody &&
+                    RigidbodyOf(otherBody)->GetInstanceID() < rb->GetInstanceID()) {
                     return true;  // that pair is found from the other body
                 }
                 const Collider2D* a = ColliderOf(fixture);
@@ -377,138 +270,46 @@ void PhysicsWorld::UpdateKinematicSensorPairs() {
                 }
                 if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
                                   otherBody->GetTransform())) {
-                    found.emplace_back(fixture, other);
+                    found.push_back({KeyOf(fixture), KeyOf(other), fixture, other});
                 }
                 return true;
             });
         }
     }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    std::vector<std::pair<b2Fixture*, b2Fixture*>> ended;
-    std::vector<std::pair<b2Fixture*, b2Fixture*>> begun;
+    // Ordered by ids, not addresses, so a seeded run sends its events in the same order on any machine.
+    const auto before = [](const SensorPair& x, const SensorPair& y) {
+        return std::tie(x.keyA, x.keyB) < std::tie(y.keyA, y.keyB);
+    };
+    const auto same = [](const SensorPair& x, const SensorPair& y) {
+        return x.keyA == y.keyA && x.keyB == y.keyB;
+    };
+    std::sort(found.begin(), found.end(), before);
+    found.erase(std::unique(found.begin(), found.end(), same), found.end());
+    std::vector<SensorPair> ended;
+    std::vector<SensorPair> begun;
     std::set_difference(sensorPairs_.begin(), sensorPairs_.end(), found.begin(), found.end(),
-                        std::back_inserter(ended));
+                        std::back_inserter(ended), before);
     std::set_difference(found.begin(), found.end(), sensorPairs_.begin(), sensorPairs_.end(),
-                        std::back_inserter(begun));
+                        std::back_inserter(begun), before);
     sensorPairs_ = std::move(found);
-    for (const auto& pair : ended) {
-        EndTouch(pair.first, pair.second);
+    for (const SensorPair& pair : ended) {
+        contacts_.EndTouch(pair.a, pair.b);
     }
-    for (const auto& pair : begun) {
-        BeginTouch(pair.first, pair.second, nullptr);
+    for (const SensorPair& pair : begun) {
+        contacts_.BeginTouch(pair.a, pair.b, nullptr);
     }
 }
 
-void PhysicsWorld::FlushImmediate() {
-    if (immediateDepth_ > 0 || inStep_) {
-        return;
-    }
-    while (!immediate_.empty()) {
-        std::vector<ContactEvent> events = std::move(immediate_);
-        immediate_.clear();
-        for (const ContactEvent& event : events) {
-            Dispatch(event);
-        }
-    }
+PhysicsWorld::FixtureKey PhysicsWorld::KeyOf(const b2Fixture* fixture) {
+    const Collider2D* collider = ColliderOf(fixture);
+    const auto& shapes = collider->fixtures_;
+    const auto at = std::find(shapes.begin(), shapes.end(), fixture);
+    return {collider->GetInstanceID(), static_cast<int>(at - shapes.begin())};
 }
 
 void PhysicsWorld::DispatchContacts(Scene& scene) {
     (void)scene;
-    dispatching_ = std::move(pending_);
-    pending_.clear();
-    dispatchingNow_ = true;
-    struct Leave {
-        PhysicsWorld& world;
-        ~Leave() {
-            world.dispatching_.clear();
-            world.dispatchIndex_ = 0;
-            world.dispatchingNow_ = false;
-        }
-    } leave{*this};
-    for (dispatchIndex_ = 0; dispatchIndex_ < dispatching_.size(); ++dispatchIndex_) {
-        insertAt_ = dispatchIndex_ + 1;
-        const ContactEvent event = dispatching_[dispatchIndex_];  // a copy: receivers may add events
-        Dispatch(event);
-    }
-}
-
-void PhysicsWorld::Dispatch(const ContactEvent& event) {
-    if (event.cancelled || !scene_.isLoaded()) {
-        return;
-    }
-    SendSide(event, true);
-    SendSide(event, false);
-}
-
-void PhysicsWorld::SendSide(const ContactEvent& event, bool sideA) {
-    const Ref<Collider2D>& selfRef = sideA ? event.colliderA : event.colliderB;
-    const Ref<Collider2D>& otherRef = sideA ? event.colliderB : event.colliderA;
-    Collider2D* self = selfRef.Get();
-    if (self == nullptr || otherRef.Get() == nullptr) {
-        return;
-    }
-    if (!event.begin && (!self->live_ || (self->attached_ != nullptr && !self->attached_->live_))) {
-        return;  // this side is the one being removed
-    }
-    std::vector<Ref<Component>> receivers;
-    const auto gather = [&](GameObject* object) {
-        if (object == nullptr || !object->activeInHierarchy() ||
-            (!event.begin && object->IsDestroyPending())) {
-            return;
-        }
-        const std::vector<Component*> components = object->GetAllComponents();
-        for (std::size_t i = 1; i < components.size(); ++i) {  // [0] is the Transform
-            receivers.emplace_back(components[i]);
-        }
-    };
-    GameObject* colliderObject = self->gameObject();
-    Rigidbody2D* selfBody = self->attachedRigidbody();
-    gather(colliderObject);
-    if (selfBody != nullptr && selfBody->gameObject() != colliderObject) {
-        gather(selfBody->gameObject());
-    }
-    for (const Ref<Component>& ref : receivers) {
-        // An earlier receiver may have torn either side down.
-        self = selfRef.Get();
-        Collider2D* other = otherRef.Get();
-        if (self == nullptr || other == nullptr) {
-            return;
-        }
-        Component* component = ref.Get();
-        if (component == nullptr || !component->gameObject()->activeInHierarchy()) {
-            continue;
-        }
-        if (event.trigger) {
-            if (event.begin) {
-                component->OnTriggerEnter2D(other);
-            } else {
-                component->OnTriggerExit2D(other);
-            }
-            continue;
-        }
-        Collision2D collision;
-        collision.collider = other;
-        collision.otherCollider = self;
-        collision.rigidbody = other->attachedRigidbody();
-        collision.otherRigidbody = self->attachedRigidbody();
-        collision.gameObject =
-            collision.rigidbody != nullptr ? collision.rigidbody->gameObject() : other->gameObject();
-        collision.transform = collision.gameObject->transform();
-        const Vector2 selfVelocity = sideA ? event.velocityA : event.velocityB;
-        const Vector2 otherVelocity = sideA ? event.velocityB : event.velocityA;
-        collision.relativeVelocity = otherVelocity - selfVelocity;
-        const Vector2 normal = sideA ? -event.normal : event.normal;  // from the other toward this side
-        for (int i = 0; i < event.pointCount; ++i) {
-            collision.contacts.push_back({event.points[static_cast<std::size_t>(i)], normal,
-                                          event.separations[static_cast<std::size_t>(i)]});
-        }
-        if (event.begin) {
-            component->OnCollisionEnter2D(collision);
-        } else {
-            component->OnCollisionExit2D(collision);
-        }
-    }
+    contacts_.DispatchPending();
 }
 
 void PhysicsWorld::JointLost(b2Joint* joint) {
@@ -526,11 +327,7 @@ void PhysicsWorld::FixedStep(Scene& scene, float dt) {
     if (dt <= 0.0f) {
         return;
     }
-    inStep_ = true;
-    struct Leave {
-        bool& flag;
-        ~Leave() { flag = false; }
-    } leave{inStep_};
+    const ContactDispatcher::StepScope stepping(contacts_);
     SyncBodiesFromTransforms();
     PrepareColliders();
     BuildJoints();

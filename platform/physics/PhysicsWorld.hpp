@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,10 +12,10 @@
 #include "platform/engine/Ref.hpp"
 #include "platform/engine/SceneSystem.hpp"
 #include "platform/engine/Vector2.hpp"
+#include "platform/physics/ContactDispatcher.hpp"
 #include "platform/physics/RaycastHit2D.hpp"
 
 class b2Body;
-class b2Contact;
 class b2Fixture;
 class b2Joint;
 class b2World;
@@ -40,7 +41,9 @@ class Scene;
 /// components of inactive objects get nothing. An event whose collider has been destroyed by then is
 /// dropped, and an enter still waiting when its pair parted is dropped with that exit. Stay hooks are not
 /// sent. Box2D pairs no bodies unless one is dynamic; overlaps of a trigger with a kinematic body on either
-/// side are found here after each step, so they report too (kinematic against static solids do not).
+/// side are found here after each step, so they report too (kinematic against static solids do not); they
+/// are sent in the order of the colliders' instance ids and shape indices, never of addresses, so a seeded
+/// run repeats on any machine.
 ///
 /// Components stay with the world of the scene they were enabled in: moved into another scene (for
 /// instance by DontDestroyOnLoad) they stop simulating when that first scene ends.
@@ -98,20 +101,17 @@ class PhysicsWorld final : public SceneSystem {
 
     class Callbacks;
 
-    struct ContactEvent {
-        bool begin = true;
-        bool trigger = false;
-        bool cancelled = false;
-        Collider2D* a = nullptr;  // identity only; liveness through the Refs
-        Collider2D* b = nullptr;
-        Ref<Collider2D> colliderA;
-        Ref<Collider2D> colliderB;
-        Vector2 velocityA;
-        Vector2 velocityB;
-        Vector2 normal;  // from a toward b
-        int pointCount = 0;
-        std::array<Vector2, 2> points{};
-        std::array<float, 2> separations{};
+    // A fixture by its collider's instance id and its place among that collider's shapes.
+    struct FixtureKey {
+        int collider = 0;
+        int shape = 0;
+        auto operator<=>(const FixtureKey&) const = default;
+    };
+    struct SensorPair {
+        FixtureKey keyA;
+        FixtureKey keyB;
+        b2Fixture* a = nullptr;
+        b2Fixture* b = nullptr;
     };
 
     template <class T>
@@ -137,18 +137,13 @@ class PhysicsWorld final : public SceneSystem {
     void RefilterAll();
 
     // Box2D calls that may end contacts outside a step go through here, so the exits are sent right after.
-    void RunWithExits(const std::function<void()>& change);
+    void RunWithExits(const std::function<void()>& change) { contacts_.RunWithExits(change); }
     // As above for cleanup in destructors: touch lists stay right, no event is sent.
-    void RunSilently(const std::function<void()>& change);
-    void BeginTouch(b2Fixture* fixtureA, b2Fixture* fixtureB, b2Contact* contact);
-    void EndTouch(b2Fixture* fixtureA, b2Fixture* fixtureB);
-    bool CancelWaitingEnter(Collider2D* a, Collider2D* b);
+    void RunSilently(const std::function<void()>& change) { contacts_.RunSilently(change); }
     void ForgetSensorPairs(b2Fixture* fixture);
     void ForgetSensorPairs(b2Body* body);
     void UpdateKinematicSensorPairs();
-    void FlushImmediate();
-    void Dispatch(const ContactEvent& event);
-    void SendSide(const ContactEvent& event, bool sideA);
+    static FixtureKey KeyOf(const b2Fixture* fixture);
     void JointLost(b2Joint* joint);
 
     void SyncBodiesFromTransforms();
@@ -163,6 +158,7 @@ class PhysicsWorld final : public SceneSystem {
     void ReleaseRigidbody(Rigidbody2D& body, bool silent);
 
     Scene& scene_;
+    ContactDispatcher contacts_;  // before the Box2D world, which reports into it
     std::unique_ptr<Callbacks> callbacks_;
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;  // where joints without a connected body are anchored
@@ -176,16 +172,7 @@ class PhysicsWorld final : public SceneSystem {
     std::vector<Joint2D*> joints_;
     std::vector<AreaEffector2D*> effectors_;
 
-    bool inStep_ = false;
-    int immediateDepth_ = 0;
-    int silentDepth_ = 0;
-    std::vector<ContactEvent> pending_;
-    std::vector<ContactEvent> dispatching_;
-    std::size_t dispatchIndex_ = 0;
-    std::size_t insertAt_ = 0;
-    bool dispatchingNow_ = false;
-    std::vector<ContactEvent> immediate_;
-    std::vector<std::pair<b2Fixture*, b2Fixture*>> sensorPairs_;  // kinematic overlaps Box2D does not report
+    std::vector<SensorPair> sensorPairs_;  // kinematic overlaps Box2D does not report, in key order
 };
 
 }  // namespace platform

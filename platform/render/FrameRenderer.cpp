@@ -61,13 +61,10 @@ void Sort(std::vector<Item>& items) {
 // Points the device back at the screen however the camera's drawing ends (a renderer may throw).
 class BackToScreen {
   public:
-    explicit BackToScreen(SDL_Renderer* device) : device_(device) {}
-    ~BackToScreen() { SDL_SetRenderTarget(device_, Graphics::ScreenTarget()); }
+    BackToScreen() = default;
+    ~BackToScreen() { Graphics::SetRenderTarget(Graphics::ScreenTarget()); }
     BackToScreen(const BackToScreen&) = delete;
     BackToScreen& operator=(const BackToScreen&) = delete;
-
-  private:
-    SDL_Renderer* device_;
 };
 
 bool IsZero(const Vector3& v) {
@@ -100,8 +97,10 @@ void FrameRenderer::RenderCamera(Camera& camera, FrameStats& stats) {
             return;
         }
     }
-    SDL_SetRenderTarget(device, target);
-    const BackToScreen restore(device);
+    const BackToScreen restore;
+    if (!Graphics::SetRenderTarget(target)) {
+        return;  // what it draws would land in another camera's picture
+    }
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         const Color32 c = Color32::FromColor(camera.backgroundColor);
         SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
@@ -157,7 +156,9 @@ void FrameRenderer::RenderOverlay(FrameStats& stats) {
     if (items.empty()) {
         return;
     }
-    SDL_SetRenderTarget(device, Graphics::ScreenTarget());
+    if (!Graphics::SetRenderTarget(Graphics::ScreenTarget())) {
+        return;
+    }
     RenderContext context(RenderContext::OverlayView(Screen::width(), Screen::height()), nullptr, stats);
     DrawItems(items, context, stats);
 }
@@ -168,7 +169,9 @@ void FrameRenderer::RenderAll(FrameStats& stats) {
     if (device == nullptr) {
         return;
     }
-    SDL_SetRenderTarget(device, Graphics::ScreenTarget());
+    if (!Graphics::SetRenderTarget(Graphics::ScreenTarget())) {
+        return;
+    }
     SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
     SDL_RenderClear(device);

@@ -27,6 +27,7 @@ struct State {
     std::string pendingCapture;
     FrameStats stats;
     int lastFrameStep = -1;
+    std::uint64_t targetRefusalLogged = 0;  // the device a refused switch was logged for
 };
 
 // Never destroyed: textures and components may be released by other statics at exit, after this would be.
@@ -38,7 +39,7 @@ State& S() {
 void ReleaseDevice() {
     State& s = S();
     if (s.renderer != nullptr) {
-        SDL_SetRenderTarget(s.renderer, nullptr);  // never take down the texture being drawn into
+        Graphics::SetRenderTarget(nullptr);  // never take down the texture being drawn into
     }
     s.screen.reset();
     ++s.generation;  // so no texture tries to free its copy on the dying device
@@ -78,19 +79,26 @@ bool MakeSoftwareDevice(int width, int height) {
     return true;
 }
 
+// A frame of the window's own size is drawn straight into the window: an offscreen frame costs a target
+// switch and a full-screen copy every frame, so it is made only when the frame must be scaled.
 void MakeScreenTarget() {
     State& s = S();
     if (s.renderer != nullptr) {
-        SDL_SetRenderTarget(s.renderer, nullptr);
+        Graphics::SetRenderTarget(nullptr);
     }
     s.screen.reset();
     if (s.window == nullptr) {
         return;
     }
-    s.screen = std::make_unique<RenderTexture>(s.width, s.height);
-    s.screen->name = "Screen";
     // Scales the frame into the window, letterboxed, and maps mouse events back to frame pixels.
     SDL_RenderSetLogicalSize(s.renderer, s.width, s.height);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight) != 0 || outputWidth != s.width ||
+        outputHeight != s.height) {
+        s.screen = std::make_unique<RenderTexture>(s.width, s.height);
+        s.screen->name = "Screen";
+    }
 }
 
 }  // namespace
@@ -171,7 +179,27 @@ SDL_Window* Graphics::Window() {
 
 SDL_Texture* Graphics::ScreenTarget() {
     State& s = S();
+    // A refused offscreen frame is drawn straight into the window, scaled there by the device.
     return s.screen ? s.screen->NativeTexture() : nullptr;
+}
+
+bool Graphics::SetRenderTarget(SDL_Texture* target) {
+    State& s = S();
+    if (s.renderer == nullptr) {
+        return false;
+    }
+    if (SDL_GetRenderTarget(s.renderer) == target) {
+        return true;
+    }
+    if (SDL_SetRenderTarget(s.renderer, target) != 0) {
+        if (s.targetRefusalLogged != s.generation) {
+            s.targetRefusalLogged = s.generation;
+            Log::Error("Graphics: the device refused a render target: {}", SDL_GetError());
+        }
+        return false;
+    }
+    ++s.stats.targetSwitches;
+    return true;
 }
 
 std::uint64_t Graphics::DeviceGeneration() {
@@ -193,10 +221,13 @@ void Graphics::Present() {
     if (s.window == nullptr || s.renderer == nullptr) {
         return;
     }
-    SDL_SetRenderTarget(s.renderer, nullptr);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    if (SDL_Texture* frame = ScreenTarget()) {
+    if (!SetRenderTarget(nullptr)) {
+        return;
+    }
+    SDL_Texture* frame = ScreenTarget();
+    if (frame != nullptr) {
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(s.renderer, frame, nullptr, nullptr);
     }
@@ -205,15 +236,22 @@ void Graphics::Present() {
 
 std::shared_ptr<Texture2D> Graphics::ReadScreen() {
     State& s = S();
-    if (s.screen) {
+    if (s.screen && ScreenTarget() != nullptr) {
         return s.screen->ReadPixels();
     }
     SDL_Renderer* device = Device();
-    if (device == nullptr) {
+    if (device == nullptr || !SetRenderTarget(nullptr)) {
+        return nullptr;
+    }
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (s.window != nullptr && (SDL_GetRendererOutputSize(device, &outputWidth, &outputHeight) != 0 ||
+                                outputWidth != s.width || outputHeight != s.height)) {
+        // Only the scaled frame is in the window: reading it would not give the screen's pixels.
+        Log::Error("Graphics: cannot read the screen: the window holds it scaled");
         return nullptr;
     }
     auto picture = Texture2D::Create(s.width, s.height);
-    SDL_SetRenderTarget(device, nullptr);
     if (SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, picture->MutablePixels().data(),
                              s.width * 4) != 0) {
         Log::Error("Graphics: cannot read the screen: {}", SDL_GetError());
@@ -293,12 +331,14 @@ void Graphics::SetScreenSize(int width, int height) {
 
 void Graphics::WindowResized(int width, int height) {
     State& s = S();
-    if (s.window == nullptr || s.explicitSize || width < 1 || height < 1) {
+    if (s.window == nullptr || width < 1 || height < 1) {
         return;
     }
-    s.width = width;
-    s.height = height;
-    MakeScreenTarget();
+    if (!s.explicitSize) {
+        s.width = width;
+        s.height = height;
+    }
+    MakeScreenTarget();  // whether the frame must be scaled may have changed
 }
 
 }  // namespace platform

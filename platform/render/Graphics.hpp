@@ -19,6 +19,7 @@ struct FrameStats {
     int renderers = 0;  ///< renderer draws, over all cameras
     int batches = 0;    ///< geometry submissions to the device
     int triangles = 0;
+    int targetSwitches = 0;  ///< changes of the device's render target, Present's included
 };
 
 /// The drawing device and the frame. One device per process, over SDL2's 2D renderer:
@@ -44,9 +45,13 @@ class Graphics {
     static SDL_Renderer* Device();
     /// The window, or null when headless.
     static SDL_Window* Window();
-    /// The device target cameras without a texture draw into: an offscreen picture of the screen's size in a
-    /// window (scaled into the window when presented), null (the surface itself) headless.
+    /// The device target cameras without a texture draw into: null (the surface itself, or the window's own
+    /// frame when it has the screen's size); an offscreen picture of the screen's size only when a window
+    /// must scale the frame (copied into it by Present).
     static SDL_Texture* ScreenTarget();
+    /// Points the device at a target (null: the surface or the window itself). False when the device
+    /// refuses, logged once per device: the device stays where it was, so the caller draws nothing there.
+    static bool SetRenderTarget(SDL_Texture* target);
     /// Changes with every new device; device textures remember the one they were made on.
     static std::uint64_t DeviceGeneration();
 
@@ -61,7 +66,8 @@ class Graphics {
     static bool CaptureFrame(const std::string& path);
     /// The next frame's render step draws and writes the screen to path.
     static void RequestCapture(std::string path);
-    /// The screen as drawn last.
+    /// The screen as drawn last; in a window, read it before Present (a window's frame is undefined after
+    /// it is shown). Null (logged) when it cannot be read.
     static std::shared_ptr<Texture2D> ReadScreen();
 
     /// Whether the render step draws every frame: on for a window, off headless (frames on request).

@@ -116,6 +116,14 @@ constexpr float kUvTolerance = 1e-4f;
 // A clamped far edge is sampled just inside it: at exactly 1 the device reads past the last texel.
 constexpr float kClampedFarEdge = 1.0f - 1e-6f;
 
+// Geometry whose every vertex reaches the device with alpha 0: alpha and additive blending leave the
+// target as it was (multiplying does not).
+bool Invisible(std::span<const RenderVertex> vertices, BlendMode blend) {
+    return blend != BlendMode::Multiply &&
+           std::all_of(vertices.begin(), vertices.end(),
+                       [](const RenderVertex& v) { return Byte(v.color.a) == 0; });
+}
+
 // Strict: the device refuses the smallest overshoot.
 bool OutsideUnit(const RenderVertex& v) {
     return v.uv.x < 0.0f || v.uv.x > 1.0f || v.uv.y < 0.0f || v.uv.y > 1.0f;
@@ -389,6 +397,9 @@ void RenderContext::Submit(Texture* texture, std::span<const RenderVertex> targe
         return;
     }
     CheckIndices(indices, targetVertices.size());
+    if (Invisible(targetVertices, blend)) {
+        return;  // a faded-out veil would still cost a full-screen pass
+    }
     SDL_Texture* native = texture != nullptr ? texture->NativeTexture() : nullptr;
     if (texture != nullptr && native == nullptr) {
         return;  // already logged by the texture
@@ -429,13 +440,16 @@ std::vector<int>& RenderContext::EffectIndices() {
 }
 
 void RenderContext::SetClipRect(std::optional<Rect> worldRect) {
-    Flush();
     if (device_ == nullptr) {
+        Flush();
         return;
     }
     if (!worldRect) {
-        SDL_RenderSetClipRect(device_, nullptr);
-        clipped_ = false;
+        if (clipped_) {
+            Flush();
+            SDL_RenderSetClipRect(device_, nullptr);
+            clipped_ = false;
+        }
         return;
     }
     const Vector3 a = WorldToTarget({worldRect->xMin(), worldRect->yMin(), 0.0f});
@@ -445,8 +459,15 @@ void RenderContext::SetClipRect(std::optional<Rect> worldRect) {
     const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
     const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
     const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    // Nested masks often repeat their parent's rectangle: the batch goes on under the same clip.
+    if (clipped_ && rect.x == clipRect_.x && rect.y == clipRect_.y && rect.w == clipRect_.w &&
+        rect.h == clipRect_.h) {
+        return;
+    }
+    Flush();
     SDL_RenderSetClipRect(device_, &rect);
     clipped_ = true;
+    clipRect_ = {rect.x, rect.y, rect.w, rect.h};
 }
 
 void RenderContext::Flush() {
@@ -465,7 +486,11 @@ void RenderContext::Flush() {
     }
     if (SDL_RenderGeometry(device_, batchTexture_, batch.data(), static_cast<int>(batch.size()),
                            batchIndices.data(), static_cast<int>(batchIndices.size())) != 0) {
-        Log::Error("RenderContext: the device refused geometry: {}", SDL_GetError());
+        static std::uint64_t loggedFor = 0;  // once per device: a refusal repeats every frame
+        if (loggedFor != Graphics::DeviceGeneration()) {
+            loggedFor = Graphics::DeviceGeneration();
+            Log::Error("RenderContext: the device refused geometry: {}", SDL_GetError());
+        }
     }
     ++stats_.batches;
     stats_.triangles += static_cast<int>(batchIndices.size() / 3);

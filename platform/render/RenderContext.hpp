@@ -121,6 +121,9 @@ class RenderContext {
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Alpha;
     bool clipped_ = false;
+    struct ClipPixels {
+        int x = 0, y = 0, w = 0, h = 0;
+    } clipRect_;  // target pixels, while clipped_
 };
 
 }  // namespace platform

@@ -20,20 +20,24 @@ std::vector<std::shared_ptr<RenderTexture>>& Pool() {
     return pool;
 }
 
-// Points the device at a target for the length of a scope.
+// Points the device at a target for the length of a scope; ok() is false when the device refused it.
 class TargetScope {
   public:
     TargetScope(SDL_Renderer* device, SDL_Texture* target)
-        : device_(device), previous_(SDL_GetRenderTarget(device)) {
-        SDL_SetRenderTarget(device_, target);
+        : previous_(SDL_GetRenderTarget(device)), ok_(Graphics::SetRenderTarget(target)) {}
+    ~TargetScope() {
+        if (ok_) {
+            Graphics::SetRenderTarget(previous_);
+        }
     }
-    ~TargetScope() { SDL_SetRenderTarget(device_, previous_); }
     TargetScope(const TargetScope&) = delete;
     TargetScope& operator=(const TargetScope&) = delete;
 
+    bool ok() const { return ok_; }
+
   private:
-    SDL_Renderer* device_;
     SDL_Texture* previous_;
+    bool ok_;
 };
 
 }  // namespace
@@ -77,6 +81,10 @@ SDL_Texture* RenderTexture::CreateNative(SDL_Renderer* device) {
         SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width(), height());
     if (native != nullptr) {
         TargetScope scope(device, native);
+        if (!scope.ok()) {
+            SDL_DestroyTexture(native);  // a target that cannot be drawn into is no target
+            return nullptr;
+        }
         SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(device, 0, 0, 0, 0);
         SDL_RenderClear(device);
@@ -99,6 +107,9 @@ bool RenderTexture::ReadPixels(Texture2D& destination) {
     }
     SDL_Renderer* device = Graphics::Device();
     TargetScope scope(device, native);
+    if (!scope.ok()) {
+        return false;  // reading now would read another target's pixels
+    }
     if (SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, destination.MutablePixels().data(),
                              width() * 4) != 0) {
         Log::Error("RenderTexture: cannot read pixels: {}", SDL_GetError());
@@ -127,6 +138,9 @@ void RenderTexture::Clear(Color color) {
     }
     SDL_Renderer* device = Graphics::Device();
     TargetScope scope(device, native);
+    if (!scope.ok()) {
+        return;
+    }
     const Color32 c = Color32::FromColor(color);
     SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(device, c.r, c.g, c.b, c.a);

@@ -40,10 +40,15 @@ SDL_Texture* Texture::NativeTexture() {
     if (device == nullptr) {
         return nullptr;
     }
-    if (native_ == nullptr || generation_ != Graphics::DeviceGeneration()) {
+    const std::uint64_t generation = Graphics::DeviceGeneration();
+    if (native_ == nullptr || generation_ != generation) {
+        if (refusedGeneration_ == generation) {
+            return nullptr;
+        }
         native_ = CreateNative(device);
-        generation_ = Graphics::DeviceGeneration();
+        generation_ = generation;
         if (native_ == nullptr) {
+            refusedGeneration_ = generation;
             Log::Error("Texture: the device refused a {} x {} texture: {}", width_, height_, SDL_GetError());
             return nullptr;
         }
@@ -52,6 +57,10 @@ SDL_Texture* Texture::NativeTexture() {
     }
     RefreshNative(native_);
     return native_;
+}
+
+bool Texture::refused() const {
+    return refusedGeneration_ != 0 && refusedGeneration_ == Graphics::DeviceGeneration();
 }
 
 SDL_Texture* Texture::CurrentNative() const {
@@ -72,6 +81,7 @@ void Texture::SetSize(int width, int height) {
         throw std::logic_error("Texture: size must be at least 1 x 1");
     }
     DropNative();
+    refusedGeneration_ = 0;  // another size may be accepted
     width_ = width;
     height_ = height;
 }

@@ -30,8 +30,11 @@ class Texture {
     TextureWrapMode wrapMode = TextureWrapMode::Clamp;
 
     /// The device texture to draw with, made (or brought up to date) on the current device. Owned by this
-    /// texture and valid until the next change of device; null when the device refuses it (logged).
+    /// texture and valid until the next change of device; null when the device refuses it. A refusal is
+    /// logged once and remembered until the size or the device changes, so it is not retried every frame.
     SDL_Texture* NativeTexture();
+    /// True when the current device refused this texture.
+    bool refused() const;
 
   protected:
     Texture(int width, int height);
@@ -52,6 +55,7 @@ class Texture {
     FilterMode filterMode_ = FilterMode::Bilinear;
     SDL_Texture* native_ = nullptr;
     std::uint64_t generation_ = 0;
+    std::uint64_t refusedGeneration_ = 0;  // the device that refused this size; 0: none
 };
 
 }  // namespace platform

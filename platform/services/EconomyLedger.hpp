@@ -30,8 +30,8 @@ class EconomyLedger {
     void SetStoredVersion(int version);
 
     bool HasPendingChanges() const { return !pending_.empty(); }
-    /// Writes the pending changes in one transaction. Throws std::runtime_error when the store fails, after
-    /// dropping them, so memory never runs ahead of the file.
+    /// Writes the pending changes in one transaction. A write the disk refuses is kept by the store and
+    /// saved with its next write that works (see KeyValueStore).
     void Commit();
     void Discard() { pending_.clear(); }
 

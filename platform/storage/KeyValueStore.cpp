@@ -3,10 +3,14 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstring>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "platform/engine/Log.hpp"
 
@@ -22,13 +26,12 @@ struct OpenFailure {
     std::string reason;
 };
 
+// Permissions, a read-only file and locks are no damage: moving the file aside would lose the player's
+// progress for a fault that is fixed outside the game.
 bool IsDamage(int code) {
     switch (code & 0xFF) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_READONLY:
         case SQLITE_ERROR:  // schema that is not ours
             return true;
         default:
@@ -78,12 +81,71 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
     return result;
 }
 
+// A value as the file holds it; monostate is a value none of ours (a blob edited in by hand).
+using Stored = std::variant<std::monostate, sqlite3_int64, double, std::string>;
+
+enum class Known { no, missing, present };
+
+struct MemoryRead {
+    Known known = Known::no;
+    const Stored* value = nullptr;
+};
+
+// Writes that the file does not hold (yet), as their net effect: each key maps to its value or to
+// nothing (deleted); `cleared` means every key not listed is gone.
+struct Changes {
+    bool cleared = false;
+    std::map<std::string, std::optional<Stored>, std::less<>> entries;
+
+    bool Empty() const { return !cleared && entries.empty(); }
+
+    void Put(std::string_view key, std::optional<Stored> value) {
+        if (auto found = entries.find(key); found != entries.end()) {
+            found->second = std::move(value);
+        } else {
+            entries.emplace(std::string(key), std::move(value));
+        }
+    }
+
+    void Clear() {
+        cleared = true;
+        entries.clear();
+    }
+
+    // Applies `later` on top of these changes.
+    void Merge(Changes later) {
+        if (later.cleared) {
+            Clear();
+        }
+        for (auto& [key, value] : later.entries) {
+            entries.insert_or_assign(key, std::move(value));
+        }
+    }
+
+    MemoryRead Read(std::string_view key) const {
+        if (auto found = entries.find(key); found != entries.end()) {
+            return found->second ? MemoryRead{Known::present, &*found->second} : MemoryRead{Known::missing};
+        }
+        return MemoryRead{cleared ? Known::missing : Known::no};
+    }
+};
+
 }  // namespace
 
 struct KeyValueStore::Impl {
     std::filesystem::path path;
     sqlite3* db = nullptr;
     int depth = 0;
+
+    // The writes of each open transaction level, innermost last; they are what the transaction means,
+    // whatever the file managed to take.
+    std::vector<Changes> levels;
+    // Writes whose save failed, saved with the next transaction that succeeds.
+    Changes unsaved;
+    // Set once the file refused a write of the current outermost transaction (rolled back there).
+    bool failed = false;
+    bool failureLogged = false;
+    std::string lastError;
 
     Statement has, get, set, remove, removeAll, count;
     Statement begin, commit, rollback, savepoint, release, rollbackTo;
@@ -111,6 +173,10 @@ struct KeyValueStore::Impl {
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // SQLite quietly opens a file it may not write read-only; every save would then fail.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            return OpenFailure{false, "the file may not be written"};
+        }
 
         Statement journal;
         rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, journal.Out(), nullptr);
@@ -182,7 +248,12 @@ struct KeyValueStore::Impl {
     }
 
     OpenFailure Failure(int rc) const {
-        return OpenFailure{IsDamage(rc), db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+        std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        // "unable to open database file" alone does not tell a player what to fix.
+        if (const int error = db != nullptr ? sqlite3_system_errno(db) : 0; error != 0 && !IsDamage(rc)) {
+            reason += std::string(" (") + std::strerror(error) + ")";
+        }
+        return OpenFailure{IsDamage(rc), std::move(reason)};
     }
 
     // Moves the unusable file (and a write-ahead log that belongs to it) to the first free
@@ -211,12 +282,6 @@ struct KeyValueStore::Impl {
                      path.string(), reason, damaged.string());
     }
 
-    void Step(const Use& use, std::string_view what) const {
-        if (sqlite3_step(*use) != SQLITE_DONE) {
-            Fail(what);
-        }
-    }
-
     // True when the query gave a row (left on it), false when it gave none.
     bool StepRow(const Use& use, std::string_view what) const {
         const int rc = sqlite3_step(*use);
@@ -236,9 +301,142 @@ struct KeyValueStore::Impl {
         }
     }
 
-    void Run(const Statement& statement, std::string_view what) const {
+    // Writing: a refusal is remembered in lastError rather than thrown, since what was written stays
+    // in memory either way.
+
+    bool Done(int rc) {
+        if (rc == SQLITE_DONE || rc == SQLITE_OK) {
+            return true;
+        }
+        lastError = sqlite3_errmsg(db);
+        return false;
+    }
+
+    bool TryRun(const Statement& statement) {
         Use use(statement);
-        Step(use, what);
+        return Done(sqlite3_step(*use));
+    }
+
+    bool TryWrite(std::string_view key, const std::optional<Stored>& value) {
+        Use use(value ? set : remove);
+        int rc = sqlite3_bind_text64(*use, 1, TextPointer(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (rc == SQLITE_OK && value) {
+            if (const auto* number = std::get_if<sqlite3_int64>(&*value)) {
+                rc = sqlite3_bind_int64(*use, 2, *number);
+            } else if (const auto* real = std::get_if<double>(&*value)) {
+                rc = sqlite3_bind_double(*use, 2, *real);
+            } else if (const auto* text = std::get_if<std::string>(&*value)) {
+                rc = sqlite3_bind_text64(*use, 2, TextPointer(*text), text->size(), SQLITE_STATIC,
+                                         SQLITE_UTF8);
+            } else {
+                throw std::logic_error("KeyValueStore: only ints, floats and texts are written");
+            }
+        }
+        return Done(rc == SQLITE_OK ? sqlite3_step(*use) : rc);
+    }
+
+    bool TryWriteAll(const Changes& changes) {
+        if (changes.cleared && !TryRun(removeAll)) {
+            return false;
+        }
+        for (const auto& [key, value] : changes.entries) {
+            if (!TryWrite(key, value)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The file keeps nothing of the current outermost transaction; memory carries it from here.
+    void MarkFailed() {
+        failed = true;
+        if (!sqlite3_get_autocommit(db)) {
+            Use use(rollback);
+            sqlite3_step(*use);
+        }
+    }
+
+    void ReportFailure() {
+        if (!failureLogged) {
+            Log::Error(
+                "cannot save to the store {} ({}); the changes are kept in memory and saved with the "
+                "next write that succeeds",
+                path.string(), lastError);
+            failureLogged = true;
+        }
+    }
+
+    MemoryRead FromMemory(std::string_view key) const {
+        for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+            if (const MemoryRead read = level->Read(key); read.known != Known::no) {
+                return read;
+            }
+        }
+        return unsaved.Read(key);
+    }
+
+    bool FileHas(std::string_view key) const {
+        Use use(has);
+        BindKey(use, key);
+        return StepRow(use, "cannot look up a key");
+    }
+
+    std::optional<Stored> Read(std::string_view key) const {
+        if (const MemoryRead read = FromMemory(key); read.known != Known::no) {
+            return read.known == Known::present ? std::optional<Stored>(*read.value) : std::nullopt;
+        }
+        Use use(get);
+        BindKey(use, key);
+        if (!StepRow(use, "cannot read a value")) {
+            return std::nullopt;
+        }
+        switch (sqlite3_column_type(*use, 0)) {
+            case SQLITE_INTEGER:
+                return Stored(sqlite3_column_int64(*use, 0));
+            case SQLITE_FLOAT:
+                return Stored(sqlite3_column_double(*use, 0));
+            case SQLITE_NULL:
+                // SQLite turns a bound NaN into NULL, and nothing else of ours writes NULL.
+                return Stored(std::numeric_limits<double>::quiet_NaN());
+            case SQLITE_TEXT: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(*use, 0));
+                const int bytes = sqlite3_column_bytes(*use, 0);
+                return Stored(std::string(text, static_cast<std::size_t>(bytes)));
+            }
+            default:
+                return Stored(std::monostate{});
+        }
+    }
+
+    int FileCount() const {
+        Use use(count);
+        if (!StepRow(use, "cannot count the keys")) {
+            Fail("cannot count the keys");
+        }
+        return sqlite3_column_int(*use, 0);
+    }
+
+    void Write(KeyValueStore& store, std::string_view key, std::optional<Stored> value) {
+        if (depth == 0) {
+            // A single write is a transaction of its own, so that it carries what is unsaved with it.
+            store.Transaction([&] { Write(store, key, std::move(value)); });
+            return;
+        }
+        if (!failed && !TryWrite(key, value)) {
+            MarkFailed();
+        }
+        levels.back().Put(key, std::move(value));
+    }
+
+    void WriteClear(KeyValueStore& store) {
+        if (depth == 0) {
+            store.Transaction([&] { WriteClear(store); });
+            return;
+        }
+        if (!failed && !TryRun(removeAll)) {
+            MarkFailed();
+        }
+        levels.back().Clear();
     }
 };
 
@@ -261,142 +459,164 @@ KeyValueStore::KeyValueStore(std::filesystem::path path) : impl_(std::make_uniqu
     }
 }
 
-KeyValueStore::~KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() {
+    if (impl_->unsaved.Empty()) {
+        return;
+    }
+    try {
+        if (!SaveUnsaved()) {
+            Log::Error("the store {} is closed with {} changes that could not be saved ({})",
+                       impl_->path.string(), impl_->unsaved.entries.size() + (impl_->unsaved.cleared ? 1 : 0),
+                       impl_->lastError);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
 
 bool KeyValueStore::HasKey(std::string_view key) const {
-    Use use(impl_->has);
-    impl_->BindKey(use, key);
-    return impl_->StepRow(use, "cannot look up a key");
+    if (const MemoryRead read = impl_->FromMemory(key); read.known != Known::no) {
+        return read.known == Known::present;
+    }
+    return impl_->FileHas(key);
 }
 
 std::optional<int> KeyValueStore::GetInt(std::string_view key) const {
-    Use use(impl_->get);
-    impl_->BindKey(use, key);
-    if (!impl_->StepRow(use, "cannot read a value") || sqlite3_column_type(*use, 0) != SQLITE_INTEGER) {
-        return std::nullopt;
-    }
-    const sqlite3_int64 value = sqlite3_column_int64(*use, 0);
+    const std::optional<Stored> stored = impl_->Read(key);
+    const auto* value = stored ? std::get_if<sqlite3_int64>(&*stored) : nullptr;
     // A number edited in by hand beyond the int range is not an int of ours.
-    if (value < INT_MIN || value > INT_MAX) {
+    if (value == nullptr || *value < INT_MIN || *value > INT_MAX) {
         return std::nullopt;
     }
-    return static_cast<int>(value);
+    return static_cast<int>(*value);
 }
 
 std::optional<float> KeyValueStore::GetFloat(std::string_view key) const {
-    Use use(impl_->get);
-    impl_->BindKey(use, key);
-    if (!impl_->StepRow(use, "cannot read a value")) {
+    const std::optional<Stored> stored = impl_->Read(key);
+    const auto* value = stored ? std::get_if<double>(&*stored) : nullptr;
+    if (value == nullptr) {
         return std::nullopt;
     }
-    switch (sqlite3_column_type(*use, 0)) {
-        case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(*use, 0));
-        case SQLITE_NULL:
-            // SQLite turns a bound NaN into NULL, and nothing else of ours writes NULL.
-            return std::numeric_limits<float>::quiet_NaN();
-        default:
-            return std::nullopt;
-    }
+    return static_cast<float>(*value);
 }
 
 std::optional<std::string> KeyValueStore::GetString(std::string_view key) const {
-    Use use(impl_->get);
-    impl_->BindKey(use, key);
-    if (!impl_->StepRow(use, "cannot read a value") || sqlite3_column_type(*use, 0) != SQLITE_TEXT) {
+    std::optional<Stored> stored = impl_->Read(key);
+    auto* value = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    if (value == nullptr) {
         return std::nullopt;
     }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(*use, 0));
-    const int bytes = sqlite3_column_bytes(*use, 0);
-    return std::string(text, static_cast<std::size_t>(bytes));
+    return std::move(*value);
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
-    Use use(impl_->set);
-    impl_->BindKey(use, key);
-    if (sqlite3_bind_int64(*use, 2, value) != SQLITE_OK) {
-        impl_->Fail("cannot bind a value");
-    }
-    impl_->Step(use, "cannot write key " + std::string(key));
+    impl_->Write(*this, key, Stored(static_cast<sqlite3_int64>(value)));
 }
 
 void KeyValueStore::SetFloat(std::string_view key, float value) {
-    Use use(impl_->set);
-    impl_->BindKey(use, key);
     // Every float is exactly a double, so it reads back bit for bit.
-    if (sqlite3_bind_double(*use, 2, static_cast<double>(value)) != SQLITE_OK) {
-        impl_->Fail("cannot bind a value");
-    }
-    impl_->Step(use, "cannot write key " + std::string(key));
+    impl_->Write(*this, key, Stored(static_cast<double>(value)));
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Use use(impl_->set);
-    impl_->BindKey(use, key);
-    if (sqlite3_bind_text64(*use, 2, TextPointer(value), value.size(), SQLITE_STATIC, SQLITE_UTF8) !=
-        SQLITE_OK) {
-        impl_->Fail("cannot bind a value");
-    }
-    impl_->Step(use, "cannot write key " + std::string(key));
+    impl_->Write(*this, key, Stored(std::string(value)));
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-    Use use(impl_->remove);
-    impl_->BindKey(use, key);
-    impl_->Step(use, "cannot delete key " + std::string(key));
+    impl_->Write(*this, key, std::nullopt);
 }
 
 void KeyValueStore::DeleteAll() {
-    impl_->Run(impl_->removeAll, "cannot delete every key");
+    impl_->WriteClear(*this);
 }
 
 int KeyValueStore::Count() const {
-    Use use(impl_->count);
-    if (!impl_->StepRow(use, "cannot count the keys")) {
-        impl_->Fail("cannot count the keys");
+    const Impl& impl = *impl_;
+    if (impl.levels.empty() && impl.unsaved.Empty()) {
+        return impl.FileCount();
     }
-    return sqlite3_column_int(*use, 0);
+    Changes net = impl.unsaved;
+    for (const Changes& level : impl.levels) {
+        net.Merge(level);
+    }
+    int count = net.cleared ? 0 : impl.FileCount();
+    for (const auto& [key, value] : net.entries) {
+        // Where the file already took the change, it counts it already.
+        const bool inFile = !net.cleared && impl.FileHas(key);
+        if (value && !inFile) {
+            ++count;
+        } else if (!value && inFile) {
+            --count;
+        }
+    }
+    return count;
 }
 
 void KeyValueStore::Transaction(const std::function<void()>& work) {
     Impl& impl = *impl_;
     const bool outermost = impl.depth == 0;
+    if (outermost) {
+        impl.failed = !impl.TryRun(impl.begin) || !impl.TryWriteAll(impl.unsaved);
+        if (impl.failed) {
+            impl.MarkFailed();
+        }
+    } else if (!impl.failed && !impl.TryRun(impl.savepoint)) {
+        impl.MarkFailed();
+    }
     // Inner calls are savepoints: one that fails and is caught by its caller undoes only its own writes.
-    impl.Run(outermost ? impl.begin : impl.savepoint, "cannot begin a transaction");
+    impl.levels.emplace_back();
     ++impl.depth;
     try {
         work();
     } catch (...) {
         --impl.depth;
-        // SQLite may already have rolled back on its own (disk full, I/O error).
-        if (!sqlite3_get_autocommit(impl.db)) {
-            try {
-                if (outermost) {
-                    impl.Run(impl.rollback, "cannot roll back");
-                } else {
-                    impl.Run(impl.rollbackTo, "cannot roll back");
-                    impl.Run(impl.release, "cannot roll back");
-                }
-            } catch (const std::exception& error) {
-                Log::Error("{}", error.what());
+        impl.levels.pop_back();
+        if (outermost) {
+            if (!impl.failed) {
+                impl.MarkFailed();
             }
+            impl.failed = false;
+        } else if (!impl.failed && !(impl.TryRun(impl.rollbackTo) && impl.TryRun(impl.release))) {
+            impl.MarkFailed();
         }
         throw;
     }
     --impl.depth;
+    Changes done = std::move(impl.levels.back());
+    impl.levels.pop_back();
     if (!outermost) {
-        impl.Run(impl.release, "cannot end a nested transaction");
+        impl.levels.back().Merge(std::move(done));
+        if (!impl.failed && !impl.TryRun(impl.release)) {
+            impl.MarkFailed();
+        }
         return;
     }
-    try {
-        impl.Run(impl.commit, "cannot commit");
-    } catch (...) {
-        if (!sqlite3_get_autocommit(impl.db)) {
-            Use use(impl.rollback);
-            sqlite3_step(*use);
+    if (!impl.failed && impl.TryRun(impl.commit)) {
+        impl.unsaved = Changes{};
+        if (impl.failureLogged) {
+            Log::Info("saving to the store {} works again; the kept changes are saved", impl.path.string());
+            impl.failureLogged = false;
         }
-        throw;
+        return;
     }
+    impl.MarkFailed();
+    impl.failed = false;
+    impl.unsaved.Merge(std::move(done));
+    impl.ReportFailure();
+}
+
+bool KeyValueStore::HasUnsavedChanges() const {
+    return !impl_->unsaved.Empty();
+}
+
+bool KeyValueStore::SaveUnsaved() {
+    if (impl_->depth > 0) {
+        throw std::logic_error("KeyValueStore::SaveUnsaved inside a transaction");
+    }
+    if (!impl_->unsaved.Empty()) {
+        Transaction([] {});
+    }
+    return impl_->unsaved.Empty();
 }
 
 const std::filesystem::path& KeyValueStore::Path() const {

@@ -11,14 +11,17 @@ namespace platform {
 
 /// A durable key-value store in one SQLite file: one row per key, each value an int, a float or a text.
 /// Keys and values are always bound as parameters. Writes are durable when the call returns
-/// (WAL, synchronous FULL). Operations throw std::runtime_error when SQLite fails under them (disk full,
-/// I/O error).
+/// (WAL, synchronous FULL). A write that the file refuses (disk full, I/O error, locked) does not throw:
+/// it is logged once, kept in memory, where reads see it, and saved with the next write that succeeds
+/// (a transaction's writes stay together). Reads throw std::runtime_error when SQLite fails under them.
 class KeyValueStore {
   public:
-    /// Opens or creates the store at `path`. A file that cannot be opened or is not a database is moved
-    /// aside (to "<path>.damaged-<n>") and replaced by an empty store, with a log line.
-    /// Throws std::runtime_error only when no store can be made at that path at all.
+    /// Opens or creates the store at `path`. A file that is not a database (or not one of ours) is moved
+    /// aside (to "<path>.damaged-<n>") and replaced by an empty store, with a log line. Throws
+    /// std::runtime_error naming the file, and moves nothing, when the file may not be read or written
+    /// (permissions, read-only) or no store can be made at that path at all.
     explicit KeyValueStore(std::filesystem::path path);
+    /// Tries once more to save what failed to save; what still fails is logged as lost.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -40,8 +43,13 @@ class KeyValueStore {
     int Count() const;
 
     /// Runs `work` as one transaction: all of its writes land or none does. Nested calls join the
-    /// outermost transaction. An exception rolls back and propagates.
+    /// outermost transaction. An exception from `work` rolls back and propagates.
     void Transaction(const std::function<void()>& work);
+
+    /// True while writes that failed to save are held in memory only.
+    bool HasUnsavedChanges() const;
+    /// Tries again to save the writes held in memory; true when nothing is left unsaved.
+    bool SaveUnsaved();
 
     const std::filesystem::path& Path() const;
 

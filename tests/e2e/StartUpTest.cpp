@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,6 +125,57 @@ TEST_F(StartUpTest, StartUpFailuresExitNonZero) {
     app::AppOptions shortConfig = Options(folder / "data");
     shortConfig.config = fewKeys;
     EXPECT_NE(RunGame(shortConfig), 0);
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Progress protected by keys that are not at hand must never be wiped for new keys: the start stops,
+// and the same folder starts normally once the keys are back.
+TEST_F(StartUpTest, AStartWithoutTheKeysOfTheSavedProgressStopsAndWipesNothing) {
+    const fs::path data = folder / "data";
+    ASSERT_EQ(RunGame(Options(data)), 0);
+    const fs::path keyFile = data / "secure-keys.json";
+    const std::string keys = ReadText(keyFile);
+
+    const fs::path otherKeys = folder / "other-keys.json";
+    std::ofstream(otherKeys) << R"({"secureKeys": ["k1", "k2", "k3", "k4", "k5"]})";
+    struct Case {
+        const char* name;
+        std::function<void(app::AppOptions&)> prepare;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"damaged key file", [&](app::AppOptions&) { std::ofstream(keyFile) << "{\"secureKeys\": [\"a\""; },
+         "gorvane: cannot use the key file " + keyFile.string()},
+        {"empty key file", [&](app::AppOptions&) { std::ofstream(keyFile, std::ios::trunc); },
+         "gorvane: cannot use the key file " + keyFile.string()},
+        {"missing key file", [&](app::AppOptions&) { fs::remove(keyFile); },
+         "gorvane: the key file " + keyFile.string() + " is missing"},
+        {"other configured keys", [&](app::AppOptions& options) { options.config = otherKeys; },
+         "gorvane: the secure keys of the config file " + otherKeys.string() + " are not the ones"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string progress = ReadText(data / "prefs.sqlite");
+        app::AppOptions options = Options(data);
+        c.prepare(options);
+        ::testing::internal::CaptureStderr();
+        const int code = RunGame(options);
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(errors.rfind(c.message, 0), 0u) << errors;
+        EXPECT_TRUE(ReadText(data / "prefs.sqlite") == progress) << "the saved progress was touched";
+        EXPECT_FALSE(fs::exists(data / "secure-keys.json.damaged-1"));
+
+        std::ofstream(keyFile, std::ios::trunc) << keys;
+        platform::ScopedLogCapture log;
+        ASSERT_EQ(RunGame(Options(data)), 0) << log.Joined();
+        EXPECT_TRUE(log.Contains("There is user data available")) << log.Joined();
+        EXPECT_FALSE(log.Contains("Game will be RESET")) << log.Joined();
+    }
 }
 
 TEST(CommandLineTest, ParsesOptionsAndRejectsBadOnes) {

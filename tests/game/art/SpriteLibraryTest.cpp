@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -109,9 +110,10 @@ TEST(SpriteLibraryTest, RightWallMirrorsTheLeftAndBothTileTopToBottom) {
 }
 
 TEST(SpriteLibraryTest, SpritesArePaintedOnceAndUnknownNamesAreErrors) {
-    int paintings = 0;
-    SpriteLibrary::Register("test_dot", [&paintings] {
-        ++paintings;
+    // Shared, not a local: the painter stays registered after the test, and later tests may paint it.
+    auto paintings = std::make_shared<int>(0);
+    SpriteLibrary::Register("test_dot", [paintings] {
+        ++*paintings;
         auto texture = platform::Texture2D::Create(2, 2);
         texture->Fill({255, 0, 0, 255});
         return platform::Sprite::Create(texture);
@@ -119,10 +121,10 @@ TEST(SpriteLibraryTest, SpritesArePaintedOnceAndUnknownNamesAreErrors) {
     EXPECT_TRUE(SpriteLibrary::Has("test_dot"));
     const auto first = SpriteLibrary::Get("test_dot");
     EXPECT_EQ(SpriteLibrary::Get("test_dot"), first);
-    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(*paintings, 1);
     SpriteLibrary::Forget();
     EXPECT_NE(SpriteLibrary::Get("test_dot"), first);
-    EXPECT_EQ(paintings, 2);
+    EXPECT_EQ(*paintings, 2);
     EXPECT_THROW(SpriteLibrary::Get("no_such_sprite"), std::logic_error);
     EXPECT_FALSE(SpriteLibrary::Has("no_such_sprite"));
 }

@@ -132,6 +132,33 @@ TEST_F(PersistentDataManagerTest, SecondStartUpReadsBackWithoutRebuilding) {
     EXPECT_TRUE(data.AvailableMissions.front().isActive);
 }
 
+TEST_F(PersistentDataManagerTest, AMissionSaveCutShortLosesOnlyThatSaveAndNoProgress) {
+    std::string id;
+    {
+        PersistentDataManager& data = Load();
+        Models::Mission mission = data.AvailableMissions.front();
+        id = mission.itemID;
+        mission.value = 7;
+        data.UpdateMissions(mission);
+        // The record's own write goes through, its check entry's does not; the process then ends.
+        RefuseWritesExceptTo(id);
+        mission.value = 8;
+        platform::ScopedLogCapture log;
+        data.UpdateMissions(mission);
+        EXPECT_EQ(data.AvailableMissions.front().value, 8) << "play goes on with the new value";
+        scene.reset();
+        platform::PlayerPrefs::Close();
+    }
+    AcceptWrites();
+    Reopen();
+    platform::ScopedLogCapture log;
+    PersistentDataManager& data = Load();
+    EXPECT_FALSE(log.Contains("catalogue rebuilt")) << log.Joined();
+    EXPECT_FALSE(log.Contains("RESET")) << log.Joined();
+    ASSERT_EQ(data.AvailableMissions.front().itemID, id);
+    EXPECT_EQ(data.AvailableMissions.front().value, 7);
+}
+
 struct WipeCase {
     const char* name;
     std::function<void()> damageVersion;
@@ -354,6 +381,7 @@ TEST_F(PersistentDataManagerTest, UpdatesOfUnknownIdsThrowAndStoreNothing) {
 
 TEST_F(PersistentDataManagerTest, ClothColourMap) {
     const std::string kept = "ZIBBET_STORE_IDS_CLOTH_BOY_CAP";
+    const std::string highest = "ZIBBET_STORE_IDS_CLOTH_PIRATE_TRICORNE";
     const std::string tooHigh = "ZIBBET_STORE_IDS_CLOTH_AZTEC";
     const std::string negative = "ZIBBET_STORE_IDS_CLOTH_KIRBY_R";
     const std::string edited = "ZIBBET_STORE_IDS_CLOTH_CLOWN_HAIR ";
@@ -372,6 +400,8 @@ TEST_F(PersistentDataManagerTest, ClothColourMap) {
         data.SetCustomClothColor(kept, 4);
         EXPECT_EQ(data.ClothEquipedColorsMap.at(kept), 4);
     }
+    // 6 is the highest colour a stored cloth may hold (one past the longest palette); 7 is edited.
+    SecurePlayerPrefs::SetInt(key(highest), 6, 2);
     SecurePlayerPrefs::SetInt(key(tooHigh), 7, 2);
     SecurePlayerPrefs::SetInt(key(negative), -1, 2);
     platform::PlayerPrefs::SetInt(key(edited), 3);
@@ -379,6 +409,8 @@ TEST_F(PersistentDataManagerTest, ClothColourMap) {
     PersistentDataManager& data = LoadAndRunFirstFrame();
     ASSERT_EQ(data.ClothEquipedColorsMap.size(), 90u);
     EXPECT_EQ(data.ClothEquipedColorsMap.at(kept), 4);
+    EXPECT_EQ(data.ClothEquipedColorsMap.at(highest), 6);
+    EXPECT_EQ(platform::PlayerPrefs::Store().GetInt(key(highest)), 6);
     for (const std::string& id : {tooHigh, negative, edited}) {
         EXPECT_EQ(data.ClothEquipedColorsMap.at(id), 0) << id;
         EXPECT_EQ(platform::PlayerPrefs::Store().GetInt(key(id)), 0) << id;

@@ -1,5 +1,6 @@
 #include "game/savedata/SecurePlayerPrefs.hpp"
 
+#include "platform/engine/Log.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/storage/Md5.hpp"
 #include "tests/game/savedata/TempPrefs.hpp"
@@ -173,6 +174,59 @@ TEST_F(SecurePlayerPrefsTest, MissingKeysReadDefaultsAndFail) {
     EXPECT_FALSE(SecurePlayerPrefs::VerifyInt("none"));
     EXPECT_FALSE(SecurePlayerPrefs::VerifyFloat("none"));
     EXPECT_FALSE(SecurePlayerPrefs::VerifyString("none"));
+}
+
+// A value and its check entry are one write: when the second half fails and the process ends before
+// saving works again, the next start finds the old pair, never a value without its check.
+TEST_F(SecurePlayerPrefsTest, AValueAndItsCheckLandTogetherOrNotAtAll) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> refused;
+        std::function<void()> expectAfter;
+    };
+    const Case cases[] = {
+        {"int", [] { SecurePlayerPrefs::SetInt("value", 10, 1); },
+         [] { SecurePlayerPrefs::SetInt("value", 20, 1); },
+         [] {
+             EXPECT_EQ(SecurePlayerPrefs::GetInt("value"), 10);
+             EXPECT_TRUE(SecurePlayerPrefs::VerifyInt("value", 1));
+         }},
+        {"float", [] { SecurePlayerPrefs::SetFloat("value", 1.5f); },
+         [] { SecurePlayerPrefs::SetFloat("value", 2.5f); },
+         [] {
+             EXPECT_EQ(SecurePlayerPrefs::GetFloat("value"), 1.5f);
+             EXPECT_TRUE(SecurePlayerPrefs::VerifyFloat("value"));
+         }},
+        {"text", [] { SecurePlayerPrefs::SetString("value", "old", 4); },
+         [] { SecurePlayerPrefs::SetString("value", "new", 4); },
+         [] {
+             EXPECT_EQ(SecurePlayerPrefs::GetString("value"), "old");
+             EXPECT_TRUE(SecurePlayerPrefs::VerifyString("value", 4));
+         }},
+        {"delete", [] { SecurePlayerPrefs::SetInt("value", 10); },
+         [] { SecurePlayerPrefs::DeleteSecureKey("value"); },
+         [] {
+             EXPECT_EQ(SecurePlayerPrefs::GetInt("value"), 10);
+             EXPECT_TRUE(SecurePlayerPrefs::VerifyInt("value"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::PlayerPrefs::DeleteAll();
+        c.before();
+        RefuseWritesExceptTo("value");
+        {
+            platform::ScopedLogCapture log;
+            c.refused();
+            EXPECT_TRUE(platform::PlayerPrefs::Store().HasUnsavedChanges());
+            platform::PlayerPrefs::Close();
+            EXPECT_TRUE(log.Contains("could not be saved")) << log.Joined();
+        }
+        AcceptWrites();
+        platform::PlayerPrefs::Open(PrefsPath());
+        c.expectAfter();
+    }
 }
 
 TEST_F(SecurePlayerPrefsTest, BadIndexOrNoKeysIsAProgrammingError) {

@@ -4,6 +4,7 @@
 #include "platform/storage/KeyValueStore.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <random>
@@ -48,5 +49,47 @@ class TempPrefs : public ::testing::Test {
         platform::PlayerPrefs::Open(PrefsPath());
     }
 
+    // From now on the store's file refuses every write except those of `key`, as a disk that fills
+    // up right after that write would: the second half of a value-and-check pair fails.
+    void RefuseWritesExceptTo(const std::string& key) {
+        ChangeSchema(
+            "CREATE TRIGGER refuse_insert BEFORE INSERT ON entries WHEN NEW.key <> ?1 "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+            key);
+        ChangeSchema(
+            "CREATE TRIGGER refuse_update BEFORE UPDATE ON entries WHEN NEW.key <> ?1 "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+            key);
+        ChangeSchema(
+            "CREATE TRIGGER refuse_delete BEFORE DELETE ON entries WHEN OLD.key <> ?1 "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+            key);
+    }
+    void AcceptWrites() {
+        for (const char* name : {"refuse_insert", "refuse_update", "refuse_delete"}) {
+            ChangeSchema(std::string("DROP TRIGGER IF EXISTS ") + name, "");
+        }
+    }
+
     std::filesystem::path folder;
+
+  private:
+    // Trigger bodies cannot take parameters, so the key is spliced in as an SQL literal.
+    void ChangeSchema(std::string sql, const std::string& key) {
+        std::string literal = "'";
+        for (const char c : key) {
+            literal += c == '\'' ? std::string("''") : std::string(1, c);
+        }
+        literal += "'";
+        if (const auto at = sql.find("?1"); at != std::string::npos) {
+            sql.replace(at, 2, literal);
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(PrefsPath().c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+        EXPECT_EQ(rc, SQLITE_OK) << (error != nullptr ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
 };

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Log.hpp"
+#include "platform/text/Json.hpp"
 #include "tests/platform/storage/TempFolder.hpp"
 
 namespace platform {
@@ -79,11 +82,18 @@ TEST_F(DeploymentConfigTest, KeysAreMadeOncePrivateAndReused) {
         EXPECT_FALSE(log.Contains(key)) << "a key was logged";
     }
     EXPECT_NE(first.SecureKeys()[0], first.SecureKeys()[1]);
-    struct stat info {};
-    ASSERT_EQ(stat(keyFile.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
-    // Only the key file is left in the folder, no temporary.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1);
+    // Only the key file and the keys' fingerprint are left in the folder, both private, no temporary.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        names.push_back(entry.path().filename().string());
+        struct stat info {};
+        ASSERT_EQ(stat(entry.path().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << names.back();
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"secure-keys.fingerprint", "secure-keys.json"}));
+    const std::string fingerprint = ReadBytes(data / "secure-keys.fingerprint");
+    EXPECT_TRUE(std::regex_match(fingerprint, std::regex("[0-9a-f]{64}\n"))) << fingerprint;
 
     const std::string kept = ReadBytes(keyFile);
     const DeploymentConfig second = DeploymentConfig::Load(std::nullopt, data.Path());
@@ -225,6 +235,106 @@ TEST_F(DeploymentConfigTest, DamagedKeyFileIsKeptAsideAndReplaced) {
         EXPECT_TRUE(log.Contains("secure-keys.json.damaged-1")) << log.Joined();
         EXPECT_EQ(DeploymentConfig::Load(std::nullopt, here.Path()).SecureKeys(), config.SecureKeys());
     }
+}
+
+// A data folder with saved progress, made by a first start with generated keys.
+class SavedProgressTest : public DeploymentConfigTest {
+  protected:
+    void SetUp() override {
+        DeploymentConfigTest::SetUp();
+        keys = DeploymentConfig::Load(std::nullopt, data.Path()).SecureKeys();
+        WriteBytes(data / "prefs.sqlite", "the player's progress");
+        keyFileText = ReadBytes(data / "secure-keys.json");
+        fingerprint = ReadBytes(data / "secure-keys.fingerprint");
+    }
+
+    // The message of the ConfigError that loading gives; the folder must be left as it was.
+    std::string StartError(std::optional<std::filesystem::path> config = std::nullopt) const {
+        ScopedLogCapture log;
+        std::string message = "no error";
+        try {
+            DeploymentConfig::Load(std::move(config), data.Path());
+        } catch (const ConfigError& error) {
+            message = error.what();
+        }
+        for (const std::string& key : keys) {
+            EXPECT_EQ(message.find(key), std::string::npos) << "a key is in the message";
+            EXPECT_FALSE(log.Contains(key)) << "a key was logged";
+        }
+        EXPECT_EQ(ReadBytes(data / "prefs.sqlite"), "the player's progress");
+        EXPECT_EQ(ReadBytes(data / "secure-keys.fingerprint"), fingerprint);
+        EXPECT_FALSE(std::filesystem::exists(data / "secure-keys.json.damaged-1"));
+        return message;
+    }
+
+    std::vector<std::string> keys;
+    std::string keyFileText;
+    std::string fingerprint;
+};
+
+TEST_F(SavedProgressTest, AMissingOrUnusableKeyFileStopsTheStartAndPuttingItBackUndoesIt) {
+    const std::filesystem::path keyFile = data / "secure-keys.json";
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"missing", std::nullopt},
+        {"empty", ""},
+        {"not json", "garbage"},
+        {"keys of the wrong type", R"({"secureKeys":"abc"})"},
+        {"too few keys", R"({"secureKeys":["a","b"]})"},
+        {"no keys", "{}"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(keyFile);
+        if (text) {
+            WriteBytes(keyFile, *text);
+        }
+        const std::string message = StartError();
+        EXPECT_NE(message.find(keyFile.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("saved progress in " + data.Path().string()), std::string::npos) << message;
+        if (text) {
+            EXPECT_EQ(ReadBytes(keyFile), *text) << "the key file was changed";
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(keyFile)) << "keys were made over saved progress";
+        }
+
+        WriteBytes(keyFile, keyFileText);
+        EXPECT_EQ(DeploymentConfig::Load(std::nullopt, data.Path()).SecureKeys(), keys);
+    }
+}
+
+TEST_F(SavedProgressTest, OtherKeysThanTheOnesThatProtectedTheProgressStopTheStart) {
+    const std::string configured = std::string(R"({"secureKeys":)") + kFiveKeys + "}";
+    const std::string message = StartError(WriteConfig(configured));
+    EXPECT_NE(message.find("the secure keys of the config file"), std::string::npos) << message;
+    EXPECT_NE(message.find("are not the ones that protected the saved progress"), std::string::npos);
+
+    // Another valid key file put in place of the kept one is refused the same way.
+    WriteBytes(data / "secure-keys.json", configured);
+    EXPECT_NE(StartError().find("the secure keys of the key file"), std::string::npos);
+
+    // The keys that made the progress, given by a deployment file, are accepted.
+    WriteBytes(data / "secure-keys.json", keyFileText);
+    platform::Json same = platform::Json::object();
+    same["secureKeys"] = keys;
+    EXPECT_EQ(DeploymentConfig::Load(WriteConfig(ToCompactText(same)), data.Path()).SecureKeys(), keys);
+}
+
+TEST_F(SavedProgressTest, AFolderFromBeforeFingerprintsKeepsWorkingAndIsGuardedFromThenOn) {
+    std::filesystem::remove(data / "secure-keys.fingerprint");
+    EXPECT_EQ(DeploymentConfig::Load(std::nullopt, data.Path()).SecureKeys(), keys);
+    EXPECT_EQ(ReadBytes(data / "secure-keys.fingerprint"), fingerprint);
+    EXPECT_NE(StartError(WriteConfig(std::string(R"({"secureKeys":)") + kFiveKeys + "}")), "no error");
+}
+
+TEST_F(SavedProgressTest, ADamagedFingerprintStopsTheStartUnlessThereIsNoProgress) {
+    WriteBytes(data / "secure-keys.fingerprint", "not a digest");
+    fingerprint = "not a digest";
+    const std::string message = StartError();
+    EXPECT_NE(message.find("secure-keys.fingerprint (damaged)"), std::string::npos) << message;
+
+    std::filesystem::remove(data / "prefs.sqlite");
+    EXPECT_EQ(DeploymentConfig::Load(std::nullopt, data.Path()).SecureKeys(), keys);
+    EXPECT_EQ(ReadBytes(data / "secure-keys.fingerprint").size(), 65u);
 }
 
 TEST_F(DeploymentConfigTest, FromTextWithoutKeysLeavesTheListEmpty) {

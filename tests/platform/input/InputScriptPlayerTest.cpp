@@ -115,6 +115,66 @@ TEST_F(InputScriptPlayerTest, SwipeFasterThanAFrameStillBeginsBeforeItEnds) {
     EXPECT_EQ(seen[1].position, Vector2(90, 10));
 }
 
+// Presses written closer together than frames. Input shows one press or release per frame, so they
+// come out one after another, in order; and they wait in the player rather than piling up in the
+// input's own queue, so once the player is finished nothing more arrives.
+TEST_F(InputScriptPlayerTest, PressesDueFasterThanFramesComeOutInOrderAndWaitInThePlayer) {
+    constexpr int kTaps = 400;
+    constexpr int kBacks = 100;
+    std::vector<InputScript::Gesture> gestures;
+    for (int i = 0; i < kTaps; ++i) {
+        InputScript::Gesture tap;
+        tap.time = 0.001 * i;
+        tap.from = {static_cast<float>(i), 7};
+        gestures.push_back(tap);
+        if (i < kBacks) {
+            InputScript::Gesture back;
+            back.kind = InputScript::Gesture::Kind::Back;
+            back.time = tap.time;
+            gestures.push_back(back);
+        }
+    }
+    InputScriptPlayer& player = Input::AddBackend(std::make_unique<InputScriptPlayer>(InputScript(gestures)));
+
+    std::vector<Seen> began;
+    int ended = 0;
+    int backs = 0;
+    int finishedAt = 0;
+    int lastEventAt = 0;
+    for (int frame = 1; frame <= 3 * kTaps; ++frame) {
+        Input::Sample(kStep);
+        const bool back = Input::GetKeyDown(KeyCode::Escape);
+        const bool keyUp = Input::GetKeyUp(KeyCode::Escape);
+        backs += back ? 1 : 0;
+        bool any = back || keyUp;
+        if (Input::touchCount() > 0) {
+            const Touch t = Input::GetTouch(0);
+            if (t.phase == TouchPhase::Began) {
+                began.push_back({frame, "began", t.position});
+                any = true;
+            } else if (t.phase == TouchPhase::Ended) {
+                ++ended;
+                any = true;
+            }
+        }
+        if (any) {
+            lastEventAt = frame;
+        }
+        if (finishedAt == 0 && player.finished()) {
+            finishedAt = frame;
+        }
+    }
+    ASSERT_EQ(began.size(), static_cast<std::size_t>(kTaps));
+    for (int i = 0; i < kTaps; ++i) {
+        ASSERT_EQ(began[i].position, Vector2(static_cast<float>(i), 7)) << "tap " << i;
+        // Down on one frame, up on the next.
+        EXPECT_EQ(began[i].frame, 1 + 2 * i) << "tap " << i;
+    }
+    EXPECT_EQ(ended, kTaps);
+    EXPECT_EQ(backs, kBacks);
+    EXPECT_EQ(finishedAt, lastEventAt) << "input arrived after the player had sent everything";
+}
+
 TEST_F(InputScriptPlayerTest, GesturesAddedLateStartAtTheNextFrameAndWaitTheirTurn) {
     InputScriptPlayer& player = Input::AddBackend(std::make_unique<InputScriptPlayer>());
     Run(10);

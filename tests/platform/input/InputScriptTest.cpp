@@ -2,6 +2,7 @@
 #include "tests/support/CaseName.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -100,11 +101,34 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"2 tap 1 2\n1 tap 1 2\n", 2, "earlier than the line before"},
                       BadScript{"1 hold 1 2 -0.5\n", 1, "duration -0.5 is negative"},
                       BadScript{"1 hold 1 2 1\n1.5 tap 3 4\n", 2, "line 1 lasts until 2"},
-                      BadScript{"1.5\n", 1, "expected a time and a command"}),
+                      BadScript{"1.5\n", 1, "expected a time and a command"},
+                      BadScript{"1 tap 1 2\n\x7f"
+                                "ELF\x02\x01\x1b[2J tap\n",
+                                2, "time \"\\x7fELF\\x02\\x01\\x1b[2J\" is not a number"},
+                      BadScript{"1 t\xC3\xA1p 1 2\n", 1, "unknown command \"t\xC3\xA1p\""}),
     [](const auto& testInfo) { return testsupport::CaseName(testInfo.param.mentions); });
+
+TEST(InputScriptTest, AHugeBadWordIsQuotedShort) {
+    const std::string word(10'000'000, '9');
+    for (const std::string& text : {word + "x tap 1 2\n", "1 " + word + "\n", "1 tap 1 " + word + "z\n"}) {
+        try {
+            InputScript::Parse(text, "huge.txt");
+            FAIL() << "parsed a huge bad word";
+        } catch (const InputScript::Error& e) {
+            const std::string message = e.what();
+            EXPECT_LT(message.size(), 200u) << message.substr(0, 200);
+            EXPECT_NE(message.find("99999..."), std::string::npos) << message.substr(0, 200);
+        }
+    }
+}
 
 TEST(InputScriptTest, BackKeyMayOverlapAFingerGesture) {
     EXPECT_EQ(InputScript::Parse("1 hold 1 2 1\n1.5 back\n2 tap 1 1\n").gestures().size(), 3u);
+}
+
+TEST(InputScriptTest, AGestureMayStartWhereTheLastEnds) {
+    // 17.571 + 0.01 sums to just above 17.581 in binary.
+    EXPECT_EQ(InputScript::Parse("17.571 hold 1 2 0.01\n17.581 tap 1 1\n").gestures().size(), 2u);
 }
 
 TEST(InputScriptTest, LoadReadsAFileAndNamesItInErrors) {
@@ -135,6 +159,36 @@ TEST(InputScriptTest, LoadReadsAFileAndNamesItInErrors) {
         EXPECT_EQ(e.line(), 0);
         EXPECT_NE(std::string(e.what()).find("cannot be read"), std::string::npos);
     }
+}
+
+// Files the player may name that are not scripts at all; each must fail at once, without reading on.
+TEST(InputScriptTest, LoadRefusesPipesDevicesAndFoldersAtOnce) {
+    const std::filesystem::path fifo =
+        std::filesystem::temp_directory_path() / ("gorvane-input-fifo-" + std::to_string(getpid()));
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path :
+         {fifo, std::filesystem::path("/dev/zero"), std::filesystem::temp_directory_path()}) {
+        try {
+            InputScript::Load(path);
+            ADD_FAILURE() << "loaded " << path;
+        } catch (const InputScript::Error& e) {
+            EXPECT_EQ(e.line(), 0);
+            const std::string message = e.what();
+            EXPECT_NE(message.find(path.string() + ": cannot be read: is "), std::string::npos) << message;
+        }
+    }
+    std::filesystem::remove(fifo);
+}
+
+TEST(InputScriptTest, LoadAcceptsAByteOrderMark) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("gorvane-input-bom-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF"
+                                             "0.5 tap 1 2\r\n1 back\r\n";
+    const InputScript script = InputScript::Load(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(script.gestures().size(), 2u);
+    EXPECT_DOUBLE_EQ(script.gestures()[0].time, 0.5);
 }
 
 }  // namespace

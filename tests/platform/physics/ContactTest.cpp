@@ -330,5 +330,28 @@ TEST_F(ContactTest, EventsArriveInTheFrameAfterFixedUpdateAndBeforeUpdate) {
     EXPECT_EQ(*(enter + 1), "update");
 }
 
+TEST_F(ContactTest, KinematicTriggerEventsFollowCreationOrderNotWhereTheCollidersLieInMemory) {
+    ContactLog log;
+    GameObject* mover = Make("mover", {20.0f, 5.0f});
+    mover->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    mover->AddComponent<ContactProbe>(log);
+    auto* trigger = mover->AddComponent<CircleCollider2D>();
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(0.5f);
+
+    // Box2D hands a freed block to the next fixture, so "second" lands below "first" in memory.
+    BoxCollider2D* spare = Wall("spare", {-20.0f, 5.0f}, {1.0f, 1.0f});
+    Wall("first", {0.0f, 5.0f}, {1.0f, 1.0f});
+    spare->SetEnabled(false);
+    Wall("second", {0.0f, 5.0f}, {1.0f, 1.0f});
+    Step();
+
+    mover->transform()->SetPosition(Vector3(0.0f, 5.0f, 0.0f));
+    Step();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].other, "first");
+    EXPECT_EQ(log[1].other, "second");
+}
+
 }  // namespace
 }  // namespace platform

@@ -48,8 +48,10 @@ TEST_F(WindowModeTest, FrameIsDrawnAtTheScreenSizeAndReadBack) {
     EXPECT_EQ(Screen::width(), 100);
     EXPECT_EQ(Screen::height(), 200);
     Graphics::RenderFrame();
-    Graphics::Present();
     const auto shot = Graphics::ReadScreen();
+    Graphics::Present();
+    // A frame of the window's size is drawn straight into it: no offscreen frame to switch to and copy.
+    EXPECT_EQ(Graphics::lastFrameStats().targetSwitches, 0);
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->width(), 100);
     EXPECT_EQ(shot->height(), 200);
@@ -72,6 +74,10 @@ TEST_F(WindowModeTest, ResizingFollowsTheWindowUntilAResolutionIsChosen) {
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->width(), 50);
     EXPECT_EQ(shot->GetPixel32(25, 50), Color32(255, 0, 0, 255));
+    Graphics::Present();
+    Graphics::RenderFrame();  // once the offscreen frame exists: to it, and back to the window to copy it
+    Graphics::Present();
+    EXPECT_EQ(Graphics::lastFrameStats().targetSwitches, 2);
     Screen::SetResolution(0, 100, false);  // ignored
     EXPECT_EQ(Screen::width(), 50);
 }

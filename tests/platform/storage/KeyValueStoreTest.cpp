@@ -10,11 +10,15 @@
 #include <stdexcept>
 
 #include "platform/engine/Log.hpp"
+#include "tests/platform/storage/FailingDisk.hpp"
 #include "tests/platform/storage/TempFolder.hpp"
+#include "tests/platform/storage/Unprivileged.hpp"
 
 namespace platform {
 namespace {
 
+using testing::AsOrdinaryUser;
+using testing::FailingDisk;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
@@ -340,6 +344,162 @@ TEST_F(KeyValueStoreTest, ZeroLengthFileIsAnEmptyStore) {
 
 TEST_F(KeyValueStoreTest, NoStoreWhereNoFileCanBeMade) {
     EXPECT_THROW(KeyValueStore(folder / "missing" / "folder" / "prefs.sqlite"), std::runtime_error);
+}
+
+// Files a player cannot use until permissions are fixed are not damage: nothing is moved or replaced.
+TEST_F(KeyValueStoreTest, StoreThePlayerMayNotUseIsAnErrorAndStaysInPlace) {
+    struct Case {
+        const char* name;
+        std::filesystem::perms file;
+        std::filesystem::perms folder;
+        const char* reason;
+    };
+    using std::filesystem::perms;
+    const Case cases[] = {
+        {"unreadable file", perms::none, perms::all, "Permission denied"},
+        {"read-only file", perms::owner_read | perms::group_read | perms::others_read, perms::all,
+         "may not be written"},
+        {"read-only folder", perms::all,
+         perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        const std::filesystem::path path = here / "prefs.sqlite";
+        {
+            KeyValueStore store(path);
+            store.SetInt("progress", 41);
+        }
+        const std::string bytes = ReadBytes(path);
+        std::filesystem::permissions(path, c.file);
+        std::filesystem::permissions(here.Path(), c.folder);
+        const std::optional<std::string> error = AsOrdinaryUser([&]() -> std::string {
+            try {
+                KeyValueStore store(path);
+                return "opened";
+            } catch (const std::runtime_error& e) {
+                return e.what();
+            }
+        });
+        std::filesystem::permissions(here.Path(), perms::owner_all);
+        std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
+        if (!error) {
+            GTEST_SKIP() << "running as root without a way to drop privileges";
+        }
+        EXPECT_NE(error->find("cannot open the store " + path.string()), std::string::npos) << *error;
+        EXPECT_NE(error->find(c.reason), std::string::npos) << *error;
+        EXPECT_FALSE(std::filesystem::exists(here / "prefs.sqlite.damaged-1"));
+        EXPECT_TRUE(ReadBytes(path) == bytes) << "the store's file was changed";
+        EXPECT_EQ(KeyValueStore(path).GetInt("progress"), 41);
+    }
+}
+
+class KeyValueStoreFullDiskTest : public KeyValueStoreTest {
+  protected:
+    // Declared first, so it outlives every store of the test.
+    FailingDisk disk;
+};
+
+TEST_F(KeyValueStoreFullDiskTest, RefusedWritesAreKeptInMemoryAndSavedByTheNextWriteThatWorks) {
+    for (const int refusal : {SQLITE_FULL, SQLITE_IOERR_WRITE}) {
+        SCOPED_TRACE(refusal);
+        TempFolder here;
+        KeyValueStore store(here / "prefs.sqlite");
+        KeyValueStore file(here / "prefs.sqlite");  // what a next process would read
+        store.SetInt("kept", 1);
+        store.SetInt("changed", 1);
+        store.SetString("deleted", "old");
+
+        ScopedLogCapture log;
+        disk.Fail(refusal);
+        store.SetInt("changed", 2);
+        store.SetString("added", "new");
+        store.DeleteKey("deleted");
+        store.SetFloat("score", 12.5f);
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        EXPECT_EQ(store.GetInt("changed"), 2);
+        EXPECT_EQ(store.GetString("added"), "new");
+        EXPECT_FALSE(store.HasKey("deleted"));
+        EXPECT_EQ(store.GetFloat("score"), 12.5f);
+        EXPECT_EQ(store.GetInt("added"), std::nullopt);
+        EXPECT_EQ(store.Count(), 4);
+        EXPECT_EQ(file.GetInt("changed"), 1);
+        EXPECT_FALSE(file.HasKey("added"));
+        ASSERT_EQ(log.Lines().size(), 1u) << "logged once, not once a write: " << log.Joined();
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+        EXPECT_TRUE(log.Contains(store.Path().string()));
+
+        disk.Heal();
+        store.SetInt("later", 3);
+        EXPECT_FALSE(store.HasUnsavedChanges());
+        EXPECT_EQ(file.GetInt("kept"), 1);
+        EXPECT_EQ(file.GetInt("changed"), 2);
+        EXPECT_EQ(file.GetString("added"), "new");
+        EXPECT_FALSE(file.HasKey("deleted"));
+        EXPECT_EQ(file.GetFloat("score"), 12.5f);
+        EXPECT_EQ(file.GetInt("later"), 3);
+        EXPECT_EQ(file.Count(), 5);
+        EXPECT_TRUE(log.Contains("works again"));
+    }
+}
+
+TEST_F(KeyValueStoreFullDiskTest, ARefusedTransactionLandsWholeOrNotAtAll) {
+    const std::filesystem::path path = StorePath();
+    ScopedLogCapture log;
+    {
+        KeyValueStore store(path);
+        store.Transaction([&] {
+            store.SetInt("value", 1);
+            store.SetString("check", "old");
+        });
+        disk.Fail();
+        store.Transaction([&] {
+            store.SetInt("value", 2);
+            store.Transaction([&] { store.SetString("check", "new"); });
+            try {
+                store.Transaction([&] {
+                    store.SetString("check", "undone");
+                    throw std::logic_error("inner fails");
+                });
+            } catch (const std::logic_error&) {
+            }
+        });
+        EXPECT_EQ(store.GetInt("value"), 2);
+        EXPECT_EQ(store.GetString("check"), "new");
+        // The process ends while the disk is still full: the pair is lost together.
+    }
+    EXPECT_TRUE(log.Contains("closed with 2 changes that could not be saved")) << log.Joined();
+    {
+        KeyValueStore store(path);
+        EXPECT_EQ(store.GetInt("value"), 1);
+        EXPECT_EQ(store.GetString("check"), "old");
+        disk.Heal();
+    }
+}
+
+TEST_F(KeyValueStoreFullDiskTest, ClosingSavesWhatTheDiskTakesAgainAndLogsWhatItDoesNot) {
+    const std::filesystem::path path = StorePath();
+    {
+        KeyValueStore store(path);
+        disk.Fail();
+        store.SetInt("score", 7);
+        store.DeleteAll();
+        store.SetInt("after", 1);
+        EXPECT_EQ(store.Count(), 1);
+        disk.Heal();
+    }
+    EXPECT_EQ(KeyValueStore(path).GetInt("after"), 1);
+    EXPECT_FALSE(KeyValueStore(path).HasKey("score"));
+
+    ScopedLogCapture log;
+    {
+        KeyValueStore store(path);
+        disk.Fail();
+        store.SetInt("lost", 1);
+    }
+    disk.Heal();
+    EXPECT_TRUE(log.Contains("closed with 1 changes that could not be saved")) << log.Joined();
+    EXPECT_FALSE(KeyValueStore(path).HasKey("lost"));
 }
 
 class PlayerPrefsTest : public ::testing::Test {
