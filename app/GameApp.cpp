@@ -15,6 +15,7 @@
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Device.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/KeyValueStore.hpp"
@@ -53,10 +54,8 @@ void GameApp::StartUp() {
 
     const std::uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
     platform::Random::InitState(seed);
-    platform::Time::Reset();
-    platform::Device::Reset();
-    // A start is a new process: the run's statics begin unset, so the first load is a first launch.
-    GameState::State.reset();
+    // A start is a new process: every static begins unset, so the first load is a first launch.
+    platform::ResetProcessState();
     Game::ResetForNewProcess();
     started_ = true;
     PlatformRuntime::Install({.window = !options_.headless,

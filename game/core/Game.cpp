@@ -5,9 +5,12 @@
 #include <string>
 
 #include "game/core/EnvironmentController.hpp"
+#include "game/core/GameState.hpp"
+#include "game/core/ScoreController.hpp"
 #include "game/progression/GiftManager.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
+#include "game/services/ZibAnalytics.hpp"
 
 SafeFloat Game::points;
 SafeFloat Game::animPoints;
@@ -37,6 +40,12 @@ void Game::ResetForNewProcess() {
     baseParallaxMulti = 1.5f;
     inTutorial = false;
     gameStage = GameStage::UNDERGROUND;
+    // Unset mode: the first load of a process is a first launch.
+    GameState::State.reset();
+    EnvironmentController::realScreen.reset();
+    ScoreController::hasNewHighscore = false;
+    SocialHelper::ClearRequests();
+    ZibAnalytics::ClearSentEvents();
 }
 
 namespace {

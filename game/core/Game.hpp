@@ -29,7 +29,9 @@ class Game {
     static bool inTutorial;
     static GameStage gameStage;
 
-    /// Everything back to its value at the start of a process (a new start of the app; tests).
+    /// Every game-side static back to its value at the start of a process (a new start of the app; tests):
+    /// these members, the next load's mode, the measured screen, the new-best flag and the report and
+    /// analytics logs. The platform's statics have platform::ResetProcessState, called next to this one.
     static void ResetForNewProcess();
 
     /// Advances the stage by one (space stays space), with the stage's ambience, achievements and gift

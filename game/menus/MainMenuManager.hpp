@@ -3,6 +3,7 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Ref.hpp"
 #include "platform/engine/Routine.hpp"
+#include "platform/engine/Subscription.hpp"
 #include "platform/engine/Vector3.hpp"
 
 namespace platform {
@@ -22,6 +23,8 @@ class MainMenuManager : public platform::Component {
     platform::Ref<platform::GameObject> PausePanel;
     /// The pause panel's resume button.
     platform::Ref<platform::Button> pauseBackButton;
+    /// The resume button's listener, which ends with this menu.
+    platform::Subscription pauseBackClick;
     platform::Ref<platform::GameObject> CreditsPanel;
     /// The menu canvas object (the menu object's parent); its Canvas is switched on for pause.
     platform::Ref<platform::GameObject> Canvas;

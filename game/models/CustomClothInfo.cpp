@@ -1,5 +1,6 @@
 #include "game/models/CustomClothInfo.hpp"
 
+#include "platform/text/Json.hpp"
 #include "platform/text/NumberFormat.hpp"
 
 #include <charconv>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/engine/Color.hpp"
-#include "platform/text/Json.hpp"
+#include "platform/text/JsonError.hpp"
+#include "platform/text/JsonFwd.hpp"
 
 #include <optional>
 #include <span>

@@ -1,5 +1,6 @@
 #include "game/models/Mission.hpp"
 
+#include "platform/text/Json.hpp"
 #include "platform/text/NumberFormat.hpp"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/models/MissionType.hpp"
-#include "platform/text/Json.hpp"
+#include "platform/text/JsonError.hpp"
+#include "platform/text/JsonFwd.hpp"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/Json.hpp"
+#include "platform/text/EnumNames.hpp"
 
 #include <cstdint>
 #include <string_view>

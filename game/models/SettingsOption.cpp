@@ -1,5 +1,7 @@
 #include "game/models/SettingsOption.hpp"
 
+#include "platform/text/Json.hpp"
+
 #include <utility>
 
 namespace Models {

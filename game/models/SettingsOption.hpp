@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/text/Json.hpp"
+#include "platform/text/JsonError.hpp"
+#include "platform/text/JsonFwd.hpp"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "game/models/UpgradeInfo.hpp"
 
 #include "game/models/CustomClothInfo.hpp"
+#include "platform/text/Json.hpp"
 
 namespace Models {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Color.hpp"
-#include "platform/text/Json.hpp"
+#include "platform/text/JsonError.hpp"
 
 #include <optional>
 #include <string>

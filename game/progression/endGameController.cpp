@@ -34,13 +34,13 @@ const platform::MethodTable& endGameController::Methods() const {
 
 void endGameController::Start() {
     if (homeButton) {
-        homeButton->onClick.AddListener(this, [this] {
+        homeClick_ = homeButton->onClick.AddListener([this] {
             SetEndString("Home");
             endAnimOut();
         });
     }
     if (restartButton) {
-        restartButton->onClick.AddListener(this, [this] {
+        restartClick_ = restartButton->onClick.AddListener([this] {
             SetEndString("Restart");
             endAnimOut();
         });

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Ref.hpp"
+#include "platform/engine/Subscription.hpp"
 
 #include <string>
 
@@ -43,4 +44,7 @@ class endGameController : public platform::Component {
   private:
     bool shown_ = false;
     bool leaving_ = false;
+    // The buttons' listeners end with this controller.
+    platform::Subscription homeClick_;
+    platform::Subscription restartClick_;
 };

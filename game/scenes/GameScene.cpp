@@ -671,7 +671,8 @@ void AddMainMenu(Parts& parts) {
     menu->screenLock = parts.lock;
     menu->uiCamera = parts.uiCamera;
     parts.pausePanel.panel->GetComponent<PauseManager>()->mainMenuScript = menu;
-    parts.pausePanel.resume->onClick.AddListener(menu, [menu] { menu->CallBackButtonPause(); });
+    menu->pauseBackClick =
+        parts.pausePanel.resume->onClick.AddListener([menu] { menu->CallBackButtonPause(); });
     parts.pause->manager = menu;
 }
 

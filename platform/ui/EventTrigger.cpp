@@ -11,8 +11,7 @@ void EventTrigger::Run(EventTriggerType type, BaseEventData& eventData) {
         if (triggers[i].eventID != type) {
             continue;
         }
-        UIEvent<BaseEventData&> callback = triggers[i].callback;
-        callback.Invoke(eventData);
+        triggers[i].callback.Invoke(eventData);
     }
 }
 

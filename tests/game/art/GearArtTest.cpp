@@ -9,6 +9,7 @@
 #include "game/art/GearArt.hpp"
 #include "game/art/SpriteLibrary.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/Material.hpp"
@@ -92,8 +93,8 @@ TEST(GearArtTest, GearFacesAreNeutralSoTheMaterialGivesTheKind) {
 class GearShaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        platform::ResetProcessState();
         platform::Graphics::InitHeadless(64, 64);
-        platform::SortingLayers::Reset();
         GearArt::Register();
         scene = std::make_unique<platform::Scene>("gear-shaders");
         target = platform::RenderTexture::Create(64, 64);
@@ -106,9 +107,7 @@ class GearShaderTest : public ::testing::Test {
     }
     void TearDown() override {
         scene.reset();
-        platform::RenderTexture::ClearPool();
-        platform::SortingLayers::Reset();
-        platform::Graphics::Shutdown();
+        platform::ResetProcessState();
     }
 
     struct Average {

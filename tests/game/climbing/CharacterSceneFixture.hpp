@@ -23,6 +23,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 
@@ -59,15 +60,10 @@ class CharacterSceneFixture : public ::testing::Test {
     void TearDown() override {
         scene.reset();
         ResetProcess();
-        platform::Graphics::Shutdown();
     }
 
     static void ResetProcess() {
-        platform::SceneManager::Reset();
-        platform::Time::Reset();
-        platform::Input::Reset();
-        platform::AudioSystem::Reset();
-        platform::Device::Reset();
+        platform::ResetProcessState();
         Game::ResetForNewProcess();
     }
 

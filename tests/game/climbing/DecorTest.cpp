@@ -9,6 +9,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/LineRenderer.hpp"
 
 namespace {
@@ -18,13 +19,12 @@ using platform::Vector3;
 class DecorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::SceneManager::Reset();
-        platform::Time::Reset();
+        platform::ResetProcessState();
         scene = std::make_unique<platform::Scene>("Decor");
     }
     void TearDown() override {
         scene.reset();
-        platform::Time::Reset();
+        platform::ResetProcessState();
     }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) {

@@ -22,6 +22,7 @@
 #include "platform/input/Device.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/SortingLayers.hpp"
@@ -71,17 +72,11 @@ class GearFieldScene : public TempPrefs {
     void TearDown() override {
         scene.reset();
         ResetProcess();
-        platform::Graphics::Shutdown();
         TempPrefs::TearDown();
     }
 
     static void ResetProcess() {
-        platform::SceneManager::Reset();
-        platform::Time::Reset();
-        platform::Input::Reset();
-        platform::AudioSystem::Reset();
-        platform::Device::Reset();
-        platform::SortingLayers::Reset();
+        platform::ResetProcessState();
         Game::ResetForNewProcess();
     }
 

@@ -9,12 +9,12 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/process/ProcessState.hpp"
 
 namespace {
 
 TEST(BlackScreenScriptTest, RestartZeroesTheHeightsResetsTimeAndReloadsInTheStoredMode) {
-    platform::SceneManager::Reset();
-    platform::Time::Reset();
+    platform::ResetProcessState();
     int builds = 0;
     platform::SceneManager::AddScene("Game", [&builds](platform::Scene& scene) {
         ++builds;
@@ -37,11 +37,8 @@ TEST(BlackScreenScriptTest, RestartZeroesTheHeightsResetsTimeAndReloadsInTheStor
     EXPECT_FALSE(fade) << "the old scene is gone";
     EXPECT_EQ(GameState::State, "Restart") << "the mode written before the fade survives";
 
-    GameState::State.reset();
-    Game::points = SafeFloat(0.0f);
-    Game::animPoints = SafeFloat(0.0f);
-    platform::SceneManager::Reset();
-    platform::Time::Reset();
+    platform::ResetProcessState();
+    Game::ResetForNewProcess();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/Game.hpp"
 #include "game/core/UIdismiss.hpp"
 #include "game/core/UnBlockInput.hpp"
 #include "platform/engine/Scene.hpp"
@@ -12,6 +13,7 @@
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -25,8 +27,8 @@ namespace {
 class BlockInputTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::Time::Reset();
-        platform::Input::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
         platform::Graphics::InitHeadless(540, 960);
         platform::InputSystem::Install();
         scene = std::make_unique<platform::Scene>("ui");
@@ -45,10 +47,8 @@ class BlockInputTest : public ::testing::Test {
     }
     void TearDown() override {
         scene.reset();
-        platform::SceneManager::Reset();
-        platform::Input::Reset();
-        platform::Graphics::Shutdown();
-        platform::Time::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
     }
 
     // Whether a touch at the screen's centre lands on some UI element, read in the frame it goes down.

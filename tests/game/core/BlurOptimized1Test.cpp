@@ -1,7 +1,9 @@
 #include "game/core/BlurOptimized1.hpp"
+#include "game/core/Game.hpp"
 
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/Material.hpp"
@@ -21,7 +23,8 @@ namespace {
 class BlurOptimized1Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::SceneManager::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
         platform::Graphics::InitHeadless(64, 64);
         scene = std::make_unique<platform::Scene>("blur");
         platform::GameObject* object = scene->CreateGameObject("SnapshotCamera");
@@ -32,9 +35,8 @@ class BlurOptimized1Test : public ::testing::Test {
 
     void TearDown() override {
         scene.reset();
-        platform::RenderTexture::ClearPool();
-        platform::SceneManager::Reset();
-        platform::Graphics::Shutdown();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
     }
 
     // The camera's picture: black with one white pixel in the middle.
@@ -67,6 +69,7 @@ TEST_F(BlurOptimized1Test, BlursTheCamerasPictureIntoTheSecondTexture) {
 }
 
 struct ParameterCase {
+    const char* name;
     int downsample;
     float blurSize;
     int iterations;
@@ -92,11 +95,13 @@ TEST_P(BlurOptimized1ParameterTest, ParameterGrowsByOneReducedPixelPerIteration)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, BlurOptimized1ParameterTest,
-                         ::testing::Values(ParameterCase{1, 3.0f, 2, 2.5f},  // the defaults: 1.5, then 2.5
-                                           ParameterCase{1, 3.0f, 1, 1.5f},
-                                           ParameterCase{1, 3.0f, 0, 1.5f},  // the downsample's spread
-                                           ParameterCase{2, 3.0f, 2, 1.75f},
-                                           ParameterCase{0, 2.0f, 3, 4.0f}));
+                         ::testing::Values(ParameterCase{"Defaults", 1, 3.0f, 2, 2.5f},  // 1.5, then 2.5
+                                           ParameterCase{"OneIteration", 1, 3.0f, 1, 1.5f},
+                                           // the downsample's spread
+                                           ParameterCase{"NoIterations", 1, 3.0f, 0, 1.5f},
+                                           ParameterCase{"QuarterSize", 2, 3.0f, 2, 1.75f},
+                                           ParameterCase{"FullSizeThreeIterations", 0, 2.0f, 3, 4.0f}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(BlurOptimized1Test, GameBlurSwitchesItsCameraOffAndUiBlurLeavesItOn) {
     for (const bool ui : {false, true}) {

@@ -1,4 +1,5 @@
 #include "game/core/DeadZone.hpp"
+#include "game/core/Game.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,22 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/process/ProcessState.hpp"
 
 namespace {
 
 class DeadZoneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::Time::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
         scene = std::make_unique<platform::Scene>("Game");
         zone = scene->CreateGameObject("DeadZone")->AddComponent<DeadZone>();
     }
     void TearDown() override {
         scene.reset();
-        platform::Time::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
     }
 
     platform::GameObject* Make(const std::string& name, const std::string& tag,

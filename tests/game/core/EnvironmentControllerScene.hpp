@@ -22,6 +22,7 @@
 #include "platform/input/Device.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/Material.hpp"
@@ -75,21 +76,11 @@ class EnvironmentControllerScene : public TempPrefs {
     void TearDown() override {
         scene.reset();
         ResetProcess();
-        platform::Graphics::Shutdown();
         TempPrefs::TearDown();
     }
 
     static void ResetProcess() {
-        platform::SceneManager::Reset();
-        platform::Time::Reset();
-        platform::Input::Reset();
-        platform::AudioSystem::Reset();
-        platform::Device::Reset();
-        platform::Localisation::Clear();
-        platform::SortingLayers::Reset();
-        platform::RenderTexture::ClearPool();
-        EnvironmentController::realScreen.reset();
-        GameState::State.reset();
+        platform::ResetProcessState();
         Game::ResetForNewProcess();
     }
 

@@ -1,3 +1,4 @@
+#include "game/core/Game.hpp"
 #include "game/core/LoadSceneAsync.hpp"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace {
@@ -26,8 +28,8 @@ TEST(LoadSceneAsyncBarTest, BarShowsHalfTheWayToTheHeldProgress) {
 class LoadSceneAsyncTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::SceneManager::Reset();
-        platform::Time::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
         platform::SceneManager::AddScene("Loader", [this](platform::Scene& scene) {
             platform::GameObject* object = scene.CreateGameObject("Loader");
             bar = object->AddComponent<platform::Image>();
@@ -39,8 +41,8 @@ class LoadSceneAsyncTest : public ::testing::Test {
         platform::SceneManager::LoadScene(0);
     }
     void TearDown() override {
-        platform::SceneManager::Reset();
-        platform::Time::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
     }
 
     static void Frame() { platform::SceneManager::Tick(1.0f / 60.0f); }

@@ -1,3 +1,4 @@
+#include "game/core/Game.hpp"
 #include "game/core/PauseManager.hpp"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "platform/engine/Quaternion.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/ui/RawImage.hpp"
 #include "platform/ui/RectTransform.hpp"
 
@@ -15,7 +17,8 @@ namespace {
 class PauseManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::Time::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
         scene = std::make_unique<platform::Scene>("Game");
         panel = scene->CreateGameObject("PausePanel");
         platform::GameObject* dialog = scene->CreateGameObject("Dialog", panel->transform());
@@ -29,7 +32,8 @@ class PauseManagerTest : public ::testing::Test {
     }
     void TearDown() override {
         scene.reset();
-        platform::Time::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
     }
     void Frame() { scene->Tick(1.0f / 60.0f); }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Random.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/process/ProcessState.hpp"
 
 namespace {
 
@@ -18,7 +19,7 @@ class PerlinShakeTest : public ::testing::Test {
     const platform::Vector3 rest{0.0f, 0.0f, -10.0f};
 
     void SetUp() override {
-        platform::Time::Reset();
+        platform::ResetProcessState();
         platform::Random::InitState(5);
         scene = std::make_unique<platform::Scene>("Game");
         camera = scene->CreateGameObject("Main Camera");
@@ -28,7 +29,7 @@ class PerlinShakeTest : public ::testing::Test {
     }
     void TearDown() override {
         scene.reset();
-        platform::Time::Reset();
+        platform::ResetProcessState();
     }
     platform::Vector3 Offset() const { return camera->transform()->position() - rest; }
     float Size() const { return std::max(std::fabs(Offset().x), std::fabs(Offset().y)); }

@@ -20,6 +20,7 @@
 #include "platform/engine/Random.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/TextLabel.hpp"
 #include "platform/services/Economy.hpp"
 #include "platform/storage/KeyValueStore.hpp"
@@ -69,20 +70,13 @@ class ScoreControllerTest : public TempPrefs {
 
     void TearDown() override {
         scene.reset();
-        platform::Economy::Shutdown();
         ResetRun();
         TempPrefs::TearDown();
     }
 
     static void ResetRun() {
-        platform::Time::Reset();
-        platform::Localisation::Clear();
-        Game::points = SafeFloat();
-        Game::animPoints = SafeFloat();
-        Game::headStart = false;
-        Game::currentVelocity = 0.0f;
-        ScoreController::hasNewHighscore = false;
-        SocialHelper::ClearRequests();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
     }
 
     platform::TextLabel* Label(const std::string& name) {

@@ -3,6 +3,7 @@
 #include "game/core/EnvironmentController.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
+#include "platform/process/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 // The routing of both quads' fade-out events is exercised by the run controller's freeze tests.
 TEST(screenshotHolderTest, FadeOutWithoutARunControllerIsAnError) {
-    platform::SceneManager::Reset();
+    platform::ResetProcessState();
     ASSERT_EQ(EnvironmentController::GetInstance(), nullptr);
     platform::Scene scene("quad-only");
     auto* holder = scene.CreateGameObject("FreezeQuad")->AddComponent<screenshotHolder>();

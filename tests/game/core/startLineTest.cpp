@@ -1,3 +1,4 @@
+#include "game/core/Game.hpp"
 #include "game/core/startLine.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "platform/engine/Ref.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/TextLabel.hpp"
 
 namespace {
@@ -17,7 +19,8 @@ namespace {
 class startLineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::Time::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
         scene = std::make_unique<platform::Scene>("Game");
         object = scene->CreateGameObject("StartLine");
         object->SetActive(false);
@@ -37,7 +40,8 @@ class startLineTest : public ::testing::Test {
     }
     void TearDown() override {
         scene.reset();
-        platform::Time::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
     }
     void Frame() { scene->Tick(1.0f / 60.0f); }
 

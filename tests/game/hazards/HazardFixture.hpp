@@ -23,6 +23,7 @@
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/DistanceJoint2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Graphics.hpp"
 
 // The hazards' part of the game scene on its own: the scheduler with its real templates, a run controller
@@ -59,13 +60,10 @@ class HazardFixture : public ::testing::Test {
         scene.reset();
         EnvironmentController::instance = nullptr;
         ResetProcess();
-        platform::Graphics::Shutdown();
     }
 
     static void ResetProcess() {
-        platform::SceneManager::Reset();
-        platform::Time::Reset();
-        platform::AudioSystem::Reset();
+        platform::ResetProcessState();
         Game::ResetForNewProcess();
     }
 

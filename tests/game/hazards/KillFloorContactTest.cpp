@@ -33,12 +33,10 @@ class KillFloorContact : public CharacterSceneFixture {
         CharacterSceneFixture::SetUp();
         rig = std::make_unique<KillFloorRig>(*scene);
         rig->controller->raccoonScript = gen->raccoonRef;
-        SocialHelper::ClearRequests();
         Frame();
     }
     void TearDown() override {
         rig.reset();
-        SocialHelper::ClearRequests();
         CharacterSceneFixture::TearDown();
     }
 
@@ -96,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, KillFloorContactByKind,
                          ::testing::Values(ContactRow{FloorKind::Underground, 2.0f, 0.5f, true, 0.0f},
                                            ContactRow{FloorKind::Underwater, 4.5f, 0.0f, false, -0.5f},
                                            ContactRow{FloorKind::Forest, 2.0f, 0.5f, true, 0.0f},
-                                           ContactRow{FloorKind::Sky, 8.0f, 0.5f, false, 0.0f}));
+                                           ContactRow{FloorKind::Sky, 8.0f, 0.5f, false, 0.0f}),
+                         [](const auto& testInfo) {
+                             return std::string(KillFloorRig::Name(testInfo.param.kind));
+                         });
 
 TEST_F(KillFloorContact, LeavesADeadCharacterAlone) {
     LavaController& floor = Floor(FloorKind::Underground);

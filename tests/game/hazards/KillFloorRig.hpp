@@ -14,6 +14,7 @@
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
+#include "platform/process/ProcessState.hpp"
 
 // The kinds of kill floor, in the order of the "KillFloor" object's children.
 enum class FloorKind { Underground, Underwater, Forest, Sky };
@@ -118,9 +119,8 @@ class KillFloorSceneTest : public ::testing::Test {
         Reset();
     }
     static void Reset() {
-        platform::SceneManager::Reset();
-        platform::Time::Reset();
-        platform::AudioSystem::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
     }
 
     void Frame() { scene->Tick(kFrame); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/Material.hpp"
@@ -49,13 +51,11 @@ class KillFloorScenePartsTest : public ::testing::Test {
     void TearDown() override {
         rig.reset();
         scene.reset();
-        platform::Graphics::Shutdown();
         Reset();
     }
     static void Reset() {
-        platform::SceneManager::Reset();
-        platform::Time::Reset();
-        platform::AudioSystem::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -24,7 +24,6 @@ class SharkTest : public HazardFixture {
     void SetUp() override {
         HazardFixture::SetUp();
         Game::gameStage = GameStage::UNDERWATER;
-        SocialHelper::ClearRequests();
     }
     void TearDown() override {
         platform::Time::SetTimeScale(1.0f);

@@ -7,6 +7,7 @@
 #include "game/models/Constants.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "tests/game/savedata/SaveDataScene.hpp"
 
 namespace {
@@ -15,12 +16,13 @@ class TutorialHelpBirdTest : public SaveDataScene {
   protected:
     void SetUp() override {
         SaveDataScene::SetUp();
-        platform::Time::Reset();
-        Game::inTutorial = false;
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
     }
     void TearDown() override {
-        Game::inTutorial = false;
-        platform::Time::Reset();
+        scene.reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
         SaveDataScene::TearDown();
     }
 

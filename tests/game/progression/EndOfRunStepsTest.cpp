@@ -20,11 +20,7 @@ namespace {
 
 class EndOfRunStepsTest : public GameSceneFixture {
   protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        SocialHelper::ClearRequests();
-        ZibAnalytics::ClearSentEvents();
-    }
+    void SetUp() override { GameSceneFixture::SetUp(); }
 
     // A "Restart" load: the run starts without the home screen.
     void StartRun() {

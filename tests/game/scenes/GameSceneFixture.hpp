@@ -23,6 +23,7 @@
 #include "platform/input/Device.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/RenderSystem.hpp"
@@ -38,28 +39,18 @@ class GameSceneFixture : public TempPrefs {
   protected:
     void SetUp() override {
         TempPrefs::SetUp();
-        platform::Time::Reset();
+        platform::ResetProcessState();
+        ResetRunState();
         platform::Random::InitState(11);
-        platform::Device::Reset();
-        platform::AudioSystem::Reset();
         platform::Graphics::InitHeadless(540, 960);
         platform::InputSystem::Install();
         platform::RenderSystem::Install();
-        ResetRunState();
-        EnvironmentController::realScreen.reset();
         Scenes::Register();
     }
 
     void TearDown() override {
-        platform::SceneManager::Reset();
-        platform::Input::Reset();
-        platform::AudioSystem::Reset();
-        platform::RenderTexture::ClearPool();
-        platform::Graphics::Shutdown();
-        platform::Time::Reset();
+        platform::ResetProcessState();
         ResetRunState();
-        GameState::State.reset();
-        EnvironmentController::realScreen.reset();
         TempPrefs::TearDown();
     }
 

@@ -8,6 +8,7 @@
 #include "game/climbing/RacoonAnim.hpp"
 #include "game/climbing/RopeGen.hpp"
 #include "game/core/EnvironmentController.hpp"
+#include "game/core/Game.hpp"
 #include "game/models/CustomClothInfo.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/scenes/RaccoonSkeleton.hpp"
@@ -21,6 +22,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Shader.hpp"
@@ -98,10 +100,10 @@ class CustomClothesManagerTest : public EconomyFolder {
   protected:
     void SetUp() override {
         EconomyFolder::SetUp();
-        platform::SceneManager::Reset();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
         platform::Graphics::InitHeadless(540, 960);
         RegisterClothArt();
-        SocialHelper::ClearRequests();
         savedMuchStyle = GPSConstants::achievement_much_style;
         savedLegendary = GPSConstants::achievement_legendary;
         GPSConstants::achievement_much_style = "much_style";
@@ -139,11 +141,10 @@ class CustomClothesManagerTest : public EconomyFolder {
     void TearDown() override {
         scene.reset();
         EnvironmentController::instance = nullptr;
-        platform::SceneManager::Reset();
-        platform::Graphics::Shutdown();
+        platform::ResetProcessState();
+        Game::ResetForNewProcess();
         GPSConstants::achievement_much_style = savedMuchStyle;
         GPSConstants::achievement_legendary = savedLegendary;
-        SocialHelper::ClearRequests();
         EconomyFolder::TearDown();
     }
 

@@ -7,6 +7,7 @@
 #include "game/store/UpgradesManager.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/services/Economy.hpp"
 #include "tests/game/store/EconomyFolder.hpp"
 
@@ -52,14 +53,14 @@ class UpgradesManagerTest : public EconomyFolder {
   protected:
     void SetUp() override {
         EconomyFolder::SetUp();
-        platform::SceneManager::Reset();
+        platform::ResetProcessState();
         scene = std::make_unique<platform::Scene>("Game");
         manager = scene->CreateGameObject("UpgradesManager")->AddComponent<UpgradesManager>();
     }
 
     void TearDown() override {
         scene.reset();
-        platform::SceneManager::Reset();
+        platform::ResetProcessState();
         EconomyFolder::TearDown();
     }
 

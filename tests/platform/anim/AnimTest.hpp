@@ -7,6 +7,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/process/ProcessState.hpp"
 
 namespace platform {
 
@@ -14,14 +15,12 @@ namespace platform {
 class AnimTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SceneManager::Reset();
-        Time::Reset();
+        ResetProcessState();
         scene = std::make_unique<Scene>("anim");
     }
     void TearDown() override {
         scene.reset();
-        SceneManager::Reset();
-        Time::Reset();
+        ResetProcessState();
     }
 
     /// Runs frames of frameSeconds real time each.

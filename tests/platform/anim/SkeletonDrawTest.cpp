@@ -60,7 +60,6 @@ class SkeletonDrawTest : public AnimTest {
     void SetUp() override {
         AnimTest::SetUp();
         Graphics::InitHeadless(64, 64);
-        SortingLayers::Reset();
         SkeletonRegions::Clear();
         target = RenderTexture::Create(64, 64);
         GameObject* cameraObject = scene->CreateGameObject("Camera");
@@ -77,9 +76,6 @@ class SkeletonDrawTest : public AnimTest {
         SkeletonRegions::onRegionUsed = nullptr;
         SkeletonRegions::Clear();
         AnimTest::TearDown();
-        RenderTexture::ClearPool();
-        SortingLayers::Reset();
-        Graphics::Shutdown();
     }
 
     Color32 PixelAt(float worldX, float worldY) {

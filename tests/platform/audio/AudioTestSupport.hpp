@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/process/ProcessState.hpp"
 
 namespace platform::testing {
 
@@ -11,11 +12,11 @@ class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
         AudioSystem::UseRecordingBackend();
-        AudioSystem::Reset();
+        ResetProcessState();
     }
     void TearDown() override {
         AudioSystem::UseRecordingBackend();
-        AudioSystem::Reset();
+        ResetProcessState();
     }
 
     // Advances the audio clock in frames of 1/60 s.

@@ -52,6 +52,7 @@ class Timer : public Component {
 enum class Waiter { Invoke, WaitForSeconds, WaitForSecondsRealtime };
 
 struct TimingCase {
+    const char* name;
     Waiter waiter;
     float scale;
     std::optional<int> firesInFrame;  // 0.1 s frames, 0.5 s wait armed before frame 1
@@ -85,15 +86,17 @@ TEST_P(Timing, FiresInTheFrameItsClockReachesTheDelay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameAndRealTime, Timing,
-                         ::testing::Values(TimingCase{Waiter::Invoke, 1.0f, 5},
-                                           TimingCase{Waiter::Invoke, 0.0f, std::nullopt},
-                                           TimingCase{Waiter::Invoke, 0.5f, 10},
-                                           TimingCase{Waiter::WaitForSeconds, 1.0f, 5},
-                                           TimingCase{Waiter::WaitForSeconds, 0.0f, std::nullopt},
-                                           TimingCase{Waiter::WaitForSeconds, 0.5f, 10},
-                                           TimingCase{Waiter::WaitForSecondsRealtime, 1.0f, 5},
-                                           TimingCase{Waiter::WaitForSecondsRealtime, 0.0f, 5}));
+INSTANTIATE_TEST_SUITE_P(
+    GameAndRealTime, Timing,
+    ::testing::Values(TimingCase{"InvokeAtFullSpeed", Waiter::Invoke, 1.0f, 5},
+                      TimingCase{"InvokePaused", Waiter::Invoke, 0.0f, std::nullopt},
+                      TimingCase{"InvokeAtHalfSpeed", Waiter::Invoke, 0.5f, 10},
+                      TimingCase{"GameWaitAtFullSpeed", Waiter::WaitForSeconds, 1.0f, 5},
+                      TimingCase{"GameWaitPaused", Waiter::WaitForSeconds, 0.0f, std::nullopt},
+                      TimingCase{"GameWaitAtHalfSpeed", Waiter::WaitForSeconds, 0.5f, 10},
+                      TimingCase{"RealWaitAtFullSpeed", Waiter::WaitForSecondsRealtime, 1.0f, 5},
+                      TimingCase{"RealWaitPaused", Waiter::WaitForSecondsRealtime, 0.0f, 5}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 using DelayedCalls = EngineTest;
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/process/ProcessState.hpp"
 
 namespace platform {
 
@@ -11,14 +12,8 @@ namespace platform {
 /// Done in the constructor and destructor, so fixtures may hold scenes as members.
 class EngineTest : public ::testing::Test {
   protected:
-    EngineTest() {
-        SceneManager::Reset();
-        Time::Reset();
-    }
-    ~EngineTest() override {
-        SceneManager::Reset();
-        Time::Reset();
-    }
+    EngineTest() { ResetProcessState(); }
+    ~EngineTest() override { ResetProcessState(); }
 };
 
 }  // namespace platform

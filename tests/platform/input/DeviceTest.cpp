@@ -14,14 +14,16 @@
 #include <vector>
 
 #include "platform/engine/Log.hpp"
+#include "platform/process/ProcessState.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace platform {
 namespace {
 
 class DeviceTest : public ::testing::Test {
   protected:
-    void SetUp() override { Device::Reset(); }
-    void TearDown() override { Device::Reset(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 struct LocaleCase {
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, LocaleTest,
                                            LocaleCase{"es_ES.UTF-8", SystemLanguage::English},
                                            LocaleCase{"C", SystemLanguage::English},
                                            LocaleCase{"ptx", SystemLanguage::English},
-                                           LocaleCase{"", SystemLanguage::English}));
+                                           LocaleCase{"", SystemLanguage::English}),
+                         [](const auto& testInfo) { return testsupport::CaseName(testInfo.param.locale); });
 
 // Sets or clears the three locale variables for one test and puts them back afterwards.
 class LocaleEnvironment {
@@ -158,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Urls, WebUrlTest,
                                            UrlCase{"javascript:alert(1)", false},
                                            UrlCase{"market://details?id=x", false}, UrlCase{"--help", false},
                                            UrlCase{"https://a.org/ b", false},
-                                           UrlCase{"https://a.org/\nrm", false}, UrlCase{"", false}));
+                                           UrlCase{"https://a.org/\nrm", false}, UrlCase{"", false}),
+                         [](const auto& testInfo) { return testsupport::CaseName(testInfo.param.url); });
 
 class OpenUrlTest : public DeviceTest {
   protected:

@@ -12,6 +12,7 @@
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
 
@@ -29,8 +30,8 @@ struct Seen {
 
 class InputScriptPlayerTest : public ::testing::Test {
   protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 
     InputScriptPlayer& Play(std::string_view text) {
         return Input::AddBackend(std::make_unique<InputScriptPlayer>(InputScript::Parse(text)));
@@ -206,7 +207,6 @@ class InputScriptPlayerCameraTest : public InputScriptPlayerTest {
   protected:
     void SetUp() override {
         InputScriptPlayerTest::SetUp();
-        SceneManager::Reset();
         scene = std::make_unique<Scene>("input");
         GameObject* object = scene->CreateGameObject("Main Camera");
         object->SetTag("MainCamera");
@@ -216,7 +216,6 @@ class InputScriptPlayerCameraTest : public InputScriptPlayerTest {
     }
     void TearDown() override {
         scene.reset();
-        SceneManager::Reset();
         InputScriptPlayerTest::TearDown();
     }
 

@@ -1,4 +1,5 @@
 #include "platform/input/InputScript.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"1 tap 1 2\n\x7f"
                                 "ELF\x02\x01\x1b[2J tap\n",
                                 2, "time \"\\x7fELF\\x02\\x01\\x1b[2J\" is not a number"},
-                      BadScript{"1 t\xC3\xA1p 1 2\n", 1, "unknown command \"t\xC3\xA1p\""}));
+                      BadScript{"1 t\xC3\xA1p 1 2\n", 1, "unknown command \"t\xC3\xA1p\""}),
+    [](const auto& testInfo) { return testsupport::CaseName(testInfo.param.mentions); });
 
 TEST(InputScriptTest, AHugeBadWordIsQuotedShort) {
     const std::string word(10'000'000, '9');

@@ -12,6 +12,7 @@
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputScriptPlayer.hpp"
+#include "platform/process/ProcessState.hpp"
 
 namespace platform {
 namespace {
@@ -49,16 +50,10 @@ class TouchReader : public Component {
 
 class InputSystemTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SceneManager::Reset();
-        Time::Reset();
-        Input::Reset();
-    }
+    void SetUp() override { ResetProcessState(); }
     void TearDown() override {
         scene.reset();
-        SceneManager::Reset();
-        Time::Reset();
-        Input::Reset();
+        ResetProcessState();
     }
     std::unique_ptr<Scene> scene;
 };

@@ -1,4 +1,5 @@
 #include "platform/input/Input.hpp"
+#include "platform/process/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@ namespace {
 
 class InputTest : public ::testing::Test {
   protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 
     static void Frame() { Input::Sample(1.0f / 60.0f); }
 

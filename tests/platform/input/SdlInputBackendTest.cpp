@@ -7,6 +7,7 @@
 
 #include "platform/input/Device.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Graphics.hpp"
 
 namespace platform {
@@ -15,14 +16,8 @@ namespace {
 // No display is needed: events are built by hand and handed to the backend as SDL would.
 class SdlInputBackendTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Input::Reset();
-        Device::Reset();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Device::Reset();
-    }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 
     static void Frame() { Input::Sample(1.0f / 60.0f); }
 

@@ -301,7 +301,8 @@ TEST_P(DestroyOnEnter, DestroyingTheObjectInsideItsOwnEnterIsSafe) {
     EXPECT_EQ(world_->bodyCount(), 2);  // the ground's and the twin's
 }
 
-INSTANTIATE_TEST_SUITE_P(DeferredAndImmediate, DestroyOnEnter, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(DeferredAndImmediate, DestroyOnEnter, ::testing::Bool(),
+                         [](const auto& testInfo) { return testInfo.param ? "Immediate" : "Deferred"; });
 
 TEST_F(ContactTest, EventsArriveInTheFrameAfterFixedUpdateAndBeforeUpdate) {
     std::vector<std::string> order;

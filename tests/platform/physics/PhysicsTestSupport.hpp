@@ -13,6 +13,7 @@
 #include "platform/physics/Collision2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/process/ProcessState.hpp"
 
 namespace platform {
 
@@ -82,15 +83,13 @@ class PhysicsTest : public ::testing::Test {
     static constexpr float kStep = 0.02f;
 
     void SetUp() override {
-        SceneManager::Reset();
-        Time::Reset();
+        ResetProcessState();
         scene_ = std::make_unique<Scene>("physics");
         world_ = &PhysicsWorld::Of(*scene_);
     }
     void TearDown() override {
         scene_.reset();
-        SceneManager::Reset();
-        Time::Reset();
+        ResetProcessState();
     }
 
     /// Physics steps as the frame runs them: the step, then the buffered events.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Scene.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/RenderTexture.hpp"
@@ -14,6 +15,7 @@ namespace {
 class CameraTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        ResetProcessState();
         Graphics::InitHeadless(540, 960);
         scene = std::make_unique<Scene>("camera-test");
         GameObject* object = scene->CreateGameObject("Main Camera");
@@ -24,7 +26,7 @@ class CameraTest : public ::testing::Test {
     }
     void TearDown() override {
         scene.reset();
-        Graphics::Shutdown();
+        ResetProcessState();
     }
 
     std::unique_ptr<Scene> scene;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/engine/Scene.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/RenderTexture.hpp"
@@ -20,8 +21,8 @@ namespace platform::rendertest {
 class RenderFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        ResetProcessState();
         Graphics::InitHeadless(64, 64);
-        SortingLayers::Reset();
         scene = std::make_unique<Scene>("render-test");
         target = RenderTexture::Create(64, 64);
         GameObject* cameraObject = scene->CreateGameObject("Camera");
@@ -34,9 +35,7 @@ class RenderFixture : public ::testing::Test {
 
     void TearDown() override {
         scene.reset();
-        RenderTexture::ClearPool();
-        SortingLayers::Reset();
-        Graphics::Shutdown();
+        ResetProcessState();
     }
 
     /// A white square one world unit across (4 pixels at 4 pixels per unit).

@@ -22,13 +22,7 @@ bool Lit(Color32 c) {
     return c.r + c.g + c.b > 60;
 }
 
-class RenderersTest : public RenderFixture {
-  protected:
-    void SetUp() override {
-        RenderFixture::SetUp();
-        Time::Reset();
-    }
-};
+using RenderersTest = RenderFixture;
 
 TEST_F(RenderersTest, LineWidthNarrowsAndColourTurnsAlongTheLine) {
     GameObject* holder = scene->CreateGameObject("line");

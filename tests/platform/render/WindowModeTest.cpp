@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine/Scene.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/Screen.hpp"
@@ -19,6 +20,7 @@ class WindowModeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ResetProcessState();
         ASSERT_TRUE(Graphics::InitWindow("test", 100, 200));
         scene = std::make_unique<Scene>("window-test");
         GameObject* cameraObject = scene->CreateGameObject("Camera");
@@ -33,7 +35,7 @@ class WindowModeTest : public ::testing::Test {
     }
     void TearDown() override {
         scene.reset();
-        Graphics::Shutdown();
+        ResetProcessState();
     }
 
     std::unique_ptr<Scene> scene;

@@ -5,6 +5,7 @@
 
 #include "EconomyTestSupport.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/services/EconomyFrameSystem.hpp"
 
 namespace platform::testing {
@@ -41,7 +42,7 @@ class StartUp : public Component {
 };
 
 TEST(EconomyFrame, EventsArriveAtTheStartOfTheFrameAfterTheOperation) {
-    SceneManager::Reset();
+    ResetProcessState();
     const EconomyFolder folder;
     const std::filesystem::path path = folder.path / "economy.sqlite";
     std::vector<std::string> journal;
@@ -56,8 +57,7 @@ TEST(EconomyFrame, EventsArriveAtTheStartOfTheFrameAfterTheOperation) {
     }
     EXPECT_THAT(journal, ::testing::ElementsAre("update 1", "ready in frame 2", "coins 3", "update 2"));
 
-    Economy::Shutdown();
-    SceneManager::Reset();
+    ResetProcessState();
 }
 
 }  // namespace

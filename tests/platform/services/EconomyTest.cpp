@@ -8,6 +8,7 @@
 #include "EconomyTestSupport.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/storage/KeyValueStore.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace platform::testing {
 namespace {
@@ -82,7 +83,8 @@ TEST_P(EconomyShortOfFunds, ThrowsAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, EconomyShortOfFunds,
                          ::testing::Values(ShortOfFunds{"POTION", 19, 100}, ShortOfFunds{"HAT_BLUE", 1000, 1},
                                            ShortOfFunds{"COIN_SACK", 0, 4},
-                                           ShortOfFunds{"SHIELD_LVL_1", 99, 9}));
+                                           ShortOfFunds{"SHIELD_LVL_1", 99, 9}),
+                         [](const auto& testInfo) { return testsupport::CaseName(testInfo.param.item); });
 
 TEST_F(EconomyTest, CanAffordFollowsTheBalanceOfThePriceCurrency) {
     EXPECT_FALSE(Economy::CanAfford("POTION"));
@@ -361,8 +363,18 @@ TEST_P(EconomyMarketRefusal, ChangesNothingAndIsLogged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, EconomyMarketRefusal,
-                         ::testing::Values(Billing::PurchaseState::Cancelled,
-                                           Billing::PurchaseState::Failed));
+                         ::testing::Values(Billing::PurchaseState::Cancelled, Billing::PurchaseState::Failed),
+                         [](const auto& testInfo) {
+                             switch (testInfo.param) {
+                                 case Billing::PurchaseState::Cancelled:
+                                     return "Cancelled";
+                                 case Billing::PurchaseState::Failed:
+                                     return "Failed";
+                                 case Billing::PurchaseState::Purchased:
+                                     break;
+                             }
+                             return "Purchased";
+                         });
 
 TEST_F(EconomyTest, HandlersCanUnsubscribeAndActDuringDelivery) {
     std::vector<std::string> seen;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Log.hpp"
+#include "platform/process/ProcessState.hpp"
 
 namespace platform {
 namespace {
@@ -10,11 +11,11 @@ namespace {
 class LocalisationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Localisation::Clear();
+        ResetProcessState();
         Localisation::Load("pt", {{"menu_play", "Jogar"}, {"menu_store", "Loja"}});
         Localisation::Load("en-US", {{"menu_play", "Play"}, {"menu_store", "Store"}});
     }
-    void TearDown() override { Localisation::Clear(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 TEST_F(LocalisationTest, TextsFollowTheLanguage) {

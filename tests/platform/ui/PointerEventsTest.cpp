@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,12 +31,14 @@ class ButtonTest : public UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         button = AddImage("button", {0, 0}, {300, 200})->gameObject()->AddComponent<Button>();
-        button->onClick.AddListener([this] { calls.push_back("first"); });
-        button->onClick.AddListener([this] { calls.push_back("second"); });
+        first = button->onClick.AddListener([this] { calls.push_back("first"); });
+        second = button->onClick.AddListener([this] { calls.push_back("second"); });
     }
 
     Button* button = nullptr;
     std::vector<std::string> calls;
+    Subscription first;
+    Subscription second;
 };
 
 TEST_F(ButtonTest, TapRunsListenersInOrder) {
@@ -132,13 +135,14 @@ TEST_F(ButtonTest, PressBubblesToTheNearestHandlerAbove) {
 TEST_F(UiFixture, EventTriggerRunsEntriesOfTheEventInOrder) {
     auto* trigger = AddImage("dialog button", {0, 0}, {300, 200})->gameObject()->AddComponent<EventTrigger>();
     std::vector<std::string> calls;
+    std::vector<Subscription> tokens;
     auto add = [&](EventTriggerType type, std::string name) {
         EventTrigger::Entry entry;
         entry.eventID = type;
-        entry.callback.AddListener([&calls, name](BaseEventData& data) {
+        tokens.push_back(entry.callback.AddListener([&calls, name](BaseEventData& data) {
             calls.push_back(name);
             EXPECT_NE(dynamic_cast<PointerEventData*>(&data), nullptr);
-        });
+        }));
         trigger->triggers.push_back(std::move(entry));
     };
     add(EventTriggerType::PointerClick, "action");
@@ -151,15 +155,67 @@ TEST_F(UiFixture, EventTriggerRunsEntriesOfTheEventInOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"down", "action", "out animation"}));
 }
 
-TEST_F(UiFixture, ListenerOfDestroyedOwnerIsSkipped) {
+// Keeps a listener's token as a member, as owners do.
+class ClickCounter : public Component {
+  public:
+    void Listen(Button& button) {
+        click_ = button.onClick.AddListener([this] { ++calls; });
+    }
+    int calls = 0;
+
+  private:
+    Subscription click_;
+};
+
+TEST_F(UiFixture, ListenerEndsWithItsOwnerOrItsToken) {
     auto* button = AddImage("button", {0, 0}, {300, 200})->gameObject()->AddComponent<Button>();
     GameObject* row = scene->CreateGameObject("row");
-    int calls = 0;
-    button->onClick.AddListener(row, [&calls] { ++calls; });
+    row->AddComponent<ClickCounter>()->Listen(*button);
+    int loose = 0;
+    Subscription token = button->onClick.AddListener([&loose] { ++loose; });
     Tap({0, 0});
+    EXPECT_EQ(row->GetComponent<ClickCounter>()->calls, 1);
     Object::DestroyImmediate(row);
+    token.Unsubscribe();
+    EXPECT_EQ(button->onClick.GetListenerCount(), 0);
+    Tap({0, 0});  // would reach the destroyed counter if its listener outlived it
+    EXPECT_EQ(loose, 1);
+}
+
+TEST_F(UiFixture, TriggerEntriesAddedDuringAnEventWaitAndTheOthersStillRun) {
+    auto* trigger = AddImage("dialog button", {0, 0}, {300, 200})->gameObject()->AddComponent<EventTrigger>();
+    std::vector<std::string> calls;
+    std::vector<Subscription> tokens;
+    auto add = [&](std::string name, std::function<void()> also = {}) {
+        EventTrigger::Entry entry;
+        tokens.push_back(entry.callback.AddListener([&calls, name, also](BaseEventData&) {
+            calls.push_back(name);
+            if (also) {
+                also();
+            }
+        }));
+        trigger->triggers.push_back(std::move(entry));
+    };
+    // The first listener grows the list past its capacity: every entry moves while the event runs.
+    bool grown = false;
+    add("grow", [&] {
+        if (!grown) {
+            grown = true;
+            for (int i = 0; i < 16; ++i) {
+                add("late");
+            }
+        }
+    });
+    add("second");
+
     Tap({0, 0});
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"grow", "second"}));
+    calls.clear();
+    Tap({0, 0});
+    ASSERT_EQ(calls.size(), 18u);
+    EXPECT_EQ(calls[0], "grow");
+    EXPECT_EQ(calls[1], "second");
+    EXPECT_EQ(calls[17], "late");
 }
 
 }  // namespace

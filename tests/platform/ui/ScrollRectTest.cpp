@@ -33,7 +33,7 @@ class ScrollRectTest : public UiFixture {
         row = AddImage("row", {0, -100}, {400, 200}, content->transform())
                   ->gameObject()
                   ->AddComponent<Button>();
-        row->onClick.AddListener([this] { ++clicks; });
+        rowClick = row->onClick.AddListener([this] { ++clicks; });
     }
 
     /// Drags from a canvas point by a distance, in steps, past the drag threshold first.
@@ -54,6 +54,7 @@ class ScrollRectTest : public UiFixture {
     RectTransform* content = nullptr;
     Button* row = nullptr;
     int clicks = 0;
+    Subscription rowClick;
 };
 
 TEST_F(ScrollRectTest, NormalizedPositionReadsAndPlaces) {

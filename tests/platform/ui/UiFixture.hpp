@@ -12,6 +12,7 @@
 #include "platform/engine/Transform.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -29,10 +30,7 @@ class UiFixture : public ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        Time::Reset();
-        Input::Reset();
-        SceneManager::Reset();
-        SortingLayers::Reset();
+        ResetProcessState();
         Graphics::InitHeadless(540, 960);
         InputSystem::Install();
         scene = std::make_unique<Scene>("ui-test");
@@ -46,10 +44,7 @@ class UiFixture : public ::testing::Test {
 
     void TearDown() override {
         scene.reset();
-        SceneManager::Reset();
-        Input::Reset();
-        Graphics::Shutdown();
-        Time::Reset();
+        ResetProcessState();
     }
 
     /// An image centred at a point of its parent (canvas units from the parent's centre).
