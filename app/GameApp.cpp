@@ -5,7 +5,6 @@
 #include "app/StopSignals.hpp"
 #include "game/art/SpriteLibrary.hpp"
 #include "game/core/Game.hpp"
-#include "game/core/GameState.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/services/SocialHelper.hpp"

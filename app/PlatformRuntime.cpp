@@ -11,9 +11,9 @@
 #include "platform/input/InputScriptPlayer.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/input/SdlInputBackend.hpp"
+#include "platform/process/ProcessState.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/RenderSystem.hpp"
-#include "platform/services/Economy.hpp"
 
 #include <memory>
 #include <stdexcept>
@@ -72,13 +72,7 @@ void PlatformRuntime::Install(const Options& options) {
 }
 
 void PlatformRuntime::Shutdown() {
-    if (platform::Economy::IsInitialized()) {
-        platform::Economy::Shutdown();
-    }
-    platform::SceneManager::Reset();
-    platform::Input::Reset();
-    platform::AudioSystem::Reset();
-    platform::Graphics::Shutdown();
+    platform::ResetProcessState();
     WindowOpen() = false;
 }
 
