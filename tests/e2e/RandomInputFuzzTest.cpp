@@ -57,10 +57,13 @@ class ErrorWatch {
 // the back key sent straight to the input layer.
 class RandomHands {
   public:
-    explicit RandomHands(std::uint64_t seed) : rng_(seed) {}
+    // The bursts draw from a stream of their own, so a seed's script does not depend on the session's
+    // length.
+    explicit RandomHands(std::uint64_t seed) : scriptRng_(seed), burstRng_(~seed) {}
 
     // Single-finger gestures and back presses over the whole session, in time order.
     platform::InputScript Script(double seconds) {
+        rng_ = &scriptRng_;
         std::vector<Gesture> gestures;
         double t = 0.05;
         while (t < seconds) {
@@ -91,6 +94,7 @@ class RandomHands {
     // Now and then a frame receives a burst: several fingers at once, presses and releases in the same
     // frame, the other mouse buttons, back pressed repeatedly, or the focus lost.
     void MaybeBurst() {
+        rng_ = &burstRng_;
         if (Uniform(0.0, 1.0) >= 1.0 / 90.0) {
             ReleaseSomeFingers();
             return;
@@ -137,6 +141,7 @@ class RandomHands {
     }
 
     void ReleaseAll() {
+        rng_ = &burstRng_;
         for (const platform::Input::PointerId finger : down_) {
             platform::Input::InjectTouchUp(finger, Point());
         }
@@ -170,11 +175,13 @@ class RandomHands {
     }
 
     double Uniform(double low, double high) {
-        return std::uniform_real_distribution<double>(low, high)(rng_);
+        return std::uniform_real_distribution<double>(low, high)(*rng_);
     }
-    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(*rng_); }
 
-    std::mt19937_64 rng_;
+    std::mt19937_64 scriptRng_;
+    std::mt19937_64 burstRng_;
+    std::mt19937_64* rng_ = &scriptRng_;
     std::vector<platform::Input::PointerId> down_;
 };
 
@@ -266,9 +273,11 @@ TEST_P(RandomInputFuzzTest, RandomHandsNeitherBreakAFrameNorLogAnError) {
     EXPECT_TRUE(watch.errors().empty());
 }
 
+// Seeds 9, 14, 15 and 21 once started a run behind the door and later broke its start step.
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputFuzzTest,
-                         testing::Values(FuzzCase{"Seed1", 1, 60.0}, FuzzCase{"Seed7", 7, 60.0},
-                                         FuzzCase{"Seed19", 19, 60.0}, FuzzCase{"Seed42", 42, 60.0}),
+                         testing::Values(FuzzCase{"Seed1", 1, 75.0}, FuzzCase{"Seed9", 9, 75.0},
+                                         FuzzCase{"Seed14", 14, 75.0}, FuzzCase{"Seed15", 15, 75.0},
+                                         FuzzCase{"Seed21", 21, 75.0}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
