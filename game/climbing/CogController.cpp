@@ -343,8 +343,9 @@ void CogController::FadeOut() {
 }
 
 void CogController::FastExit() {
-    // Play takes effect at the next advance, so the flag also covers a second call in the same frame.
-    if (fastExiting || (animMove && animMove->GetCurrentAnimatorStateInfo(0).IsName("Exit"))) {
+    // The movement state alone decides: a link played over the exit (its half-hidden pose) must let the
+    // gear be sent out again, or it never goes back to its pool.
+    if (animMove ? animMove->GetCurrentAnimatorStateInfo(0).IsName("Exit") : fastExiting) {
         return;
     }
     PlayState(animMove, "Exit");
@@ -511,6 +512,11 @@ void CogController::ConnectGears(CogController* tapped) {
     PlayParticles(tapped->particleSystem3);
     if (!fastExiting && cogGenCtrl) {
         cogGenCtrl->SetCogController(tapped);
+    } else if (tapped->animColor) {
+        // A leaving gear passes no chain on, so the gear it reached ends its turn at once, as at the end
+        // of a chain: it dims, draws back and leaves. Nothing else would ever send it back to its pool.
+        PlayAtSpeedOne(tapped->animColor, "Dull_to_Bright5");
+        PlayState(tapped->animMove, "HalfHidden");
     }
     if (cogType == CogType::RED) {
         Report(MissionType::GEARS_YELLOW);

@@ -396,8 +396,12 @@ CogController* CogGen::PlaceCog(Vector3 p) {
         }
         if (lastElement == size) {
             // Every gear of the pool is on a wall: skip this one rather than grow past the pool.
-            platform::Log::Warning("CogGen: the {} pool is full; a gear was not placed",
-                                   bomb ? "bomb" : "gear");
+            bool& logged = bomb ? bombPoolFullLogged_ : gearPoolFullLogged_;
+            if (!logged) {
+                platform::Log::Warning("CogGen: the {} pool is full; gears are not placed until one is free",
+                                       bomb ? "bomb" : "gear");
+                logged = true;
+            }
             return nullptr;
         }
         const std::size_t kind = bomb ? 1 : 0;
@@ -411,6 +415,7 @@ CogController* CogGen::PlaceCog(Vector3 p) {
         cog->Init();
     }
     newCog = cog;
+    (bomb ? bombPoolFullLogged_ : gearPoolFullLogged_) = false;
 
     if (cog->gearInner) {
         cog->gearInner->SetRotation(platform::Quaternion::Euler(0.0f, 0.0f, rot));

@@ -222,4 +222,8 @@ class CogGen : public platform::Component {
     CogController* PlacePracticeGear();
     void PlaceTutorialComboGears();
     void PointHandAt(const CogController& cog);
+
+    // A full pool is logged once, and again only after a placement from it has succeeded.
+    bool gearPoolFullLogged_ = false;
+    bool bombPoolFullLogged_ = false;
 };

@@ -251,6 +251,11 @@ void RacoonAnim::OnDestroy() {
     hitWallEv.Release();
     deathsEv.Stop(platform::StopMode::AllowFadeout);
     deathsEv.Release();
+    // A stun that ended on its own leaves its instance held: it goes with the character too.
+    if (unconsciousEv.IsValid()) {
+        unconsciousEv.Stop(platform::StopMode::AllowFadeout);
+        unconsciousEv.Release();
+    }
 }
 
 void RacoonAnim::Update() {

@@ -233,8 +233,13 @@ void LavaController::UpdateSoundDistance() {
     if (!killFloorEv.IsValid()) {
         return;
     }
-    distanceParam.SetValue(
-        Mathf::Lerp(0.0f, 1.0f, (transform()->localPosition.y - kSoundNearY) / kSoundRange));
+    const float distance =
+        Mathf::Lerp(0.0f, 1.0f, (transform()->localPosition.y - kSoundNearY) / kSoundRange);
+    // Written only when it changes: out of view it rests at 1 for a whole climb, and the audio system
+    // keeps every value it is given.
+    if (distance != distanceParam.GetValue()) {
+        distanceParam.SetValue(distance);
+    }
 }
 
 void LavaController::OnDestroy() {

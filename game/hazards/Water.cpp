@@ -1,13 +1,11 @@
 #include "game/hazards/Water.hpp"
 
 #include <cmath>
-#include <exception>
 
 #include "game/core/OptionsManager.hpp"
 #include "game/hazards/LavaController.hpp"
 #include "game/models/Constants.hpp"
 #include "platform/engine/GameObject.hpp"
-#include "platform/engine/Log.hpp"
 #include "platform/engine/Mathf.hpp"
 #include "platform/engine/Quaternion.hpp"
 #include "platform/engine/Random.hpp"
@@ -135,7 +133,8 @@ int Water::NodeAt(float xpos) const {
     }
     const float first = xpositions.front();
     const float last = xpositions.back();
-    if (xpos < first || xpos > last) {
+    // Written so that NaN is off the surface too.
+    if (!(xpos >= first && xpos <= last)) {
         return -1;
     }
     return Mathf::RoundToInt((xpos - first) / (last - first) * static_cast<float>(kQuads));
@@ -157,13 +156,10 @@ void Water::Splash(float xpos, float velocity) {
 }
 
 void Water::Waves(float xpos, float velocity) {
-    try {
-        const int node = NodeAt(xpos);
-        if (node >= 0) {
-            velocities.at(static_cast<std::size_t>(node)) += velocity;
-        }
-    } catch (const std::exception& error) {
-        platform::Log::Warning("Water: a wave failed: {}", error.what());
+    const int node = NodeAt(xpos);
+    if (node >= 0) {
+        // NodeAt stays inside the surface; a bad index is a bug and throws.
+        velocities.at(static_cast<std::size_t>(node)) += velocity;
     }
 }
 

@@ -22,10 +22,9 @@ constexpr float kStartLineDelay = 0.7f;
 }  // namespace
 
 void MainMenuManager::Start() {
-    // A "Restart" load goes straight into a run: the home content never shows, and tap-to-play stays
-    // disarmed, or the run's first tap on empty screen (a gear tap included) would start the run again.
+    // A "Restart" load goes straight into a run: the home content never shows, so tap-to-play is never
+    // armed, or the run's first tap on empty screen (a gear tap included) would start the run again.
     if (GameState::State == "Restart") {
-        disableTapToPlay = true;
         if (transform()->childCount() > 0) {
             transform()->GetChild(0)->gameObject()->SetActive(false);
         }

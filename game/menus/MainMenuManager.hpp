@@ -34,8 +34,10 @@ class MainMenuManager : public platform::Component {
     platform::Ref<platform::GameObject> screenLock;
     /// The input lock.
     bool disableInput = false;
-    /// Tap-to-play is disarmed: a tap on empty screen does not start a run.
-    bool disableTapToPlay = false;
+    /// Tap-to-play is disarmed: a tap on empty screen does not start a run. Disarmed until the home
+    /// screen's entry commits it, so a tap behind the door cannot start a run the home screen then
+    /// re-arms over.
+    bool disableTapToPlay = true;
     /// The value tap-to-play takes at the next commit (EnableClickDismisser): true arms it.
     bool changeTapToPlay = false;
     platform::Ref<platform::Camera> uiCamera;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/audio/AudioRecording.hpp"
 #include "platform/engine/Log.hpp"
@@ -88,6 +89,30 @@ TEST_F(CogGenSpawnTest, AFullPoolSkipsThePlacementAndMakesNoGear) {
     // A spawn attempt on the full pool goes on as a skipped one.
     field->spawnCog();
     EXPECT_TRUE(field->IsInvoking("spawnCog"));
+}
+
+TEST_F(CogGenSpawnTest, AFullPoolIsLoggedOnceUntilAGearCouldBePlacedAgain) {
+    for (int i = 0; i < CogGen::kGearPoolSize; ++i) {
+        ASSERT_NE(field->PlaceCog({kLeft, 100.0f + 3.0f * static_cast<float>(i), -2.0f}), nullptr) << i;
+    }
+    auto fullLines = [](const platform::ScopedLogCapture& log) {
+        return std::count_if(log.Lines().begin(), log.Lines().end(), [](const auto& line) {
+            return line.text.find("pool is full") != std::string::npos;
+        });
+    };
+    {
+        platform::ScopedLogCapture log;
+        for (int i = 0; i < 50; ++i) {
+            EXPECT_EQ(field->PlaceCog({kLeft, 300.0f, -2.0f}), nullptr);
+        }
+        EXPECT_EQ(fullLines(log), 1) << "one line for the whole time the pool stays full";
+    }
+    Placed().front()->destroy();
+    ASSERT_NE(field->PlaceCog({kLeft, 300.0f, -2.0f}), nullptr) << "a freed gear is placed again";
+    platform::ScopedLogCapture log;
+    EXPECT_EQ(field->PlaceCog({kLeft, 400.0f, -2.0f}), nullptr);
+    EXPECT_EQ(field->PlaceCog({kLeft, 500.0f, -2.0f}), nullptr);
+    EXPECT_EQ(fullLines(log), 1) << "full again after it cleared: logged again, once";
 }
 
 TEST_F(CogGenSpawnTest, BombsAppearAboveTheFirstThresholdAndOnlyWhileClimbingFast) {

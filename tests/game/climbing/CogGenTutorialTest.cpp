@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/menus/TutorialHelpBird.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
+#include "platform/render/TextLabel.hpp"
 #include "tests/game/climbing/GearFieldScene.hpp"
 
 namespace {
@@ -72,6 +76,92 @@ TEST_F(CogGenTutorialTest, ThreePracticeGearsOneAtATimeEachScoringTwice) {
     for (CogController* gear : {&first, &second, &third}) {
         EXPECT_TRUE(gear->tutorialGear);
     }
+}
+
+// The three gears of the current chain, in placing order (A right, B left, C right), all of one kind so
+// that any two may link.
+std::vector<CogController*> Chain(const std::vector<CogController*>& placed) {
+    std::vector<CogController*> chain;
+    for (CogController* gear : placed) {
+        if (gear->tutorialMultiGear && !gear->fastExiting) {
+            gear->cogType = CogType::RED;
+            chain.push_back(gear);
+        }
+    }
+    return chain;
+}
+
+std::string Label(const CogController& gear) {
+    return gear.comboTxt && gear.comboTxt->gameObject()->activeSelf() ? gear.comboTxt->text : std::string();
+}
+
+TEST_F(CogGenTutorialTest, TheComboChainPaysNothingUntilItsLastLinkWhichScoresSixTimes) {
+    field->spawnTutorialComboGears();
+    std::vector<CogController*> chain = Chain(Placed());
+    ASSERT_EQ(chain.size(), 3u);
+    ASSERT_EQ(field->tutMultiGearsCount, 3);
+    CogController& a = *chain[0];
+    CogController& b = *chain[1];
+    CogController& c = *chain[2];
+    EXPECT_FALSE(a.leftSideCog);
+    EXPECT_TRUE(b.leftSideCog);
+    EXPECT_FALSE(c.leftSideCog);
+    EXPECT_GE(std::fabs(c.gearBase->position().y - a.gearBase->position().y), 3.5f - 1e-4f);
+    EXPECT_TRUE(hand->activeSelf()) << "the hand points at A";
+    const float pointsBefore = Game::points.GetValue();
+
+    Tap(a);
+    EXPECT_EQ(field->tutMultiGearsCount, 2);
+    EXPECT_FLOAT_EQ(score->combo, 0.0f) << "activating the chain's first gear scores nothing";
+    EXPECT_EQ(Label(a), "");
+    Tap(b);
+    EXPECT_EQ(field->tutMultiGearsCount, 1);
+    EXPECT_FLOAT_EQ(score->combo, 0.0f) << "a middle link scores nothing";
+    EXPECT_EQ(Label(b), "");
+    EXPECT_FALSE(tutorial->continueTutorial);
+
+    Tap(c);
+    EXPECT_EQ(field->tutMultiGearsCount, 0);
+    EXPECT_FLOAT_EQ(score->combo, 6.0f) << "the last link scores six times";
+    EXPECT_EQ(Label(c), "+6m");
+    // Six gains of the growing combo, each with its small random extra.
+    const float gained = Game::points.GetValue() - pointsBefore;
+    EXPECT_GE(gained, 21.0f + 6 * 0.01f - 1e-3f);
+    EXPECT_LE(gained, 21.0f + 6 * 0.1f + 1e-3f);
+
+    Frame();  // the sequence checks once per frame
+    EXPECT_TRUE(tutorial->continueTutorial);
+    EXPECT_FALSE(hand->activeSelf());
+    EXPECT_EQ(field->tutFailCount, 0);
+}
+
+TEST_F(CogGenTutorialTest, ABrokenComboChainIsClearedAndPlacedAgainUntilItSucceeds) {
+    field->spawnTutorialComboGears();
+    std::vector<CogController*> first = Chain(Placed());
+    ASSERT_EQ(first.size(), 3u);
+    Tap(*first[0]);
+    EndWindow();  // A's turn runs out with no link
+    EXPECT_EQ(field->tutFailCount, 1);
+    for (CogController* gear : first) {
+        EXPECT_TRUE(gear->fastExiting || !gear->isActive) << "the broken chain leaves";
+    }
+    EXPECT_FLOAT_EQ(score->combo, 0.0f) << "a broken chain pays nothing";
+
+    Run(0.6f);  // a new chain 0.5 s after the failure
+    EXPECT_TRUE(hand->activeSelf()) << "the hand points at the new chain";
+    std::vector<CogController*> second = Chain(Placed());
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(field->tutMultiGearsCount, 3);
+    EXPECT_FALSE(tutorial->continueTutorial) << "the tutorial waits for a chain that succeeds";
+
+    for (CogController* gear : second) {
+        Tap(*gear);
+    }
+    EXPECT_FLOAT_EQ(score->combo, 6.0f);
+    EXPECT_EQ(Label(*second[2]), "+6m");
+    Frame();
+    EXPECT_TRUE(tutorial->continueTutorial) << "the first routine ends with the retried chain";
+    EXPECT_EQ(field->tutFailCount, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/climbing/RopeController.hpp"
 #include "game/climbing/RopeGen.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
+#include "platform/anim/Animator.hpp"
 #include "platform/render/LineRenderer.hpp"
 #include "tests/game/climbing/GearFieldScene.hpp"
 
@@ -137,6 +138,36 @@ TEST_F(GearRopeFieldTest, ARopePooledAfterItsGearCameBackAndLinkedAgainLeavesThe
     EXPECT_EQ(again.rope.Get(), second);
     again.FastExit();
     EXPECT_TRUE(second->updateEndAnimation) << "the gear's exit draws its new rope out";
+}
+
+// A quick chain: the gear in progress is sent out by the chain behind it and, before its exit ends, is
+// linked on, which moves it back to its half-hidden pose. Its own exit after the link must still take it
+// back to the pool, and so must the gear it reached, which the leaving gear cannot make the next in
+// progress; or far up the climb the pool is full of gears stranded below the screen.
+TEST_F(GearRopeFieldTest, AGearLinkedOnWhileItWasLeavingStillGoesBackToItsPool) {
+    CogController& a = Place(kLeft, -3.0f, CogType::RED);
+    CogController& b = Place(kRight, -1.0f, CogType::RED);
+    CogController& c = Place(kLeft, 1.0f, CogType::RED);
+    CogController& d = Place(kRight, 3.0f, CogType::RED);
+    Run(0.5f);  // in place
+    ASSERT_NE(Link(a, b), nullptr);
+    Run(1.0f);
+    Tap(c);  // b links on within its window
+    ASSERT_NE(b.rope.Get(), nullptr);
+    for (int frame = 0; frame < 180 && !c.fastExiting; ++frame) {
+        Frame();
+    }
+    ASSERT_TRUE(c.fastExiting) << "the chain behind sends the gear in progress out";
+    ASSERT_TRUE(c.isActive);
+    Tap(d);  // linked on before its exit ended
+    ASSERT_TRUE(c.connectedCog);
+
+    Run(5.0f);
+    for (CogController* gear : {&a, &b, &c, &d}) {
+        EXPECT_FALSE(gear->isActive) << "a gear at " << gear->gearBase->position().y << " never left";
+    }
+    EXPECT_TRUE(Placed().empty());
+    EXPECT_EQ(LiveGearRopes(), 0);
 }
 
 }  // namespace

@@ -162,6 +162,40 @@ TEST_F(RacoonAnimTest, AStunLastsItsTimeAndARenewedStunStartsOver) {
     EXPECT_EQ(animation(), RaccoonSkeleton::kIdle);
 }
 
+struct GoneCase {
+    const char* name;
+    float stun;  // 0: never stunned
+    float wait;
+};
+void PrintTo(const GoneCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RacoonAnimGoneTest : public RacoonAnimTest, public testing::WithParamInterface<GoneCase> {};
+
+TEST_P(RacoonAnimGoneTest, TheCharacterTakesItsSoundsWithItWhenItGoes) {
+    const GoneCase& c = GetParam();
+    if (c.stun > 0.0f) {
+        raccoon().SetUnconsious(c.stun);
+    }
+    RunSeconds(c.wait);
+    EXPECT_EQ(raccoon().isUnconscious, c.stun > c.wait);
+    platform::Object::Destroy(&root());
+    Frame();
+    ASSERT_FALSE(platform::AudioSystem::Recording().Instances().empty());
+    for (const platform::InstanceRecord& sound : platform::AudioSystem::Recording().Instances()) {
+        SCOPED_TRACE(sound.path);
+        EXPECT_TRUE(sound.released) << "an instance outlived the character";
+        EXPECT_NE(sound.state, platform::PlaybackState::Playing);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stuns, RacoonAnimGoneTest,
+                         testing::Values(GoneCase{"NeverStunned", 0.0f, 0.1f},
+                                         GoneCase{"AfterAStunEnded", 0.3f, 0.6f},
+                                         GoneCase{"WhileStunned", 5.0f, 0.2f}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST_F(RacoonAnimTest, KilledWhileStunnedTheWakeStillPlaysAndThenTheLimpPose) {
     raccoon().SetUnconsious(0.3f);
     raccoon().setDead(1.5f, "rock", 1.0f, true);

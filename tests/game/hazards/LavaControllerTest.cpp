@@ -301,6 +301,22 @@ TEST_F(LavaControllerTest, TheSoundIsNearAsTheFloorComesIntoView) {
     }
 }
 
+TEST_F(LavaControllerTest, AFloorThatKeepsItsDistanceAddsNoSoundValuesFrameByFrame) {
+    LavaController& floor = rig->AddFloor(FloorKind::Forest, -6.59f);
+    Frame();
+    const platform::InstanceRecord* sound = platform::AudioSystem::Recording().Find(floor.killFloorEv);
+    ASSERT_NE(sound, nullptr);
+    const std::size_t values = sound->Values("DISTANCE").size();
+    Frames(600);
+    EXPECT_EQ(sound->Values("DISTANCE").size(), values) << "ten seconds at one place, no new values";
+    EXPECT_NEAR(floor.distanceParam.GetValue(), 0.5f, 1e-4f);
+
+    floor.transform()->localPosition.y = -9.34f;
+    Frames(600);
+    EXPECT_EQ(sound->Values("DISTANCE").size(), values + 1) << "a move is one new value";
+    EXPECT_NEAR(floor.distanceParam.GetValue(), 1.0f, 1e-4f);
+}
+
 TEST_F(LavaControllerTest, PanReachesOnlyTheUndergroundSound) {
     LavaController& lava = rig->AddFloor(FloorKind::Underground, -8.0f);
     LavaController& smoke = rig->AddFloor(FloorKind::Sky, -8.0f);

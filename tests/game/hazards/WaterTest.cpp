@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "game/hazards/LavaController.hpp"
@@ -207,7 +209,8 @@ TEST_F(WaterTest, APointFindsItsNearestNodeWithTiesToTheEvenOne) {
                         {kLeft + 16.4f * step, 16},
                         {kLeft + kWidth, 32},
                         {kLeft - 0.01f, -1},
-                        {kLeft + kWidth + 0.01f, -1}};
+                        {kLeft + kWidth + 0.01f, -1},
+                        {std::numeric_limits<float>::quiet_NaN(), -1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.x);
         EXPECT_EQ(water->NodeAt(row.x), row.node);
@@ -220,6 +223,15 @@ TEST_F(WaterTest, APointFindsItsNearestNodeWithTiesToTheEvenOne) {
         EXPECT_EQ(v, 0.0f);
     }
     EXPECT_EQ(particles->main.startSpeed.constant(), 1.0f);
+}
+
+TEST_F(WaterTest, AWaveOnABrokenSurfaceIsABugThatThrows) {
+    Frame();
+    water->Waves(kLeft + kWidth, 0.25f);
+    EXPECT_FLOAT_EQ(water->velocities.back(), 0.25f) << "the right edge is the last node";
+    // Node lists out of step with each other can only come from a bug: nothing may swallow it.
+    water->velocities.resize(4);
+    EXPECT_THROW(water->Waves(kLeft + kWidth, 0.25f), std::logic_error);
 }
 
 TEST_F(WaterTest, ASplashTunesTheParticlesByItsStrength) {

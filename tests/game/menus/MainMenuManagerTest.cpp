@@ -1,4 +1,6 @@
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "game/core/inputEnablerCaller.hpp"
 #include "game/core/startLine.hpp"
@@ -119,6 +121,32 @@ TEST_F(MainMenuManagerTest, TapAtHomeStartsTheRunSequenceInGameTime) {
     EXPECT_TRUE(Game::inGame);
     EXPECT_FALSE(menu.disableInput) << "the arrival frees the lock";
     EXPECT_FALSE(menu.MainModal->activeSelf());
+}
+
+// A tap behind the door used to start a run that the home screen then re-armed over, so a later tap
+// started a second run whose start step read the start line the first had destroyed.
+TEST_F(MainMenuManagerTest, TapsBeforeTheHomeScreenIsArmedStartNoRun) {
+    for (const std::optional<std::string>& mode :
+         {std::optional<std::string>{}, std::optional<std::string>{"Home"}}) {
+        SCOPED_TRACE(mode.value_or("first launch"));
+        LoadGame(mode);
+        EnvironmentController& controller = Controller();
+        int taps = 0;
+        while (!TapToPlayArmed() && taps < 600) {
+            TapEmptyScreen();
+            ++taps;
+            ASSERT_FALSE(controller.moveCamera) << "a run started " << taps << " taps in, before the home";
+        }
+        ASSERT_TRUE(TapToPlayArmed());
+        ASSERT_GT(taps, 10) << "the door should take a while";
+
+        SetTutorial(false);
+        startLine* line = controller.StarLine.Get();
+        TapEmptyScreen();
+        EXPECT_TRUE(controller.moveCamera) << "the armed home screen starts the run";
+        RunSeconds(0.75f);
+        EXPECT_TRUE(line->gameObject()->activeSelf());
+    }
 }
 
 TEST_F(MainMenuManagerTest, WithTheTutorialOnTheHintRunsAndThenSwitchesTheTutorialOff) {
