@@ -143,12 +143,27 @@ std::uint32_t AudioRecording::ParameterIndex(InstanceRecord& instance, std::stri
     return static_cast<std::uint32_t>(instance.parameters.size() - 1);
 }
 
+namespace {
+
+// Drops the older half once a log reaches its limit, so a value set every frame of a session hours
+// long costs a bounded amount of memory, at an amortised constant cost per entry.
+template <class T>
+void KeepRecent(std::vector<T>& log, std::size_t limit) {
+    if (log.size() >= limit) {
+        log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(limit / 2));
+    }
+}
+
+}  // namespace
+
 void AudioRecording::AddChange(ParameterRecord& parameter, float time, float value) {
     parameter.value = value;
+    KeepRecent(parameter.history, kHistoryLimit);
     parameter.history.push_back({time, value, ++sequence_});
 }
 
 void AudioRecording::AddOneShot(std::string_view path, Vector3 position, float time) {
+    KeepRecent(oneShots_, kHistoryLimit);
     oneShots_.push_back({Intern(path), position, time, ++sequence_});
 }
 

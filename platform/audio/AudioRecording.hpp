@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -37,8 +38,9 @@ struct ParameterChange {
     std::uint64_t sequence;
 };
 
-/// A parameter of one instance: its current value and every value set on it, in order. A parameter
-/// looked up but never set has an empty history and the value 0.
+/// A parameter of one instance: its current value and the values set on it, in order (the latest
+/// AudioRecording::kHistoryLimit at least). A parameter looked up but never set has an empty history
+/// and the value 0.
 struct ParameterRecord {
     std::string_view name;
     float value = 0.0f;
@@ -79,6 +81,10 @@ struct OneShotRecord {
 /// hands out stay valid until the next reset. The mutating calls are AudioSystem's.
 class AudioRecording {
   public:
+    /// A parameter's history and the one-shots keep at least the latest kHistoryLimit / 2 entries and
+    /// never more than kHistoryLimit: older ones are dropped, so long sessions do not grow.
+    static constexpr std::size_t kHistoryLimit = 4096;
+
     const std::deque<InstanceRecord>& Instances() const { return instances_; }
     /// Instances of the path, in creation order.
     std::vector<const InstanceRecord*> InstancesOf(std::string_view path) const;

@@ -229,6 +229,29 @@ TEST_F(AudioSystemTest, EveryParameterValueIsKeptInOrderWithItsTime) {
     EXPECT_EQ(snapshot.GetParameterValue("PAUSE"), 0.0f);  // never set
 }
 
+// The game sets some parameters every frame: hours of play must not grow the recording.
+TEST_F(AudioSystemTest, ALongSessionKeepsTheLatestValuesAndOneShotsWithinTheLimit) {
+    constexpr std::size_t kLimit = AudioRecording::kHistoryLimit;
+    EventInstance ambience = AudioSystem::CreateInstance(kAmbience);
+    const std::size_t writes = kLimit * 10 + 7;
+    for (std::size_t i = 0; i < writes; ++i) {
+        ambience.SetParameterValue("speed", static_cast<float>(i));
+        AudioSystem::PlayOneShot("event:/UI/Store/Purchase_valid");
+    }
+
+    const std::vector<float> kept = RecordOf(ambience).Values("speed");
+    ASSERT_GE(kept.size(), kLimit / 2);
+    ASSERT_LE(kept.size(), kLimit);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_EQ(kept[i], static_cast<float>(writes - kept.size() + i)) << "the newest values, in order";
+    }
+    EXPECT_EQ(ambience.GetParameterValue("speed"), static_cast<float>(writes - 1));
+    const auto& shots = AudioSystem::Recording().OneShots();
+    EXPECT_GE(shots.size(), kLimit / 2);
+    EXPECT_LE(shots.size(), kLimit);
+    EXPECT_LT(shots.front().sequence, shots.back().sequence);
+}
+
 TEST_F(AudioSystemTest, HistoryAndLastValueAcrossInstancesOfAPathFollowTheOrderOfSetting) {
     EventInstance a = AudioSystem::CreateInstance("event:/Gameplay/Enemies/Rocks");
     EventInstance b = AudioSystem::CreateInstance("event:/Gameplay/Enemies/Rocks");
