@@ -2,6 +2,7 @@
 // reason, and a byte order mark from a Windows editor is no fault.
 #include "app/GameApp.hpp"
 #include "platform/engine/Log.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,15 +18,7 @@ namespace fs = std::filesystem;
 
 class PlayerFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("gorvane-files-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
-        ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
+    void SetUp() override { ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0); }
 
     app::AppOptions Options() const {
         app::AppOptions options;
@@ -44,7 +37,8 @@ class PlayerFilesTest : public ::testing::Test {
         return {code, ::testing::internal::GetCapturedStderr() + log.Joined()};
     }
 
-    fs::path folder;
+    platform::testing::TempFolder temp;
+    const fs::path folder = temp.Path();
 };
 
 TEST_F(PlayerFilesTest, PipesAndDevicesAreRefusedAsConfigAndAsInput) {

@@ -9,6 +9,7 @@
 #include "platform/engine/Time.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/text/Json.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,6 @@ namespace fs = std::filesystem;
 
 class SessionEndTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("gorvane-session-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     app::AppOptions Options(double seconds) const {
         app::AppOptions options;
         options.headless = true;
@@ -58,7 +50,8 @@ class SessionEndTest : public ::testing::Test {
         return current.sa_handler == SIG_DFL;
     }
 
-    fs::path folder;
+    platform::testing::TempFolder temp;
+    const fs::path folder = temp.Path();
 };
 
 // Raises a signal in the middle of a given frame, as a terminal or a service manager would.

@@ -6,6 +6,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/text/Json.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,6 @@ namespace fs = std::filesystem;
 
 class StartUpTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("gorvane-e2e-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     app::AppOptions Options(fs::path dataDir) const {
         app::AppOptions options;
         options.headless = true;
@@ -60,7 +52,8 @@ class StartUpTest : public ::testing::Test {
         platform::PlayerPrefs::Open(dataDir / "prefs.sqlite");
     }
 
-    fs::path folder;
+    platform::testing::TempFolder temp;
+    const fs::path folder = temp.Path();
 };
 
 TEST_F(StartUpTest, FirstRunStoresSettingsAndMissionsAndSecondRunReadsThemBack) {

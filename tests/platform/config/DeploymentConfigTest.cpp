@@ -11,7 +11,7 @@
 
 #include "platform/engine/Log.hpp"
 #include "platform/text/Json.hpp"
-#include "tests/platform/storage/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace platform {
 namespace {

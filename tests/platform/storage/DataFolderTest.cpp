@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/platform/storage/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace platform {
 namespace {

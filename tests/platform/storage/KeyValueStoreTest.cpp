@@ -11,7 +11,7 @@
 
 #include "platform/engine/Log.hpp"
 #include "tests/platform/storage/FailingDisk.hpp"
-#include "tests/platform/storage/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 #include "tests/platform/storage/Unprivileged.hpp"
 
 namespace platform {

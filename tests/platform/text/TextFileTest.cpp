@@ -1,4 +1,5 @@
 #include "platform/text/TextFile.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,14 +20,6 @@ constexpr std::size_t kCap = 64;
 
 class TextFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("gorvane-textfile-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
     fs::path Write(const std::string& name, const std::string& bytes) const {
         const fs::path path = folder / name;
         std::ofstream(path, std::ios::binary) << bytes;
@@ -42,7 +35,8 @@ class TextFileTest : public ::testing::Test {
         }
     }
 
-    fs::path folder;
+    platform::testing::TempFolder temp;
+    const fs::path folder = temp.Path();
 };
 
 TEST_F(TextFileTest, ReadsARegularFileWholeAndDropsALeadingByteOrderMark) {
