@@ -1,5 +1,6 @@
 #include "platform/engine/Scene.hpp"
 
+#include <exception>
 #include <stdexcept>
 
 #include "platform/engine/ComponentLifecycle.hpp"
@@ -165,8 +166,9 @@ void Scene::Tick(float realDt) {
     RunFrame(scenes, realDt);
 }
 
-void Scene::RunStarts() {
-    // Index walk: a Start may create components, which then start in this same step.
+void Scene::RunStarts(std::exception_ptr& failure) {
+    // Index walk: a Start may create components, which then start in this same step. A Start that throws
+    // does not keep the rest of the list from starting; its error is kept for the end of the frame.
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Component* component = unstarted_[i].Get();
         if (component == nullptr || component->started_ || !component->live_ ||
@@ -174,7 +176,13 @@ void Scene::RunStarts() {
             continue;
         }
         component->started_ = true;
-        component->Start();
+        try {
+            component->Start();
+        } catch (...) {
+            if (!failure) {
+                failure = std::current_exception();
+            }
+        }
     }
     unstarted_.clear();
 }
@@ -231,53 +239,81 @@ void Scene::RunFrame(const std::vector<Scene*>& scenes, float realDt) {
 
     Time::BeginFrame(realDt);
 
-    // 1. Input.
-    eachSystem([](SceneSystem& system, Scene& scene) { system.SampleInput(scene); });
-
-    // 2. Start.
-    for (Scene* scene : scenes) {
-        scene->RunStarts();
-    }
-
-    // 3. Fixed steps.
-    while (Time::FixedStepDue()) {
-        Time::BeginFixedStep();
-        struct LeaveStep {
-            ~LeaveStep() { Time::EndFixedStep(); }
-        } leaveStep;
-        for (Scene* scene : scenes) {
-            scene->RunFixedUpdates();
+    // The first error of a hook ends the frame's user steps; the bookkeeping below still runs, so the
+    // scene is whole for the next frame, and then the error leaves Tick.
+    std::exception_ptr failure;
+    const auto keepFirst = [&failure] {
+        if (!failure) {
+            failure = std::current_exception();
         }
-        const float dt = Time::fixedDeltaTime();
-        eachSystem([dt](SceneSystem& system, Scene& scene) { system.FixedStep(scene, dt); });
-        eachSystem([](SceneSystem& system, Scene& scene) { system.DispatchContacts(scene); });
-        Scheduler::RunFixedStep(scenes);
+    };
+    try {
+        // 1. Input.
+        eachSystem([](SceneSystem& system, Scene& scene) { system.SampleInput(scene); });
+    } catch (...) {
+        keepFirst();
     }
 
-    // 4. Update.
+    // 2. Start (the whole list, even after an error).
     for (Scene* scene : scenes) {
-        scene->RunUpdates();
+        scene->RunStarts(failure);
     }
 
-    // 5. Delayed calls and routines.
-    Scheduler::RunDue(scenes);
+    if (!failure) {
+        try {
+            // 3. Fixed steps.
+            while (Time::FixedStepDue()) {
+                Time::BeginFixedStep();
+                struct LeaveStep {
+                    ~LeaveStep() { Time::EndFixedStep(); }
+                } leaveStep;
+                for (Scene* scene : scenes) {
+                    scene->RunFixedUpdates();
+                }
+                const float dt = Time::fixedDeltaTime();
+                eachSystem([dt](SceneSystem& system, Scene& scene) { system.FixedStep(scene, dt); });
+                eachSystem([](SceneSystem& system, Scene& scene) { system.DispatchContacts(scene); });
+                Scheduler::RunFixedStep(scenes);
+            }
 
-    // 6. Animation.
-    const float gameDt = Time::deltaTime();
-    const float realFrameDt = Time::unscaledDeltaTime();
-    eachSystem([gameDt, realFrameDt](SceneSystem& system, Scene& scene) {
-        system.Animate(scene, gameDt, realFrameDt);
-    });
+            // 4. Update.
+            for (Scene* scene : scenes) {
+                scene->RunUpdates();
+            }
 
-    // 7. LateUpdate, rendering, end of frame, deferred destruction.
-    for (Scene* scene : scenes) {
-        scene->RunLateUpdates();
+            // 5. Delayed calls and routines.
+            Scheduler::RunDue(scenes);
+
+            // 6. Animation.
+            const float gameDt = Time::deltaTime();
+            const float realFrameDt = Time::unscaledDeltaTime();
+            eachSystem([gameDt, realFrameDt](SceneSystem& system, Scene& scene) {
+                system.Animate(scene, gameDt, realFrameDt);
+            });
+
+            // 7. LateUpdate, rendering, end of frame; deferred destruction follows below.
+            for (Scene* scene : scenes) {
+                scene->RunLateUpdates();
+            }
+            eachSystem([](SceneSystem& system, Scene& scene) { system.Render(scene); });
+            Scheduler::RunEndOfFrame(scenes);
+        } catch (...) {
+            keepFirst();
+        }
     }
-    eachSystem([](SceneSystem& system, Scene& scene) { system.Render(scene); });
-    Scheduler::RunEndOfFrame(scenes);
-    ComponentLifecycle::RunDeferredDestroys();
+
+    // Bookkeeping, also after an error.
+    Scheduler::Compact();
+    try {
+        ComponentLifecycle::RunDeferredDestroys();
+    } catch (...) {
+        keepFirst();
+    }
     for (Scene* scene : scenes) {
         scene->CompactUpdates();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 
