@@ -320,6 +320,9 @@ void ComponentLifecycle::MoveSubtree(GameObject& root, Scene& to) {
             }
             from->RemoveFromUpdates(component);
             to.AddToUpdates(component);
+            if (component->started_) {
+                to.AddToPhases(component);
+            }
             if (component->live_ && !component->started_) {
                 to.QueueStart(component);
             }

@@ -49,6 +49,7 @@ class GameObject final : public Object {
         static_assert(!std::is_same_v<T, Transform>, "every GameObject has exactly one Transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        static_cast<Component*>(raw)->hooks_ = Component::HooksOf<T>();
         Attach(std::move(component));
         return raw;
     }

@@ -58,6 +58,9 @@ void Scene::DestroyAll() {
     roots_.clear();
     objects_.clear();
     updates_.clear();
+    for (auto& list : phases_) {
+        list.clear();
+    }
     unstarted_.clear();
 }
 
@@ -132,6 +135,46 @@ void Scene::RemoveFromUpdates(Component* component) {
         holes_ = true;
     }
     component->sceneSlot_ = -1;
+    RemoveFromPhases(component);
+}
+
+void Scene::AddToPhases(Component* component) {
+    for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
+        if ((component->hooks_ & (1u << phase)) == 0 || component->phaseSlots_[phase] >= 0) {
+            continue;
+        }
+        std::vector<Component*>& list = phases_[phase];
+        // Mostly an append: components usually start in creation order. Holes may sit on either side.
+        std::size_t at = list.size();
+        while (at > 0 && (list[at - 1] == nullptr || list[at - 1]->sceneSlot_ > component->sceneSlot_)) {
+            --at;
+        }
+        while (at < list.size() && list[at] == nullptr) {
+            ++at;
+        }
+        if (at != list.size() && iterating_ > 0) {
+            throw std::logic_error("Scene \"" + name_ +
+                                   "\": a component started while its scene was iterating");
+        }
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), component);
+        for (std::size_t i = at; i < list.size(); ++i) {
+            if (list[i] != nullptr) {
+                list[i]->phaseSlots_[phase] = static_cast<int>(i);
+            }
+        }
+    }
+}
+
+void Scene::RemoveFromPhases(Component* component) {
+    for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
+        const int slot = component->phaseSlots_[phase];
+        std::vector<Component*>& list = phases_[phase];
+        if (slot >= 0 && static_cast<std::size_t>(slot) < list.size() && list[slot] == component) {
+            list[slot] = nullptr;
+            holes_ = true;
+        }
+        component->phaseSlots_[phase] = -1;
+    }
 }
 
 void Scene::CompactUpdates() {
@@ -146,6 +189,17 @@ void Scene::CompactUpdates() {
         }
     }
     updates_.resize(kept);
+    for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
+        std::vector<Component*>& list = phases_[phase];
+        std::size_t held = 0;
+        for (Component* component : list) {
+            if (component != nullptr) {
+                component->phaseSlots_[phase] = static_cast<int>(held);
+                list[held++] = component;
+            }
+        }
+        list.resize(held);
+    }
     holes_ = false;
 }
 
@@ -176,6 +230,7 @@ void Scene::RunStarts(std::exception_ptr& failure) {
             continue;
         }
         component->started_ = true;
+        AddToPhases(component);
         try {
             component->Start();
         } catch (...) {
@@ -187,29 +242,37 @@ void Scene::RunStarts(std::exception_ptr& failure) {
     unstarted_.clear();
 }
 
-void Scene::RunPhase(void (Component::*hook)()) {
+void Scene::RunPhase(std::size_t phase, void (Component::*hook)()) {
     CompactUpdates();
     const Walk walk(iterating_);
-    // Components added during the walk wait for their Start, so the count is taken once.
-    const std::size_t count = updates_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = updates_[i];
-        if (component != nullptr && component->started_ && component->live_) {
+    // Components that join during the walk (moved in from another scene) have slots past the count taken
+    // here and wait for the next frame; one enabled during the walk is reached when its turn comes.
+    const int count = static_cast<int>(updates_.size());
+    const std::vector<Component*>& list = phases_[phase];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* component = list[i];
+        if (component == nullptr) {
+            continue;
+        }
+        if (component->sceneSlot_ >= count) {
+            break;
+        }
+        if (component->live_) {
             (component->*hook)();
         }
     }
 }
 
 void Scene::RunFixedUpdates() {
-    RunPhase(&Component::FixedUpdate);
+    RunPhase(0, &Component::FixedUpdate);
 }
 
 void Scene::RunUpdates() {
-    RunPhase(&Component::Update);
+    RunPhase(1, &Component::Update);
 }
 
 void Scene::RunLateUpdates() {
-    RunPhase(&Component::LateUpdate);
+    RunPhase(2, &Component::LateUpdate);
 }
 
 void Scene::RunFrame(const std::vector<Scene*>& scenes, float realDt) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
@@ -118,7 +120,10 @@ class Scene {
     static void RunFrame(const std::vector<Scene*>& scenes, float realDt);
     void RunStarts(std::exception_ptr& failure);
     // FixedUpdate, Update or LateUpdate on every started, live component, in creation order.
-    void RunPhase(void (Component::*hook)());
+    void RunPhase(std::size_t phase, void (Component::*hook)());
+    // A started component joins the lists of the hooks it overrides, in update-list order.
+    void AddToPhases(Component* component);
+    void RemoveFromPhases(Component* component);
     void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();
@@ -130,6 +135,8 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;    // in sibling order
     std::vector<Component*> updates_;  // creation order; null holes while iterating
+    // Started components that override FixedUpdate, Update, LateUpdate: a subset of updates_, same order.
+    std::array<std::vector<Component*>, 3> phases_;
     std::vector<Ref<Component>> unstarted_;
     int iterating_ = 0;
     bool holes_ = false;
