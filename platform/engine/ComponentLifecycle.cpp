@@ -255,6 +255,7 @@ void ComponentLifecycle::DestroyComponentNow(Component& component) {
     if (it != object.components_.end()) {
         std::unique_ptr<Component> doomed = std::move(*it);
         object.components_.erase(it);
+        object.ForgetLookups();
     }
     RethrowIf(failure);
 }
