@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Coroutine.hpp"
@@ -121,15 +124,39 @@ class Component : public Object {
     friend class ComponentLifecycle;
     friend class Scene;
 
+    // Which of FixedUpdate, Update and LateUpdate the class overrides; the frame skips the others.
+    enum Hook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+    template <class T>
+    static constexpr std::uint8_t HooksOf();
+
     GameObject* gameObject_ = nullptr;
+    std::uint8_t hooks_ = kAllHooks;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool awakeQueued_ = false;
     bool destroying_ = false;
-    int sceneSlot_ = -1;  // index in the scene's update list
+    int sceneSlot_ = -1;                         // index in the scene's update list
+    std::array<int, 3> phaseSlots_{-1, -1, -1};  // index in each of the scene's per-hook lists
 };
+
+// A hook counts as not overridden only when T's member is provably Component's own; anything else (an
+// override, a hidden or inaccessible name) counts as overridden, so the frame never skips real work.
+template <class T>
+constexpr std::uint8_t Component::HooksOf() {
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; }) {
+        hooks |= kFixedUpdateHook;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) {
+        hooks |= kUpdateHook;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; }) {
+        hooks |= kLateUpdateHook;
+    }
+    return hooks;
+}
 
 }  // namespace platform
 

@@ -48,6 +48,24 @@ std::vector<Ref<Component>> ComponentsOf(const std::vector<GameObject*>& objects
     return result;
 }
 
+// Runs a hook of a dying object; an error is kept (the first one) so that the destruction still completes.
+template <class Hook>
+void Guarded(std::exception_ptr& failure, Hook&& hook) {
+    try {
+        hook();
+    } catch (...) {
+        if (!failure) {
+            failure = std::current_exception();
+        }
+    }
+}
+
+void RethrowIf(const std::exception_ptr& failure) {
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
 }  // namespace
 
 ComponentLifecycle::BuildScope::BuildScope() : uncaught_(std::uncaught_exceptions()) {
@@ -148,6 +166,7 @@ void ComponentLifecycle::DestroyGameObjectNow(GameObject& object) {
     }
     const Ref<GameObject> self(&object);
     object.destroying_ = true;
+    std::exception_ptr failure;
     // Hooks may add children or components to the dying subtree: repeat until nothing new appears.
     for (;;) {
         const std::vector<GameObject*> subtree = object.Subtree(true);
@@ -167,12 +186,12 @@ void ComponentLifecycle::DestroyGameObjectNow(GameObject& object) {
         for (const Ref<Component>& ref : fresh) {
             if (Component* component = ref.Get(); component != nullptr && component->live_) {
                 component->live_ = false;
-                component->OnDisable();
+                Guarded(failure, [component] { component->OnDisable(); });
             }
         }
         for (const Ref<Component>& ref : fresh) {
             if (Component* component = ref.Get(); component != nullptr && component->awoken_) {
-                component->OnDestroy();
+                Guarded(failure, [component] { component->OnDestroy(); });
             }
         }
         for (const Ref<Component>& ref : fresh) {
@@ -185,6 +204,7 @@ void ComponentLifecycle::DestroyGameObjectNow(GameObject& object) {
         }
     }
     if (!self) {
+        RethrowIf(failure);
         return;
     }
     // Out of the hierarchy, then out of the scene; children are freed before their parents.
@@ -199,6 +219,7 @@ void ComponentLifecycle::DestroyGameObjectNow(GameObject& object) {
     while (!doomed.empty()) {
         doomed.pop_back();
     }
+    RethrowIf(failure);
 }
 
 void ComponentLifecycle::DestroyComponentNow(Component& component) {
@@ -212,14 +233,16 @@ void ComponentLifecycle::DestroyComponentNow(Component& component) {
     const Ref<Component> self(&component);
     const Ref<GameObject> owner(component.gameObject());
     component.destroying_ = true;
+    std::exception_ptr failure;
     if (component.live_) {
         component.live_ = false;
-        component.OnDisable();
+        Guarded(failure, [&component] { component.OnDisable(); });
     }
     if (self && component.awoken_) {
-        component.OnDestroy();
+        Guarded(failure, [&component] { component.OnDestroy(); });
     }
     if (!self || !owner) {
+        RethrowIf(failure);
         return;  // the hooks destroyed the whole object
     }
     Scheduler::Forget(component);
@@ -232,7 +255,9 @@ void ComponentLifecycle::DestroyComponentNow(Component& component) {
     if (it != object.components_.end()) {
         std::unique_ptr<Component> doomed = std::move(*it);
         object.components_.erase(it);
+        object.ForgetLookups();
     }
+    RethrowIf(failure);
 }
 
 void ComponentLifecycle::DestroyLater(Object* object, float delay) {
@@ -256,6 +281,7 @@ void ComponentLifecycle::DestroyLater(Object* object, float delay) {
 
 void ComponentLifecycle::RunDeferredDestroys() {
     auto& pending = Pending();
+    std::exception_ptr failure;
     // Destructions asked for by OnDestroy hooks happen in the same pass; the cap only stops a hook that
     // keeps making and destroying objects forever.
     for (int pass = 0; pass < 16; ++pass) {
@@ -272,12 +298,14 @@ void ComponentLifecycle::RunDeferredDestroys() {
             return false;
         });
         if (due.empty()) {
-            return;
+            break;
         }
         for (const Ref<Object>& ref : due) {
-            DestroyNow(ref.Get());
+            // One failing hook does not spare the other objects due now.
+            Guarded(failure, [&ref] { DestroyNow(ref.Get()); });
         }
     }
+    RethrowIf(failure);
 }
 
 void ComponentLifecycle::MoveSubtree(GameObject& root, Scene& to) {
@@ -293,6 +321,9 @@ void ComponentLifecycle::MoveSubtree(GameObject& root, Scene& to) {
             }
             from->RemoveFromUpdates(component);
             to.AddToUpdates(component);
+            if (component->started_) {
+                to.AddToPhases(component);
+            }
             if (component->live_ && !component->started_) {
                 to.QueueStart(component);
             }

@@ -51,11 +51,14 @@ GameObject::GameObject(Scene& scene, std::string name) : Object(std::move(name))
 }
 
 GameObject::~GameObject() {
-    // Later components may refer to the transform; free them first.
-    while (components_.size() > 1) {
+    // Later components may refer to the transform; free them first. Each leaves the list (and the
+    // remembered lookups) before its destructor runs.
+    while (!components_.empty()) {
+        std::unique_ptr<Component> last = std::move(components_.back());
         components_.pop_back();
+        ForgetLookups();
+        last.reset();
     }
-    components_.clear();
 }
 
 void GameObject::SetLayer(int layer) {
@@ -90,6 +93,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
     scene_->AddToUpdates(raw);
     ComponentLifecycle::Refresh(*raw);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -49,22 +52,37 @@ class GameObject final : public Object {
         static_assert(!std::is_same_v<T, Transform>, "every GameObject has exactly one Transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        static_cast<Component*>(raw)->hooks_ = Component::HooksOf<T>();
         Attach(std::move(component));
         return raw;
     }
     /// The first component of type T (or derived from it), or nullptr.
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                return typed;
+        // Remembered per type until the components change: layout and physics ask the same each frame.
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : lookups_) {
+            if (lookup.type == type) {
+                return const_cast<T*>(static_cast<const T*>(lookup.found));
             }
         }
-        return nullptr;
+        T* result = nullptr;
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                result = typed;
+                break;
+            }
+        }
+        lookups_[nextLookup_] = {type, static_cast<const void*>(result)};
+        nextLookup_ = (nextLookup_ + 1) % lookups_.size();
+        return result;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
+        if (GetComponent<T>() == nullptr) {
+            return result;  // the remembered answer spares the scan for the usual case of none
+        }
         for (const auto& component : components_) {
             if (auto* typed = dynamic_cast<T*>(component.get())) {
                 result.push_back(typed);
@@ -130,9 +148,17 @@ class GameObject final : public Object {
     GameObject(Scene& scene, std::string name);
     void Attach(std::unique_ptr<Component> component);
 
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        const void* found = nullptr;
+    };
+    void ForgetLookups() const { lookups_ = {}; }
+
     Scene* scene_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::array<Lookup, 4> lookups_{};  // GetComponent answers, cleared when components_ changes
+    mutable std::size_t nextLookup_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

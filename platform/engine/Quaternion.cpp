@@ -109,13 +109,6 @@ Vector3 Quaternion::eulerAngles() const {
             WrapDegrees(ez * Mathf::Rad2Deg)};
 }
 
-Vector3 operator*(Quaternion q, Vector3 v) {
-    // v' = v + 2w (u x v) + 2 u x (u x v), with u the vector part.
-    const Vector3 u(q.x, q.y, q.z);
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * q.w + Vector3::Cross(u, t);
-}
-
 bool operator==(Quaternion a, Quaternion b) {
     return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-6f;
 }

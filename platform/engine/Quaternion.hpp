@@ -43,7 +43,13 @@ struct Quaternion {
         return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
                 a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
     }
-    friend Vector3 operator*(Quaternion q, Vector3 v);
+    /// Rotates v (inline: transform reads do this at every level of the hierarchy).
+    friend constexpr Vector3 operator*(Quaternion q, Vector3 v) {
+        // v' = v + 2w (u x v) + 2 u x (u x v), with u the vector part.
+        const Vector3 u(q.x, q.y, q.z);
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * q.w + Vector3::Cross(u, t);
+    }
     /// Same rotation (q and -q included), within float tolerance.
     friend bool operator==(Quaternion a, Quaternion b);
 };

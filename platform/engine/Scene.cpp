@@ -1,5 +1,6 @@
 #include "platform/engine/Scene.hpp"
 
+#include <exception>
 #include <stdexcept>
 
 #include "platform/engine/ComponentLifecycle.hpp"
@@ -57,6 +58,9 @@ void Scene::DestroyAll() {
     roots_.clear();
     objects_.clear();
     updates_.clear();
+    for (auto& list : phases_) {
+        list.clear();
+    }
     unstarted_.clear();
 }
 
@@ -131,6 +135,46 @@ void Scene::RemoveFromUpdates(Component* component) {
         holes_ = true;
     }
     component->sceneSlot_ = -1;
+    RemoveFromPhases(component);
+}
+
+void Scene::AddToPhases(Component* component) {
+    for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
+        if ((component->hooks_ & (1u << phase)) == 0 || component->phaseSlots_[phase] >= 0) {
+            continue;
+        }
+        std::vector<Component*>& list = phases_[phase];
+        // Mostly an append: components usually start in creation order. Holes may sit on either side.
+        std::size_t at = list.size();
+        while (at > 0 && (list[at - 1] == nullptr || list[at - 1]->sceneSlot_ > component->sceneSlot_)) {
+            --at;
+        }
+        while (at < list.size() && list[at] == nullptr) {
+            ++at;
+        }
+        if (at != list.size() && iterating_ > 0) {
+            throw std::logic_error("Scene \"" + name_ +
+                                   "\": a component started while its scene was iterating");
+        }
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), component);
+        for (std::size_t i = at; i < list.size(); ++i) {
+            if (list[i] != nullptr) {
+                list[i]->phaseSlots_[phase] = static_cast<int>(i);
+            }
+        }
+    }
+}
+
+void Scene::RemoveFromPhases(Component* component) {
+    for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
+        const int slot = component->phaseSlots_[phase];
+        std::vector<Component*>& list = phases_[phase];
+        if (slot >= 0 && static_cast<std::size_t>(slot) < list.size() && list[slot] == component) {
+            list[slot] = nullptr;
+            holes_ = true;
+        }
+        component->phaseSlots_[phase] = -1;
+    }
 }
 
 void Scene::CompactUpdates() {
@@ -145,6 +189,17 @@ void Scene::CompactUpdates() {
         }
     }
     updates_.resize(kept);
+    for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
+        std::vector<Component*>& list = phases_[phase];
+        std::size_t held = 0;
+        for (Component* component : list) {
+            if (component != nullptr) {
+                component->phaseSlots_[phase] = static_cast<int>(held);
+                list[held++] = component;
+            }
+        }
+        list.resize(held);
+    }
     holes_ = false;
 }
 
@@ -165,8 +220,9 @@ void Scene::Tick(float realDt) {
     RunFrame(scenes, realDt);
 }
 
-void Scene::RunStarts() {
-    // Index walk: a Start may create components, which then start in this same step.
+void Scene::RunStarts(std::exception_ptr& failure) {
+    // Index walk: a Start may create components, which then start in this same step. A Start that throws
+    // does not keep the rest of the list from starting; its error is kept for the end of the frame.
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Component* component = unstarted_[i].Get();
         if (component == nullptr || component->started_ || !component->live_ ||
@@ -174,34 +230,49 @@ void Scene::RunStarts() {
             continue;
         }
         component->started_ = true;
-        component->Start();
+        AddToPhases(component);
+        try {
+            component->Start();
+        } catch (...) {
+            if (!failure) {
+                failure = std::current_exception();
+            }
+        }
     }
     unstarted_.clear();
 }
 
-void Scene::RunPhase(void (Component::*hook)()) {
+void Scene::RunPhase(std::size_t phase, void (Component::*hook)()) {
     CompactUpdates();
     const Walk walk(iterating_);
-    // Components added during the walk wait for their Start, so the count is taken once.
-    const std::size_t count = updates_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = updates_[i];
-        if (component != nullptr && component->started_ && component->live_) {
+    // Components that join during the walk (moved in from another scene) have slots past the count taken
+    // here and wait for the next frame; one enabled during the walk is reached when its turn comes.
+    const int count = static_cast<int>(updates_.size());
+    const std::vector<Component*>& list = phases_[phase];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* component = list[i];
+        if (component == nullptr) {
+            continue;
+        }
+        if (component->sceneSlot_ >= count) {
+            break;
+        }
+        if (component->live_) {
             (component->*hook)();
         }
     }
 }
 
 void Scene::RunFixedUpdates() {
-    RunPhase(&Component::FixedUpdate);
+    RunPhase(0, &Component::FixedUpdate);
 }
 
 void Scene::RunUpdates() {
-    RunPhase(&Component::Update);
+    RunPhase(1, &Component::Update);
 }
 
 void Scene::RunLateUpdates() {
-    RunPhase(&Component::LateUpdate);
+    RunPhase(2, &Component::LateUpdate);
 }
 
 void Scene::RunFrame(const std::vector<Scene*>& scenes, float realDt) {
@@ -231,53 +302,81 @@ void Scene::RunFrame(const std::vector<Scene*>& scenes, float realDt) {
 
     Time::BeginFrame(realDt);
 
-    // 1. Input.
-    eachSystem([](SceneSystem& system, Scene& scene) { system.SampleInput(scene); });
-
-    // 2. Start.
-    for (Scene* scene : scenes) {
-        scene->RunStarts();
-    }
-
-    // 3. Fixed steps.
-    while (Time::FixedStepDue()) {
-        Time::BeginFixedStep();
-        struct LeaveStep {
-            ~LeaveStep() { Time::EndFixedStep(); }
-        } leaveStep;
-        for (Scene* scene : scenes) {
-            scene->RunFixedUpdates();
+    // The first error of a hook ends the frame's user steps; the bookkeeping below still runs, so the
+    // scene is whole for the next frame, and then the error leaves Tick.
+    std::exception_ptr failure;
+    const auto keepFirst = [&failure] {
+        if (!failure) {
+            failure = std::current_exception();
         }
-        const float dt = Time::fixedDeltaTime();
-        eachSystem([dt](SceneSystem& system, Scene& scene) { system.FixedStep(scene, dt); });
-        eachSystem([](SceneSystem& system, Scene& scene) { system.DispatchContacts(scene); });
-        Scheduler::RunFixedStep(scenes);
+    };
+    try {
+        // 1. Input.
+        eachSystem([](SceneSystem& system, Scene& scene) { system.SampleInput(scene); });
+    } catch (...) {
+        keepFirst();
     }
 
-    // 4. Update.
+    // 2. Start (the whole list, even after an error).
     for (Scene* scene : scenes) {
-        scene->RunUpdates();
+        scene->RunStarts(failure);
     }
 
-    // 5. Delayed calls and routines.
-    Scheduler::RunDue(scenes);
+    if (!failure) {
+        try {
+            // 3. Fixed steps.
+            while (Time::FixedStepDue()) {
+                Time::BeginFixedStep();
+                struct LeaveStep {
+                    ~LeaveStep() { Time::EndFixedStep(); }
+                } leaveStep;
+                for (Scene* scene : scenes) {
+                    scene->RunFixedUpdates();
+                }
+                const float dt = Time::fixedDeltaTime();
+                eachSystem([dt](SceneSystem& system, Scene& scene) { system.FixedStep(scene, dt); });
+                eachSystem([](SceneSystem& system, Scene& scene) { system.DispatchContacts(scene); });
+                Scheduler::RunFixedStep(scenes);
+            }
 
-    // 6. Animation.
-    const float gameDt = Time::deltaTime();
-    const float realFrameDt = Time::unscaledDeltaTime();
-    eachSystem([gameDt, realFrameDt](SceneSystem& system, Scene& scene) {
-        system.Animate(scene, gameDt, realFrameDt);
-    });
+            // 4. Update.
+            for (Scene* scene : scenes) {
+                scene->RunUpdates();
+            }
 
-    // 7. LateUpdate, rendering, end of frame, deferred destruction.
-    for (Scene* scene : scenes) {
-        scene->RunLateUpdates();
+            // 5. Delayed calls and routines.
+            Scheduler::RunDue(scenes);
+
+            // 6. Animation.
+            const float gameDt = Time::deltaTime();
+            const float realFrameDt = Time::unscaledDeltaTime();
+            eachSystem([gameDt, realFrameDt](SceneSystem& system, Scene& scene) {
+                system.Animate(scene, gameDt, realFrameDt);
+            });
+
+            // 7. LateUpdate, rendering, end of frame; deferred destruction follows below.
+            for (Scene* scene : scenes) {
+                scene->RunLateUpdates();
+            }
+            eachSystem([](SceneSystem& system, Scene& scene) { system.Render(scene); });
+            Scheduler::RunEndOfFrame(scenes);
+        } catch (...) {
+            keepFirst();
+        }
     }
-    eachSystem([](SceneSystem& system, Scene& scene) { system.Render(scene); });
-    Scheduler::RunEndOfFrame(scenes);
-    ComponentLifecycle::RunDeferredDestroys();
+
+    // Bookkeeping, also after an error.
+    Scheduler::Compact();
+    try {
+        ComponentLifecycle::RunDeferredDestroys();
+    } catch (...) {
+        keepFirst();
+    }
     for (Scene* scene : scenes) {
         scene->CompactUpdates();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 

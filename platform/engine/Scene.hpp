@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +38,11 @@ class Transform;
 /// Update, FixedUpdate and LateUpdate reach only started, enabled, active components; one created during a
 /// step is first reached in the next frame (after its Start). Objects may be created, activated, deactivated
 /// and destroyed in any step. Scene loads asked for during a frame happen after it (SceneManager::Tick).
+/// A hook that throws (a component's, a routine, a delayed call, an animation event, a system) ends the
+/// frame's steps at that point, except that step 2 still starts the rest of its list; the frame's
+/// bookkeeping still happens: the scheduler drops its finished entries, the deferred destruction runs
+/// (a destroy hook that throws does not spare the others) and the update lists are compacted. Then the
+/// first error leaves Tick; the scene is whole and the next Tick runs as usual.
 class Scene {
   public:
     /// A standalone scene (tests, tools). It becomes the active scene when there is none.
@@ -110,9 +118,12 @@ class Scene {
     void CompactUpdates();
 
     static void RunFrame(const std::vector<Scene*>& scenes, float realDt);
-    void RunStarts();
+    void RunStarts(std::exception_ptr& failure);
     // FixedUpdate, Update or LateUpdate on every started, live component, in creation order.
-    void RunPhase(void (Component::*hook)());
+    void RunPhase(std::size_t phase, void (Component::*hook)());
+    // A started component joins the lists of the hooks it overrides, in update-list order.
+    void AddToPhases(Component* component);
+    void RemoveFromPhases(Component* component);
     void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();
@@ -124,6 +135,8 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;    // in sibling order
     std::vector<Component*> updates_;  // creation order; null holes while iterating
+    // Started components that override FixedUpdate, Update, LateUpdate: a subset of updates_, same order.
+    std::array<std::vector<Component*>, 3> phases_;
     std::vector<Ref<Component>> unstarted_;
     int iterating_ = 0;
     bool holes_ = false;

@@ -335,6 +335,21 @@ void Scheduler::RunList(std::vector<Entry>& list, const std::vector<Scene*>& sce
     }
 }
 
+void Scheduler::Compact() {
+    State& s = Get();
+    if (s.running > 0) {
+        return;
+    }
+    for (std::vector<Entry>* list : {&s.due, &s.fixed, &s.endOfFrame}) {
+        std::erase_if(*list, [](const Entry& entry) { return entry.dead; });
+    }
+}
+
+std::size_t Scheduler::HeldEntries() {
+    const State& s = Get();
+    return s.due.size() + s.fixed.size() + s.endOfFrame.size();
+}
+
 void Scheduler::RunDue(const std::vector<Scene*>& scenes) {
     RunList(Get().due, scenes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,6 +49,12 @@ class Scheduler {
     static void RunFixedStep(const std::vector<Scene*>& scenes);
     /// Frame step 7, after rendering: routines waiting for the end of the frame.
     static void RunEndOfFrame(const std::vector<Scene*>& scenes);
+
+    /// Drops finished and cancelled entries; does nothing while a list is being run. The frame calls it
+    /// last, so an error thrown out of a list does not leave its dead entries behind.
+    static void Compact();
+    /// Entries held in the lists, finished ones included until compaction (diagnostics).
+    static std::size_t HeldEntries();
 
   private:
     struct Task;

@@ -1,6 +1,8 @@
 #include "platform/engine/Transform.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +13,9 @@
 
 namespace platform {
 namespace {
+
+// Chains deeper than this fall back to the recursive form (same results, only slower).
+constexpr std::size_t kChainBuffer = 32;
 
 // Division that leaves an axis at 0 instead of producing inf / NaN for a zero scale.
 Vector3 DivideSafe(Vector3 v, Vector3 scale) {
@@ -29,7 +34,24 @@ void Transform::SetPosition(Vector3 worldPosition) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation : localRotation;
+    if (parent_ == nullptr) {
+        return localRotation;
+    }
+    // Folded from the root down, the order the recursive definition multiplies in, so the result is
+    // the same to the bit; loops instead of calls because reads up deep chains are a frame's hot path.
+    std::array<const Transform*, kChainBuffer> chain;
+    std::size_t count = 0;
+    for (const Transform* level = this; level != nullptr; level = level->parent_) {
+        if (count == chain.size()) {
+            return parent_->rotation() * localRotation;
+        }
+        chain[count++] = level;
+    }
+    Quaternion world = chain[count - 1]->localRotation;
+    for (std::size_t i = count - 1; i-- > 0;) {
+        world = world * chain[i]->localRotation;
+    }
+    return world;
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
@@ -164,13 +186,31 @@ void Transform::DetachChildren() {
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    const Vector3 inParent = localPosition + localRotation * Vector3::Scale(localScale, localPoint);
-    return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
+    Vector3 point = localPoint;
+    for (const Transform* level = this; level != nullptr; level = level->parent_) {
+        point = level->localPosition + level->localRotation * Vector3::Scale(level->localScale, point);
+    }
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
-    return DivideSafe(Quaternion::Inverse(localRotation) * (inParent - localPosition), localScale);
+    // From the root down, as the recursive definition applies the levels.
+    std::array<const Transform*, kChainBuffer> chain;
+    std::size_t count = 0;
+    for (const Transform* level = this; level != nullptr; level = level->parent_) {
+        if (count == chain.size()) {
+            const Vector3 inParent = parent_->InverseTransformPoint(worldPoint);
+            return DivideSafe(Quaternion::Inverse(localRotation) * (inParent - localPosition), localScale);
+        }
+        chain[count++] = level;
+    }
+    Vector3 point = worldPoint;
+    for (std::size_t i = count; i-- > 0;) {
+        const Transform* level = chain[i];
+        point = DivideSafe(Quaternion::Inverse(level->localRotation) * (point - level->localPosition),
+                           level->localScale);
+    }
+    return point;
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 worldDirection) const {
@@ -178,8 +218,11 @@ Vector3 Transform::InverseTransformDirection(Vector3 worldDirection) const {
 }
 
 Vector3 Transform::TransformVector(Vector3 localVector) const {
-    const Vector3 inParent = localRotation * Vector3::Scale(localScale, localVector);
-    return parent_ != nullptr ? parent_->TransformVector(inParent) : inParent;
+    Vector3 vector = localVector;
+    for (const Transform* level = this; level != nullptr; level = level->parent_) {
+        vector = level->localRotation * Vector3::Scale(level->localScale, vector);
+    }
+    return vector;
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 worldVector) const {

@@ -145,15 +145,21 @@ void Rigidbody2D::Release(bool silent) {
 
 void Rigidbody2D::WriteTransform(Vector2 position, float radians) {
     Transform* t = transform();
+    // The parent's rotation is read once: t->rotation() is that times the local one, to the bit.
+    const Transform* parent = t->parent();
+    const Quaternion parentRotation = parent != nullptr ? parent->rotation() : Quaternion::identity();
+    const auto worldRotation = [&] {
+        return parent != nullptr ? parentRotation * t->localRotation : t->localRotation;
+    };
     Vector3 world = t->position();
     world.x = position.x;
     world.y = position.y;
-    t->SetPositionAndRotation(world, PhysicsMath::WithAngle(t->rotation(), radians));
+    t->SetPositionAndRotation(world, PhysicsMath::WithAngle(worldRotation(), radians));
     // Remember what the transform reads back, so float noise is not mistaken for a move by code.
     const Vector3 readBack = t->position();
     syncX_ = readBack.x;
     syncY_ = readBack.y;
-    syncAngle_ = PhysicsMath::AngleOf(t->rotation());
+    syncAngle_ = PhysicsMath::AngleOf(worldRotation());
     synced_ = true;
     if (body_ != nullptr) {
         bodyX_ = body_->GetPosition().x;

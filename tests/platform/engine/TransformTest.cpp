@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+
 #include "EngineTest.hpp"
 #include "platform/engine/Engine.hpp"
 
@@ -115,6 +120,59 @@ TEST(QuaternionMath, EulerAnglesRoundTrip) {
     ExpectNear(Quaternion::Euler(90, 90, 0) * Vector3::forward(), {0, -1, 0});
     ExpectNear(Quaternion::Euler(0, 90, 90) * Vector3::right(), {0, 1, 0});
 }
+
+// The level-by-level definitions of the world reads, written out as recursion.
+Vector3 PointUp(const Transform* level, Vector3 point) {
+    const Vector3 inParent =
+        level->localPosition + level->localRotation * Vector3::Scale(level->localScale, point);
+    return level->parent() != nullptr ? PointUp(level->parent(), inParent) : inParent;
+}
+Quaternion RotationUp(const Transform* level) {
+    return level->parent() != nullptr ? RotationUp(level->parent()) * level->localRotation
+                                      : level->localRotation;
+}
+Vector3 PointDown(const Transform* level, Vector3 world) {
+    const Vector3 inParent = level->parent() != nullptr ? PointDown(level->parent(), world) : world;
+    const Vector3 local = Quaternion::Inverse(level->localRotation) * (inParent - level->localPosition);
+    return {local.x / level->localScale.x, local.y / level->localScale.y, local.z / level->localScale.z};
+}
+
+bool SameBits(Vector3 a, Vector3 b) {
+    return std::bit_cast<std::array<std::uint32_t, 3>>(a) == std::bit_cast<std::array<std::uint32_t, 3>>(b);
+}
+bool SameBits(Quaternion a, Quaternion b) {
+    return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
+}
+
+class ChainReads : public EngineTest, public ::testing::WithParamInterface<int> {};
+
+// Callers compare world reads exactly (physics keeps the last value it read), so a faster read must give
+// the very same floats, also past the depth where the reads change method.
+TEST_P(ChainReads, WorldReadsEqualTheLevelByLevelDefinitionToTheBit) {
+    Scene scene("Test");
+    Transform* leaf = nullptr;
+    for (int depth = 0; depth < GetParam(); ++depth) {
+        Transform* level = scene.CreateGameObject("Level", leaf)->transform();
+        const float f = static_cast<float>(depth);
+        level->localPosition = {0.37f * f - 1.1f, 2.3f - 0.21f * f, 0.05f * f};
+        level->localRotation = Quaternion::Euler(3.1f * f, 7.7f - f, 11.3f * f + 0.4f);
+        level->localScale = {1.0f + 0.013f * f, 0.97f, 1.0f - 0.007f * f};
+        leaf = level;
+    }
+    const Vector3 point(0.31f, -4.2f, 1.7f);
+    const Vector3 position =
+        leaf->parent() != nullptr ? PointUp(leaf->parent(), leaf->localPosition) : leaf->localPosition;
+    EXPECT_TRUE(SameBits(leaf->position(), position));
+    EXPECT_TRUE(SameBits(leaf->TransformPoint(point), PointUp(leaf, point)));
+    EXPECT_TRUE(SameBits(leaf->rotation(), RotationUp(leaf)));
+    EXPECT_TRUE(SameBits(leaf->InverseTransformPoint(point), PointDown(leaf, point)));
+}
+
+std::string DepthName(const ::testing::TestParamInfo<int>& param) {
+    return "Depth" + std::to_string(param.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, ChainReads, ::testing::Values(1, 6, 40), DepthName);
 
 }  // namespace
 }  // namespace platform
