@@ -2,8 +2,7 @@
 // renderer, and a probe of plain sprites at the window's size. SDL's offscreen video driver needs no
 // display; the window asks it for the accelerated renderer (Mesa's software GL here) and falls back to
 // SDL's software renderer as the game would.
-#include "app/AutoPlayer.hpp"
-#include "app/GameHarness.hpp"
+#include "bench/BusyClimb.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/render/Camera.hpp"
@@ -45,23 +44,10 @@ bool OpenWindow() {
     return platform::Graphics::InitWindow("bench");
 }
 
-// The game well into its first climb (as in ClimbFrameBench), then moved into a window.
+// The busy climb of ClimbFrameBench, moved into a window.
 class BusyClimbInWindow {
   public:
-    BusyClimbInWindow() : game_(5) {
-        platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
-        game_.Start();
-        game_.RunRealSeconds(6.0f);
-        game_.TapScreen({platform::Screen::width() * 0.5f, platform::Screen::height() * 0.3f});
-        game_.RunRealSeconds(3.0f);
-        for (int frame = 0; frame < 60 * 20; ++frame) {
-            const auto gear = app::AutoPlayer::NextGearToTap();
-            if (gear && frame % 12 == 0) {
-                game_.TapWorld(*gear);
-            } else {
-                game_.RunFrames(1);
-            }
-        }
+    BusyClimbInWindow() {
         open_ = OpenWindow();
         // The device changed: the first frame uploads every texture again.
         platform::Graphics::RenderFrame();
@@ -72,7 +58,7 @@ class BusyClimbInWindow {
     bool open() const { return open_; }
 
   private:
-    app::GameHarness game_;
+    bench::BusyClimb climb_;
     bool open_ = false;
 };
 
