@@ -11,8 +11,8 @@
 
 #include "platform/engine/Log.hpp"
 #include "tests/platform/storage/FailingDisk.hpp"
-#include "tests/support/TempFolder.hpp"
 #include "tests/platform/storage/Unprivileged.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace platform {
 namespace {
