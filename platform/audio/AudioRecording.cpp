@@ -129,10 +129,6 @@ InstanceRecord& AudioRecording::AddInstance(std::string_view path, float time, s
     return r;
 }
 
-void AudioRecording::AddStep(InstanceRecord& instance, LifecycleStep step, float time) {
-    instance.lifecycle.push_back({step, time, ++sequence_});
-}
-
 std::uint32_t AudioRecording::ParameterIndex(InstanceRecord& instance, std::string_view name) {
     for (std::size_t i = 0; i < instance.parameters.size(); ++i) {
         if (instance.parameters[i].name == name) {
@@ -155,6 +151,12 @@ void KeepRecent(std::vector<T>& log, std::size_t limit) {
 }
 
 }  // namespace
+
+void AudioRecording::AddStep(InstanceRecord& instance, LifecycleStep step, float time) {
+    // The game keeps a few instances for a whole run and starts them on every gear and rope.
+    KeepRecent(instance.lifecycle, kHistoryLimit);
+    instance.lifecycle.push_back({step, time, ++sequence_});
+}
 
 void AudioRecording::AddChange(ParameterRecord& parameter, float time, float value) {
     parameter.value = value;

@@ -54,11 +54,11 @@ struct InstanceRecord {
     float createdAt = 0.0f;
     PlaybackState state = PlaybackState::Stopped;
     bool released = false;
-    bool freed = false;  // released and no longer sounding
-    std::vector<LifecycleEvent> lifecycle;
+    bool freed = false;                       // released and no longer sounding
+    std::vector<LifecycleEvent> lifecycle;    // in order; the latest AudioRecording::kHistoryLimit at least
     std::vector<ParameterRecord> parameters;  // in the order they were first used
 
-    /// Number of times the step happened.
+    /// Number of times the step is in the kept lifecycle.
     int Count(LifecycleStep step) const;
     bool WasStarted() const { return Count(LifecycleStep::Started) > 0; }
     const ParameterRecord* Parameter(std::string_view name) const;
@@ -81,8 +81,9 @@ struct OneShotRecord {
 /// hands out stay valid until the next reset. The mutating calls are AudioSystem's.
 class AudioRecording {
   public:
-    /// A parameter's history and the one-shots keep at least the latest kHistoryLimit / 2 entries and
-    /// never more than kHistoryLimit: older ones are dropped, so long sessions do not grow.
+    /// An instance's lifecycle, a parameter's history and the one-shots keep at least the latest
+    /// kHistoryLimit / 2 entries and never more than kHistoryLimit: older ones are dropped, so long
+    /// sessions do not grow. Instance records are all kept: the game makes a few dozen per run.
     static constexpr std::size_t kHistoryLimit = 4096;
 
     const std::deque<InstanceRecord>& Instances() const { return instances_; }

@@ -252,6 +252,31 @@ TEST_F(AudioSystemTest, ALongSessionKeepsTheLatestValuesAndOneShotsWithinTheLimi
     EXPECT_LT(shots.front().sequence, shots.back().sequence);
 }
 
+// The game keeps one instance per gear sound for a whole run and starts it on every link.
+TEST_F(AudioSystemTest, AnInstanceStartedAgainAndAgainKeepsItsLatestStepsWithinTheLimit) {
+    constexpr std::size_t kLimit = AudioRecording::kHistoryLimit;
+    EventInstance gear = AudioSystem::CreateInstance("event:/Gameplay/General/FireGear");
+    const std::size_t plays = kLimit * 10 + 3;
+    for (std::size_t i = 0; i < plays; ++i) {
+        gear.Start();
+        gear.Stop(StopMode::Immediate);
+        AudioSystem::Update(0.01f);
+    }
+
+    const InstanceRecord* record = AudioSystem::Recording().Find(gear);
+    ASSERT_NE(record, nullptr);
+    const std::vector<LifecycleEvent>& kept = record->lifecycle;
+    ASSERT_GE(kept.size(), kLimit / 2);
+    ASSERT_LE(kept.size(), kLimit);
+    EXPECT_EQ(kept.back().step, LifecycleStep::StoppedImmediately);
+    EXPECT_NEAR(kept.back().time, 0.01f * static_cast<float>(plays - 1), 0.05f) << "the newest steps";
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+        ASSERT_NE(kept[i].step, kept[i - 1].step) << "starts and stops alternate, none lost in the tail";
+        ASSERT_EQ(kept[i].sequence, kept[i - 1].sequence + 1);
+    }
+    EXPECT_EQ(AudioSystem::Recording().Instances().size(), 1u);
+}
+
 TEST_F(AudioSystemTest, HistoryAndLastValueAcrossInstancesOfAPathFollowTheOrderOfSetting) {
     EventInstance a = AudioSystem::CreateInstance("event:/Gameplay/Enemies/Rocks");
     EventInstance b = AudioSystem::CreateInstance("event:/Gameplay/Enemies/Rocks");
