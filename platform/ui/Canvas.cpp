@@ -35,6 +35,18 @@ std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& rect)
     return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
+// Parents first, so each child reads its parent's rect after the parent moved. Walks the children in
+// place: the layout never changes the tree, and this runs every frame.
+void LayOutChildren(const Transform& node) {
+    for (int i = 0; i < node.childCount(); ++i) {
+        Transform& child = *node.GetChild(i);
+        if (RectTransform* rect = child.GetComponent<RectTransform>()) {
+            rect->ApplyLayout();
+        }
+        LayOutChildren(child);
+    }
+}
+
 }  // namespace
 
 // What a walk over the tree does at each shown graphic and at each change of clip.
@@ -154,15 +166,7 @@ void Canvas::UpdateLayout() {
                              divide(unitsPerCanvasUnit, parentScale.y),
                              divide(unitsPerCanvasUnit, parentScale.z)};
 
-    // Parents first, so each child reads its parent's rect after the parent moved.
-    for (GameObject* object : gameObject()->Subtree(true)) {
-        if (object == gameObject()) {
-            continue;
-        }
-        if (RectTransform* child = object->GetComponent<RectTransform>()) {
-            child->ApplyLayout();
-        }
-    }
+    LayOutChildren(*placement);
 }
 
 void Canvas::Walk(Transform& node, float alpha, std::optional<Rect> clip, Visit& visit) {

@@ -11,7 +11,67 @@ Vector2 LerpVector(Vector2 a, Vector2 b, Vector2 t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
 
+// Exact, unlike Vector2's ==: a change too small for that still moves the rect.
+bool Same(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// Bumped by every change that can move a rect; a cache worked out at another count is stale.
+std::uint64_t layoutChanges = 1;
+// Numbers each computation of a layout, so a child can tell its parent's answer was replaced.
+std::uint64_t layoutSerials = 0;
+
 }  // namespace
+
+RectTransform::RectTransform() {
+    LayoutInputsChanged();
+}
+
+RectTransform::~RectTransform() {
+    // Children that remembered this as their parent's rect must look again.
+    LayoutInputsChanged();
+}
+
+void RectTransform::LayoutInputsChanged() {
+    ++layoutChanges;
+}
+
+bool RectTransform::LayoutIsCurrent() const {
+    for (const RectTransform* node = this;;) {
+        if (node->layoutChange_ != layoutChanges || node->transform()->parent() != node->layoutParent_) {
+            return false;
+        }
+        const RectTransform* parent = node->layoutParentRect_;
+        if (parent == nullptr) {
+            return true;
+        }
+        // No RectTransform went away since the count matched, so the parent pointer is still alive.
+        if (parent->layoutSerial_ != node->layoutParentSerial_) {
+            return false;
+        }
+        node = parent;
+    }
+}
+
+const RectTransform::Layout& RectTransform::CurrentLayout() const {
+    if (LayoutIsCurrent()) {
+        return layout_;
+    }
+    const Transform* parent = transform()->parent();
+    const RectTransform* parentRect = parent != nullptr ? Of(parent->gameObject()) : nullptr;
+    const Rect area = parentRect != nullptr ? parentRect->CurrentLayout().rect : Rect();
+    const Vector2 size = Vector2::Scale(area.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    const Vector2 anchor = LerpVector(anchorMin_, anchorMax_, pivot_);
+    layout_.parent = area;
+    layout_.rect = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    layout_.anchorReference = area.position() + Vector2::Scale(area.size(), anchor);
+    layoutChange_ = layoutChanges;
+    layoutParent_ = parent;
+    layoutParentRect_ = parentRect;
+    layoutParentSerial_ = parentRect != nullptr ? parentRect->layoutSerial_ : 0;
+    layoutSerial_ = ++layoutSerials;
+    return layout_;
+}
 
 RectTransform* RectTransform::Of(const GameObject* object) {
     return object != nullptr ? object->GetComponent<RectTransform>() : nullptr;
@@ -40,30 +100,28 @@ void RectTransform::SyncFromTransform() const {
 }
 
 Rect RectTransform::ParentRect() const {
-    const Transform* parent = transform()->parent();
-    if (parent == nullptr) {
-        return {};
-    }
-    const RectTransform* parentRect = Of(parent->gameObject());
-    return parentRect != nullptr ? parentRect->rect() : Rect();
+    return CurrentLayout().parent;
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    const Rect parent = ParentRect();
-    const Vector2 anchor = LerpVector(anchorMin_, anchorMax_, pivot_);
-    return parent.position() + Vector2::Scale(parent.size(), anchor);
+    return CurrentLayout().anchorReference;
 }
 
 Rect RectTransform::rect() const {
-    const Rect parent = ParentRect();
-    const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    return CurrentLayout().rect;
 }
 
 void RectTransform::DriveAsCanvasRoot(Vector2 size) {
+    const Vector2 corner{0.0f, 0.0f};
+    const Vector2 centre{0.5f, 0.5f};
+    // The canvas drives this every frame; only a real change may throw the cached layouts away.
+    if (!Same(anchorMin_, corner) || !Same(anchorMax_, corner) || !Same(pivot_, centre) ||
+        !Same(sizeDelta_, size)) {
+        LayoutInputsChanged();
+    }
     canvasRoot_ = true;
-    anchorMin_ = anchorMax_ = {0.0f, 0.0f};
-    pivot_ = {0.5f, 0.5f};
+    anchorMin_ = anchorMax_ = corner;
+    pivot_ = centre;
     sizeDelta_ = size;
     anchoredPosition_ = {};
 }
@@ -94,24 +152,28 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     SyncFromTransform();
     anchorMin_ = anchor;
+    LayoutInputsChanged();
     ApplyLayout();
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
     SyncFromTransform();
     anchorMax_ = anchor;
+    LayoutInputsChanged();
     ApplyLayout();
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
     SyncFromTransform();
     pivot_ = pivot;
+    LayoutInputsChanged();
     ApplyLayout();
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
     SyncFromTransform();
     sizeDelta_ = size;
+    LayoutInputsChanged();
     ApplyLayout();
 }
 
@@ -126,6 +188,7 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(Vector2 offset) {
     const Vector2 change = offset - offsetMin();
     sizeDelta_ -= change;
+    LayoutInputsChanged();
     anchoredPosition_ += Vector2::Scale(change, Vector2::one() - pivot_);
     ApplyLayout();
 }
@@ -133,6 +196,7 @@ void RectTransform::SetOffsetMin(Vector2 offset) {
 void RectTransform::SetOffsetMax(Vector2 offset) {
     const Vector2 change = offset - offsetMax();
     sizeDelta_ += change;
+    LayoutInputsChanged();
     anchoredPosition_ += Vector2::Scale(change, pivot_);
     ApplyLayout();
 }

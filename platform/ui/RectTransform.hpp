@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Rect.hpp"
@@ -20,6 +21,11 @@ namespace platform {
 class RectTransform : public Component {
   public:
     enum class Axis { Horizontal, Vertical };
+
+    RectTransform();
+    ~RectTransform() override;
+    RectTransform(const RectTransform&) = delete;
+    RectTransform& operator=(const RectTransform&) = delete;
 
     /// Normalised anchor corners in the parent rect (0, 0 bottom-left; 1, 1 top-right).
     Vector2 anchorMin() const { return anchorMin_; }
@@ -72,6 +78,18 @@ class RectTransform : public Component {
     /// Adopts a move of the Transform's local x and y made since the last write.
     void SyncFromTransform() const;
 
+    // Layout values that depend only on sizes up the parent chain, worked out once and reused while
+    // nothing they depend on has changed.
+    struct Layout {
+        Rect parent;
+        Rect rect;
+        Vector2 anchorReference;
+    };
+    const Layout& CurrentLayout() const;
+    bool LayoutIsCurrent() const;
+    /// Any change that can move any rect: own size fields, a RectTransform appearing or going away.
+    static void LayoutInputsChanged();
+
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
@@ -81,6 +99,15 @@ class RectTransform : public Component {
     mutable Vector2 written_;
     mutable bool attached_ = false;
     bool canvasRoot_ = false;
+
+    mutable Layout layout_;
+    // The global change count the layout was worked out at (0: never), the parent it was worked out
+    // against, and that parent's computation, so a parent recomputed since (moved elsewhere) is noticed.
+    mutable std::uint64_t layoutChange_ = 0;
+    mutable const Transform* layoutParent_ = nullptr;
+    mutable const RectTransform* layoutParentRect_ = nullptr;
+    mutable std::uint64_t layoutParentSerial_ = 0;
+    mutable std::uint64_t layoutSerial_ = 0;
 };
 
 }  // namespace platform
