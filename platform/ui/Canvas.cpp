@@ -35,18 +35,6 @@ std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& rect)
     return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
-// Parents first, so each child reads its parent's rect after the parent moved. Walks the children in
-// place: the layout never changes the tree, and this runs every frame.
-void LayOutChildren(const Transform& node) {
-    for (int i = 0; i < node.childCount(); ++i) {
-        Transform& child = *node.GetChild(i);
-        if (RectTransform* rect = child.GetComponent<RectTransform>()) {
-            rect->ApplyLayout();
-        }
-        LayOutChildren(child);
-    }
-}
-
 }  // namespace
 
 // What a walk over the tree does at each shown graphic and at each change of clip.
@@ -166,7 +154,20 @@ void Canvas::UpdateLayout() {
                              divide(unitsPerCanvasUnit, parentScale.y),
                              divide(unitsPerCanvasUnit, parentScale.z)};
 
+    rect->ApplyLayout();  // the children trust their parent's layout to be current
     LayOutChildren(*placement);
+}
+
+// Parents first, so each child reads its parent's rect after the parent moved. Walks the children in
+// place: the layout never changes the tree, and this runs every frame.
+void Canvas::LayOutChildren(const Transform& node) {
+    for (int i = 0; i < node.childCount(); ++i) {
+        Transform& child = *node.GetChild(i);
+        if (RectTransform* rect = child.GetComponent<RectTransform>()) {
+            rect->ApplyLayoutInPass();
+        }
+        LayOutChildren(child);
+    }
 }
 
 void Canvas::Walk(Transform& node, float alpha, std::optional<Rect> clip, Visit& visit) {

@@ -78,6 +78,7 @@ class Canvas : public Renderer {
 
   private:
     struct Visit;
+    static void LayOutChildren(const Transform& node);
     void Walk(Transform& node, float alpha, std::optional<Rect> clip, Visit& visit);
     void DrawGraphic(Graphic& graphic, float alpha, RenderContext& context);
 

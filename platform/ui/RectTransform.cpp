@@ -36,8 +36,8 @@ void RectTransform::LayoutInputsChanged() {
     ++layoutChanges;
 }
 
-bool RectTransform::LayoutIsCurrent() const {
-    for (const RectTransform* node = this;;) {
+bool RectTransform::LayoutIsCurrent(bool parentCurrent) const {
+    for (const RectTransform* node = this;; parentCurrent = false) {
         if (node->layoutChange_ != layoutChanges || node->transform()->parent() != node->layoutParent_) {
             return false;
         }
@@ -48,6 +48,9 @@ bool RectTransform::LayoutIsCurrent() const {
         // No RectTransform went away since the count matched, so the parent pointer is still alive.
         if (parent->layoutSerial_ != node->layoutParentSerial_) {
             return false;
+        }
+        if (parentCurrent) {
+            return true;
         }
         node = parent;
     }
@@ -91,11 +94,13 @@ void RectTransform::SyncFromTransform() const {
         attached_ = true;
         anchoredPosition_ = Vector2(local.x, local.y) - AnchorReference();
         written_ = {local.x, local.y};
+        placedSerial_ = 0;
         return;
     }
     if (local.x != written_.x || local.y != written_.y) {
         anchoredPosition_ += Vector2(local.x - written_.x, local.y - written_.y);
         written_ = {local.x, local.y};
+        placedSerial_ = 0;
     }
 }
 
@@ -124,18 +129,38 @@ void RectTransform::DriveAsCanvasRoot(Vector2 size) {
     pivot_ = centre;
     sizeDelta_ = size;
     anchoredPosition_ = {};
+    placedSerial_ = 0;
 }
 
 void RectTransform::ApplyLayout() {
-    if (canvasRoot_) {
-        return;
+    CurrentLayout();
+    if (!canvasRoot_) {
+        Place();
+    }
+}
+
+void RectTransform::ApplyLayoutInPass() {
+    if (!LayoutIsCurrent(true)) {
+        CurrentLayout();
+    }
+    // Kept current even for a canvas root, as its children trust it.
+    if (!canvasRoot_) {
+        Place();
+    }
+}
+
+void RectTransform::Place() {
+    Vector3& position = transform()->localPosition;
+    if (placedSerial_ != 0 && placedSerial_ == layoutSerial_ && position.x == written_.x &&
+        position.y == written_.y) {
+        return;  // the write would store the very same values
     }
     SyncFromTransform();
-    const Vector2 local = AnchorReference() + anchoredPosition_;
-    Vector3& position = transform()->localPosition;
+    const Vector2 local = layout_.anchorReference + anchoredPosition_;
     position.x = local.x;
     position.y = local.y;
     written_ = local;
+    placedSerial_ = layoutSerial_;
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -146,6 +171,7 @@ Vector2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 position) {
     SyncFromTransform();
     anchoredPosition_ = position;
+    placedSerial_ = 0;
     ApplyLayout();
 }
 
@@ -190,6 +216,7 @@ void RectTransform::SetOffsetMin(Vector2 offset) {
     sizeDelta_ -= change;
     LayoutInputsChanged();
     anchoredPosition_ += Vector2::Scale(change, Vector2::one() - pivot_);
+    placedSerial_ = 0;
     ApplyLayout();
 }
 
@@ -198,6 +225,7 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
     sizeDelta_ += change;
     LayoutInputsChanged();
     anchoredPosition_ += Vector2::Scale(change, pivot_);
+    placedSerial_ = 0;
     ApplyLayout();
 }
 

@@ -86,7 +86,13 @@ class RectTransform : public Component {
         Vector2 anchorReference;
     };
     const Layout& CurrentLayout() const;
-    bool LayoutIsCurrent() const;
+    /// With parentCurrent the parent's own layout is known current (it was just laid out), so only the
+    /// link to it is checked.
+    bool LayoutIsCurrent(bool parentCurrent = false) const;
+    /// One step of the canvas's layout pass, which visits parents before their children.
+    void ApplyLayoutInPass();
+    /// Writes anchorReference + anchoredPosition into the Transform unless it already holds exactly that.
+    void Place();
     /// Any change that can move any rect: own size fields, a RectTransform appearing or going away.
     static void LayoutInputsChanged();
 
@@ -108,6 +114,8 @@ class RectTransform : public Component {
     mutable const RectTransform* layoutParentRect_ = nullptr;
     mutable std::uint64_t layoutParentSerial_ = 0;
     mutable std::uint64_t layoutSerial_ = 0;
+    // The layout the Transform was last placed from (0: none, or anchoredPosition changed since).
+    mutable std::uint64_t placedSerial_ = 0;
 };
 
 }  // namespace platform
