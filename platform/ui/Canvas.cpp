@@ -161,12 +161,11 @@ void Canvas::UpdateLayout() {
 // Parents first, so each child reads its parent's rect after the parent moved. Walks the children in
 // place: the layout never changes the tree, and this runs every frame.
 void Canvas::LayOutChildren(const Transform& node) {
-    for (int i = 0; i < node.childCount(); ++i) {
-        Transform& child = *node.GetChild(i);
-        if (RectTransform* rect = child.GetComponent<RectTransform>()) {
+    for (const Transform* child : node.children()) {
+        if (RectTransform* rect = child->GetComponent<RectTransform>()) {
             rect->ApplyLayoutInPass();
         }
-        LayOutChildren(child);
+        LayOutChildren(*child);
     }
 }
 

@@ -52,27 +52,38 @@ void PrintTo(const RefreshCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class RectRefresh : public RefreshFixture, public testing::WithParamInterface<RefreshCase> {};
+class RectRefresh : public RefreshFixture, public testing::WithParamInterface<RefreshCase> {
+  protected:
+    // Reads everything first so any remembered values are in place, then makes the change.
+    void Change() {
+        ASSERT_EQ(frame->rect().size(), Vector2(1000, 1800));
+        ASSERT_EQ(leaf->rect().size(), Vector2(500, 1700));
+        ASSERT_EQ(other->rect().size(), Vector2(300, 400));
+        GetParam().change(*this);
+    }
+
+    static Rect Expected() {
+        const RefreshCase& c = GetParam();
+        return {-c.leafPivot.x * c.leafSize.x, -c.leafPivot.y * c.leafSize.y, c.leafSize.x, c.leafSize.y};
+    }
+};
 
 TEST_P(RectRefresh, ReadAfterChangeSeesTheNewRect) {
-    const RefreshCase& c = GetParam();
-    // Read everything first so any remembered values are in place.
-    ASSERT_EQ(frame->rect().size(), Vector2(1000, 1800));
-    ASSERT_EQ(leaf->rect().size(), Vector2(500, 1700));
-    ASSERT_EQ(other->rect().size(), Vector2(300, 400));
-
-    c.change(*this);
-
+    Change();
     // The parent is read first: a child must still notice its parent's rect was worked out anew.
     if (const RectTransform* parent = RectTransform::Of(leaf->transform()->parent()->gameObject())) {
         (void)parent->rect();
     }
-    const Vector2 size = c.leafSize;
-    EXPECT_EQ(leaf->rect(), Rect(-c.leafPivot.x * size.x, -c.leafPivot.y * size.y, size.x, size.y));
-    // The next layout places the leaf where a fresh object with the same fields goes; the fresh one is
-    // made only now, as making it is itself a change that refreshes everything.
+    EXPECT_EQ(leaf->rect(), Expected());
+}
+
+TEST_P(RectRefresh, LayoutPassAfterChangePlacesAsAFreshObject) {
+    Change();
     canvas->UpdateLayout();
     const Vector3 placed = leaf->transform()->localPosition;
+    EXPECT_EQ(leaf->rect(), Expected());
+    // A fresh object with the same fields is made only now, as making one is itself a change that makes
+    // every rect be worked out again.
     RectTransform* twin = MakeRect("twin", leaf->transform()->parent(), leaf->anchorMin(), leaf->anchorMax(),
                                    leaf->sizeDelta());
     twin->SetPivot(leaf->pivot());
