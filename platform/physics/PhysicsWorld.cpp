@@ -348,6 +348,12 @@ void PhysicsWorld::SyncBodiesFromTransforms() {
         if (body == nullptr || !body->IsEnabled()) {
             continue;
         }
+        rb->bodyX_ = body->GetPosition().x;
+        rb->bodyY_ = body->GetPosition().y;
+        rb->bodyAngle_ = body->GetAngle();
+        if (rb->synced_ && rb->PoseUnchanged()) {
+            continue;  // the same pose as last given or written back: nothing moved it
+        }
         const Transform* transform = rb->transform();
         rb->depth_ = DepthOf(transform);
         const Vector3 position = transform->position();
@@ -367,10 +373,11 @@ void PhysicsWorld::SyncBodiesFromTransforms() {
             rb->syncY_ = position.y;
             rb->syncAngle_ = angle;
             rb->synced_ = true;
+            rb->RememberPose();
+            rb->bodyX_ = body->GetPosition().x;
+            rb->bodyY_ = body->GetPosition().y;
+            rb->bodyAngle_ = body->GetAngle();
         }
-        rb->bodyX_ = body->GetPosition().x;
-        rb->bodyY_ = body->GetPosition().y;
-        rb->bodyAngle_ = body->GetAngle();
     }
 }
 

@@ -88,6 +88,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     syncY_ = position.y;
     syncAngle_ = angle;
     synced_ = true;
+    RememberPose();
     bodyX_ = position.x;
     bodyY_ = position.y;
     bodyAngle_ = angle;
@@ -161,11 +162,37 @@ void Rigidbody2D::WriteTransform(Vector2 position, float radians) {
     syncY_ = readBack.y;
     syncAngle_ = PhysicsMath::AngleOf(worldRotation());
     synced_ = true;
+    RememberPose();
     if (body_ != nullptr) {
         bodyX_ = body_->GetPosition().x;
         bodyY_ = body_->GetPosition().y;
         bodyAngle_ = body_->GetAngle();
     }
+}
+
+bool Rigidbody2D::PoseUnchanged() const {
+    const Transform* t = transform();
+    for (const ChainPose& link : poseChain_) {
+        // Exact compares: the engine's own == on vectors and rotations is approximate.
+        if (t != link.transform || t->localPosition.x != link.position.x ||
+            t->localPosition.y != link.position.y || t->localPosition.z != link.position.z ||
+            t->localRotation.x != link.rotation.x || t->localRotation.y != link.rotation.y ||
+            t->localRotation.z != link.rotation.z || t->localRotation.w != link.rotation.w ||
+            t->localScale.x != link.scale.x || t->localScale.y != link.scale.y ||
+            t->localScale.z != link.scale.z) {
+            return false;
+        }
+        t = t->parent();
+    }
+    return t == nullptr && !poseChain_.empty();
+}
+
+void Rigidbody2D::RememberPose() {
+    poseChain_.clear();
+    for (const Transform* t = transform(); t != nullptr; t = t->parent()) {
+        poseChain_.push_back({t, t->localPosition, t->localRotation, t->localScale});
+    }
+    depth_ = static_cast<int>(poseChain_.size()) - 1;
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {

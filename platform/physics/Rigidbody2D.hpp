@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Quaternion.hpp"
 #include "platform/engine/Vector2.hpp"
+#include "platform/engine/Vector3.hpp"
 
 class b2Body;
 
@@ -148,6 +150,9 @@ class Rigidbody2D : public Component {
     void UpdateEnabled();
     void Release(bool silent);
     void WriteTransform(Vector2 position, float radians);
+    // Whether the transform chain holds the same local values as when the pose was last remembered.
+    bool PoseUnchanged() const;
+    void RememberPose();
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
@@ -178,6 +183,15 @@ class Rigidbody2D : public Component {
     float bodyY_ = 0.0f;
     float bodyAngle_ = 0.0f;
     int depth_ = 0;
+    // The local placements of the chain from the body's transform to its root, as when syncX_.. were set:
+    // while they hold, the world pose is that one to the bit and need not be worked out again.
+    struct ChainPose {
+        const Transform* transform;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    std::vector<ChainPose> poseChain_;
 
     std::optional<Vector2> movePosition_;
     std::optional<float> moveRotation_;  // radians

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "PhysicsTestSupport.hpp"
 
@@ -110,6 +111,89 @@ TEST_F(RigidbodyTest, ReparentingAMovingBodyCarriesOnWithoutAJump) {
     Step();
     EXPECT_NEAR(spinner->position().x, before.x + 1.0f + 2.0f * 1.0f * kStep, 1e-3f);
     EXPECT_NEAR(spinner->rotation(), angleAtMove + 720.0f * kStep, 0.05f);
+}
+
+// Bodies whose transform chain is untouched since the last sync skip it; every way code can move a body's
+// world pose must still reach the body, asleep or awake, whether or not the body moved in between.
+TEST_F(RigidbodyTest, EveryWayCodeMovesTheTransformReachesTheBody) {
+    struct Case {
+        const char* what;
+        bool asleep;
+        std::function<void(Transform& body, Transform& holder, Transform& other)> move;
+        Vector2 expected;  // the body's world position after the step
+    };
+    const Case cases[] = {
+        {"own position, asleep",
+         true,
+         [](Transform& t, Transform&, Transform&) { t.localPosition.x += 1.0f; },
+         {2.0f, 1.0f}},
+        {"own position, awake",
+         false,
+         [](Transform& t, Transform&, Transform&) { t.localPosition.y -= 1.0f; },
+         {1.0f, 0.0f}},
+        {"holder moved",
+         true,
+         [](Transform&, Transform& h, Transform&) { h.localPosition.x = 3.0f; },
+         {4.0f, 1.0f}},
+        {"holder scaled",
+         true,
+         [](Transform&, Transform& h, Transform&) { h.localScale = Vector3(2.0f, 2.0f, 1.0f); },
+         {2.0f, 2.0f}},
+        {"holder turned",
+         true,
+         [](Transform&, Transform& h, Transform&) { h.localRotation = Quaternion::Euler(0.0f, 0.0f, 90.0f); },
+         {-1.0f, 1.0f}},
+        {"moved to another parent, local kept",
+         true,
+         [](Transform& t, Transform&, Transform& o) { t.SetParent(&o, false); },
+         {6.0f, 1.0f}},
+        {"moved away and back",
+         true,
+         [](Transform& t, Transform&, Transform&) {
+             t.localPosition.x += 4.0f;
+             t.localPosition.x -= 4.0f;
+         },
+         {1.0f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        GameObject* holder = Make("holder", {0.0f, 0.0f});
+        GameObject* other = Make("other", {5.0f, 0.0f});
+        Rigidbody2D* ball = Ball("ball", {0.0f, 0.0f});
+        ball->transform()->SetParent(holder->transform(), false);
+        ball->transform()->localPosition = Vector3(1.0f, 1.0f, 0.0f);
+        ball->SetGravityScale(0.0f);
+        Step(3);  // written back and synced a few times with nothing moving
+        if (c.asleep) {
+            ball->Sleep();
+        }
+        c.move(*ball->transform(), *holder->transform(), *other->transform());
+        Step();
+        EXPECT_NEAR(ball->position().x, c.expected.x, 1e-4f) << c.what;
+        EXPECT_NEAR(ball->position().y, c.expected.y, 1e-4f) << c.what;
+        EXPECT_NEAR(PositionOf(ball).x, c.expected.x, 1e-4f) << c.what;
+        EXPECT_NEAR(PositionOf(ball).y, c.expected.y, 1e-4f) << c.what;
+        Object::DestroyImmediate(ball->gameObject());
+        Object::DestroyImmediate(holder);
+        Object::DestroyImmediate(other);
+    }
+}
+
+// A child body made before its parent's must still be written back after it, or the parent's write drags
+// the child's transform off its body.
+TEST_F(RigidbodyTest, AChildBodyMadeFirstFollowsItsFallingParent) {
+    GameObject* parent = Make("parent", {0.0f, 10.0f});
+    GameObject* child = Make("child", {2.0f, 10.0f}, parent->transform());
+    auto* childBody = child->AddComponent<Rigidbody2D>();
+    child->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+    auto* parentBody = parent->AddComponent<Rigidbody2D>();
+    parent->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+    for (int i = 0; i < 10; ++i) {
+        Step();
+        ASSERT_NEAR(PositionOf(childBody).y, childBody->position().y, 1e-4f) << "step " << i;
+    }
+    // Both fell alike: the child was not dragged down by its parent on top of its own fall.
+    EXPECT_NEAR(childBody->position().y, parentBody->position().y, 1e-4f);
+    EXPECT_LT(parentBody->position().y, 9.9f);
 }
 
 TEST_F(RigidbodyTest, ExplicitMassOverridesDensityUnlessAutoMass) {
