@@ -373,7 +373,7 @@ void PhysicsWorld::SyncBodiesFromTransforms() {
             rb->syncY_ = position.y;
             rb->syncAngle_ = angle;
             rb->synced_ = true;
-            rb->RememberPose();
+            rb->RememberPose(position.z);
             rb->bodyX_ = body->GetPosition().x;
             rb->bodyY_ = body->GetPosition().y;
             rb->bodyAngle_ = body->GetAngle();
@@ -505,7 +505,8 @@ void PhysicsWorld::BreakJoints(float invDt) {
 }
 
 void PhysicsWorld::WriteBackBodies() {
-    std::vector<Rigidbody2D*> moved;
+    std::vector<Rigidbody2D*>& moved = movedBodies_;
+    moved.clear();
     for (Rigidbody2D* rb : bodies_) {
         const b2Body* body = rb->body_;
         if (body == nullptr || !body->IsEnabled() || !body->IsAwake() || body->GetType() == b2_staticBody) {
@@ -517,8 +518,10 @@ void PhysicsWorld::WriteBackBodies() {
         }
     }
     // Parents first, so a child body's world placement is written under its parent's new one.
-    std::stable_sort(moved.begin(), moved.end(),
-                     [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+    const auto shallower = [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; };
+    if (!std::is_sorted(moved.begin(), moved.end(), shallower)) {
+        std::stable_sort(moved.begin(), moved.end(), shallower);
+    }
     for (Rigidbody2D* rb : moved) {
         rb->WriteTransform(ToVector(rb->body_->GetPosition()), rb->body_->GetAngle());
     }

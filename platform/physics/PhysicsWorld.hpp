@@ -172,7 +172,8 @@ class PhysicsWorld final : public SceneSystem {
     std::vector<Joint2D*> joints_;
     std::vector<AreaEffector2D*> effectors_;
 
-    std::vector<SensorPair> sensorPairs_;  // kinematic overlaps Box2D does not report, in key order
+    std::vector<Rigidbody2D*> movedBodies_;  // kept between steps to spare the allocation
+    std::vector<SensorPair> sensorPairs_;    // kinematic overlaps Box2D does not report, in key order
 };
 
 }  // namespace platform

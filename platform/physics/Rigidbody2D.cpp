@@ -88,7 +88,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     syncY_ = position.y;
     syncAngle_ = angle;
     synced_ = true;
-    RememberPose();
+    RememberPose(position.z);
     bodyX_ = position.x;
     bodyY_ = position.y;
     bodyAngle_ = angle;
@@ -146,23 +146,31 @@ void Rigidbody2D::Release(bool silent) {
 
 void Rigidbody2D::WriteTransform(Vector2 position, float radians) {
     Transform* t = transform();
-    // The parent's rotation is read once: t->rotation() is that times the local one, to the bit.
+    // While the chain holds the values last read, the world z is the one read then.
+    const float z = synced_ && PoseUnchanged() ? syncZ_ : t->position().z;
+    // The parent's pose is worked out once here, not again by each setter and read: t->rotation() is the
+    // parent's times the local one, to the bit, and the local rotation is set as SetRotation would.
     const Transform* parent = t->parent();
     const Quaternion parentRotation = parent != nullptr ? parent->rotation() : Quaternion::identity();
     const auto worldRotation = [&] {
         return parent != nullptr ? parentRotation * t->localRotation : t->localRotation;
     };
-    Vector3 world = t->position();
-    world.x = position.x;
-    world.y = position.y;
-    t->SetPositionAndRotation(world, PhysicsMath::WithAngle(worldRotation(), radians));
+    const Quaternion rotation = PhysicsMath::WithAngle(worldRotation(), radians);
+    const Vector3 world(position.x, position.y, z);
+    if (parent != nullptr) {
+        t->localPosition = parent->InverseTransformPoint(world);
+        t->localRotation = Quaternion::Normalize(Quaternion::Inverse(parentRotation) * rotation);
+    } else {
+        t->localPosition = world;
+        t->localRotation = rotation;
+    }
     // Remember what the transform reads back, so float noise is not mistaken for a move by code.
     const Vector3 readBack = t->position();
     syncX_ = readBack.x;
     syncY_ = readBack.y;
     syncAngle_ = PhysicsMath::AngleOf(worldRotation());
     synced_ = true;
-    RememberPose();
+    RememberPose(readBack.z);
     if (body_ != nullptr) {
         bodyX_ = body_->GetPosition().x;
         bodyY_ = body_->GetPosition().y;
@@ -187,7 +195,8 @@ bool Rigidbody2D::PoseUnchanged() const {
     return t == nullptr && !poseChain_.empty();
 }
 
-void Rigidbody2D::RememberPose() {
+void Rigidbody2D::RememberPose(float worldZ) {
+    syncZ_ = worldZ;
     poseChain_.clear();
     for (const Transform* t = transform(); t != nullptr; t = t->parent()) {
         poseChain_.push_back({t, t->localPosition, t->localRotation, t->localScale});

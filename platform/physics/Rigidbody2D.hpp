@@ -152,7 +152,7 @@ class Rigidbody2D : public Component {
     void WriteTransform(Vector2 position, float radians);
     // Whether the transform chain holds the same local values as when the pose was last remembered.
     bool PoseUnchanged() const;
-    void RememberPose();
+    void RememberPose(float worldZ);
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
@@ -177,6 +177,7 @@ class Rigidbody2D : public Component {
     float syncX_ = 0.0f;
     float syncY_ = 0.0f;
     float syncAngle_ = 0.0f;
+    float syncZ_ = 0.0f;
     bool synced_ = false;
     // The body's pose after the last sync, to skip writing back bodies that did not move.
     float bodyX_ = 0.0f;
