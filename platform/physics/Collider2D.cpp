@@ -159,6 +159,7 @@ void Collider2D::Attach() {
         ownX_ = position.x;
         ownY_ = position.y;
         ownAngle_ = PhysicsMath::AngleOf(t->rotation());
+        ownPose_.Remember(t);
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position.Set(ownX_, ownY_);
@@ -379,6 +380,9 @@ void Collider2D::ShapeChanged() {
 
 void Collider2D::SyncOwnBody() {
     const Transform* t = transform();
+    if (ownPose_.Unchanged(t)) {
+        return;  // still where its body was put
+    }
     const Vector3 position = t->position();
     const float angle = PhysicsMath::AngleOf(t->rotation());
     if (!PhysicsMath::Moved(position.x, ownX_) && !PhysicsMath::Moved(position.y, ownY_) &&
@@ -388,6 +392,7 @@ void Collider2D::SyncOwnBody() {
     ownX_ = position.x;
     ownY_ = position.y;
     ownAngle_ = angle;
+    ownPose_.Remember(t);
     ownBody_->SetTransform(b2Vec2(position.x, position.y), angle);
     world_->WakeBodiesAround(ownBody_);
 }

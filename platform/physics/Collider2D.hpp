@@ -8,6 +8,7 @@
 #include "platform/engine/Vector2.hpp"
 #include "platform/physics/ColliderShape.hpp"
 #include "platform/physics/PhysicsMaterial2D.hpp"
+#include "platform/physics/TransformChainPose.hpp"
 
 class b2Body;
 class b2Fixture;
@@ -115,6 +116,7 @@ class Collider2D : public Component {
     Mapping mapping_;
     int layer_ = 0;
     float ownX_ = 0.0f, ownY_ = 0.0f, ownAngle_ = 0.0f;
+    TransformChainPose ownPose_;  // the chain as when ownX_.. were read
     std::vector<Touch> touching_;
 };
 

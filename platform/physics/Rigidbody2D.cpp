@@ -179,29 +179,13 @@ void Rigidbody2D::WriteTransform(Vector2 position, float radians) {
 }
 
 bool Rigidbody2D::PoseUnchanged() const {
-    const Transform* t = transform();
-    for (const ChainPose& link : poseChain_) {
-        // Exact compares: the engine's own == on vectors and rotations is approximate.
-        if (t != link.transform || t->localPosition.x != link.position.x ||
-            t->localPosition.y != link.position.y || t->localPosition.z != link.position.z ||
-            t->localRotation.x != link.rotation.x || t->localRotation.y != link.rotation.y ||
-            t->localRotation.z != link.rotation.z || t->localRotation.w != link.rotation.w ||
-            t->localScale.x != link.scale.x || t->localScale.y != link.scale.y ||
-            t->localScale.z != link.scale.z) {
-            return false;
-        }
-        t = t->parent();
-    }
-    return t == nullptr && !poseChain_.empty();
+    return poseChain_.Unchanged(transform());
 }
 
 void Rigidbody2D::RememberPose(float worldZ) {
     syncZ_ = worldZ;
-    poseChain_.clear();
-    for (const Transform* t = transform(); t != nullptr; t = t->parent()) {
-        poseChain_.push_back({t, t->localPosition, t->localRotation, t->localScale});
-    }
-    depth_ = static_cast<int>(poseChain_.size()) - 1;
+    poseChain_.Remember(transform());
+    depth_ = poseChain_.depth();
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "platform/engine/Component.hpp"
-#include "platform/engine/Quaternion.hpp"
 #include "platform/engine/Vector2.hpp"
-#include "platform/engine/Vector3.hpp"
+#include "platform/physics/TransformChainPose.hpp"
 
 class b2Body;
 
@@ -150,7 +149,6 @@ class Rigidbody2D : public Component {
     void UpdateEnabled();
     void Release(bool silent);
     void WriteTransform(Vector2 position, float radians);
-    // Whether the transform chain holds the same local values as when the pose was last remembered.
     bool PoseUnchanged() const;
     void RememberPose(float worldZ);
 
@@ -184,15 +182,8 @@ class Rigidbody2D : public Component {
     float bodyY_ = 0.0f;
     float bodyAngle_ = 0.0f;
     int depth_ = 0;
-    // The local placements of the chain from the body's transform to its root, as when syncX_.. were set:
-    // while they hold, the world pose is that one to the bit and need not be worked out again.
-    struct ChainPose {
-        const Transform* transform;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
-    std::vector<ChainPose> poseChain_;
+    // The chain as when syncX_.. were set: while it holds, the pose need not be read again.
+    TransformChainPose poseChain_;
 
     std::optional<Vector2> movePosition_;
     std::optional<float> moveRotation_;  // radians

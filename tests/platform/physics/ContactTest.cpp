@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <functional>
+
 #include "PhysicsTestSupport.hpp"
 
 namespace platform {
@@ -118,6 +120,51 @@ TEST_F(ContactTest, AKinematicBodyMovedByItsTransformCarriesItsTrigger) {
     EXPECT_EQ(CountOf(log, "trigger exit", "mover"), 1);
     EXPECT_EQ(CountOf(log, "trigger enter", "mover"), 2);
     EXPECT_EQ(log.back().other, "post");
+}
+
+// A collider without a body skips its sync while its transform chain is untouched; each way code can move
+// it must still bring it onto a sleeping body and away again, with both events.
+TEST_F(ContactTest, AColliderWithoutABodyMovedByCodeStillEntersAndExits) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform& gate, Transform& holder)> onto;
+        std::function<void(Transform& gate, Transform& holder)> away;
+    };
+    const Case cases[] = {
+        {"own position", [](Transform& g, Transform&) { g.localPosition.x = 2.5f; },
+         [](Transform& g, Transform&) { g.localPosition.x = -2.5f; }},
+        {"holder position", [](Transform&, Transform& h) { h.localPosition.x = 7.5f; },
+         [](Transform&, Transform& h) { h.localPosition.x = 2.5f; }},
+        {"holder turned about the gate's offset",
+         [](Transform&, Transform& h) { h.localRotation = Quaternion::Euler(0.0f, 0.0f, 180.0f); },
+         [](Transform&, Transform& h) { h.localRotation = Quaternion::identity(); }},
+    };
+    for (const Case& c : cases) {
+        ContactLog log;
+        GameObject* holder = Make("holder", {2.5f, 0.0f});
+        GameObject* gate = Make("gate", {0.0f, 0.0f}, holder->transform());
+        gate->transform()->localPosition = Vector3(-2.5f, 0.0f, 0.0f);
+        auto* trigger = gate->AddComponent<BoxCollider2D>();
+        trigger->SetIsTrigger(true);
+        trigger->SetSize({1.0f, 1.0f});
+        Rigidbody2D* sleeper = Ball("sleeper", {5.0f, 0.0f}, 0.25f);
+        sleeper->SetGravityScale(0.0f);
+        sleeper->gameObject()->AddComponent<ContactProbe>(log);
+        Step(3);
+        sleeper->Sleep();
+        ASSERT_TRUE(log.empty()) << c.what;
+
+        c.onto(*gate->transform(), *holder->transform());
+        Step();
+        EXPECT_EQ(CountOf(log, "trigger enter", "sleeper"), 1) << c.what;
+        EXPECT_TRUE(trigger->IsTouching(sleeper->GetComponent<Collider2D>())) << c.what;
+        c.away(*gate->transform(), *holder->transform());
+        Step();
+        EXPECT_EQ(CountOf(log, "trigger exit", "sleeper"), 1) << c.what;
+        EXPECT_FALSE(trigger->IsTouching(sleeper->GetComponent<Collider2D>())) << c.what;
+        Object::DestroyImmediate(sleeper->gameObject());
+        Object::DestroyImmediate(holder);
+    }
 }
 
 TEST_F(ContactTest, ADisabledColliderSendsItsExitAtOnceAndCollidesAgainWhenEnabled) {
