@@ -373,7 +373,7 @@ void PhysicsWorld::SyncBodiesFromTransforms() {
             rb->syncY_ = position.y;
             rb->syncAngle_ = angle;
             rb->synced_ = true;
-            rb->RememberPose(position.z);
+            rb->RememberPose();
             rb->bodyX_ = body->GetPosition().x;
             rb->bodyY_ = body->GetPosition().y;
             rb->bodyAngle_ = body->GetAngle();

@@ -88,7 +88,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     syncY_ = position.y;
     syncAngle_ = angle;
     synced_ = true;
-    RememberPose(position.z);
+    RememberPose();
     bodyX_ = position.x;
     bodyY_ = position.y;
     bodyAngle_ = angle;
@@ -146,8 +146,7 @@ void Rigidbody2D::Release(bool silent) {
 
 void Rigidbody2D::WriteTransform(Vector2 position, float radians) {
     Transform* t = transform();
-    // While the chain holds the values last read, the world z is the one read then.
-    const float z = synced_ && PoseUnchanged() ? syncZ_ : t->position().z;
+    const float z = t->position().z;  // the transform's own; a cached one would cost a chain compare too
     // The parent's pose is worked out once here, not again by each setter and read: t->rotation() is the
     // parent's times the local one, to the bit, and the local rotation is set as SetRotation would.
     const Transform* parent = t->parent();
@@ -170,7 +169,7 @@ void Rigidbody2D::WriteTransform(Vector2 position, float radians) {
     syncY_ = readBack.y;
     syncAngle_ = PhysicsMath::AngleOf(worldRotation());
     synced_ = true;
-    RememberPose(readBack.z);
+    RememberPose();
     if (body_ != nullptr) {
         bodyX_ = body_->GetPosition().x;
         bodyY_ = body_->GetPosition().y;
@@ -182,8 +181,7 @@ bool Rigidbody2D::PoseUnchanged() const {
     return poseChain_.Unchanged(transform());
 }
 
-void Rigidbody2D::RememberPose(float worldZ) {
-    syncZ_ = worldZ;
+void Rigidbody2D::RememberPose() {
     poseChain_.Remember(transform());
     depth_ = poseChain_.depth();
 }

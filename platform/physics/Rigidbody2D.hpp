@@ -150,7 +150,7 @@ class Rigidbody2D : public Component {
     void Release(bool silent);
     void WriteTransform(Vector2 position, float radians);
     bool PoseUnchanged() const;
-    void RememberPose(float worldZ);
+    void RememberPose();
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
@@ -175,7 +175,6 @@ class Rigidbody2D : public Component {
     float syncX_ = 0.0f;
     float syncY_ = 0.0f;
     float syncAngle_ = 0.0f;
-    float syncZ_ = 0.0f;
     bool synced_ = false;
     // The body's pose after the last sync, to skip writing back bodies that did not move.
     float bodyX_ = 0.0f;
