@@ -1,17 +1,19 @@
 #include "platform/physics/TransformChainPose.hpp"
 
+#include <cstring>
+#include <type_traits>
+
 #include "platform/engine/Transform.hpp"
 
 namespace platform {
 namespace {
 
-// Exact compares: the engine's own == on vectors and rotations is approximate.
-bool Same(Vector3 a, Vector3 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
-bool Same(Quaternion a, Quaternion b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+// Bit-for-bit compares: the engine's own == on vectors and rotations is approximate. Equal bits give the
+// same world pose; a zero of the other sign only costs a fresh read.
+template <class T>
+bool Same(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0, "floats, no padding");
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
