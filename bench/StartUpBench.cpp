@@ -97,7 +97,21 @@ double RunOnce(const fs::path& cacheHome) {
     return elapsed;
 }
 
+// The game is built beside the benchmarks; without it there is nothing to time.
+bool HaveGame(benchmark::State& state) {
+    try {
+        Executable();
+        return true;
+    } catch (const std::runtime_error& e) {
+        state.SkipWithError(e.what());
+        return false;
+    }
+}
+
 void BM_StartToGameSceneColdCache(benchmark::State& state) {
+    if (!HaveGame(state)) {
+        return;
+    }
     for (auto _ : state) {
         const fs::path cache = FreshFolder("cache");
         state.SetIterationTime(RunOnce(cache));
@@ -106,6 +120,9 @@ void BM_StartToGameSceneColdCache(benchmark::State& state) {
 }
 
 void BM_StartToGameSceneWarmCache(benchmark::State& state) {
+    if (!HaveGame(state)) {
+        return;
+    }
     const fs::path cache = FreshFolder("cache");
     RunOnce(cache);  // fills the cache
     for (auto _ : state) {
