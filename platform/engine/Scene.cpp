@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/ComponentLifecycle.hpp"
+#include "platform/engine/DepthScope.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Scheduler.hpp"
@@ -17,18 +18,6 @@ bool& FrameFlag() {
     static bool inFrame = false;
     return inFrame;
 }
-
-// Counts a list walk so that removals leave holes instead of shifting the list under it.
-class Walk {
-  public:
-    explicit Walk(int& depth) : depth_(depth) { ++depth_; }
-    ~Walk() { --depth_; }
-    Walk(const Walk&) = delete;
-    Walk& operator=(const Walk&) = delete;
-
-  private:
-    int& depth_;
-};
 
 }  // namespace
 
@@ -244,7 +233,8 @@ void Scene::RunStarts(std::exception_ptr& failure) {
 
 void Scene::RunPhase(std::size_t phase, void (Component::*hook)()) {
     CompactUpdates();
-    const Walk walk(iterating_);
+    // Counts the walk, so that removals leave holes instead of shifting the list under it.
+    const DepthScope walk(iterating_);
     // Components that join during the walk (moved in from another scene) have slots past the count taken
     // here and wait for the next frame; one enabled during the walk is reached when its turn comes.
     const int count = static_cast<int>(updates_.size());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/DepthScope.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -20,18 +21,6 @@ Collider2D* ColliderOf(const b2Fixture* fixture) {
 Vector2 ToVector(const b2Vec2& v) {
     return {v.x, v.y};
 }
-
-// One level deeper for the scope's life, also when the change throws.
-class DepthScope {
-  public:
-    explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
-    ~DepthScope() { --depth_; }
-    DepthScope(const DepthScope&) = delete;
-    DepthScope& operator=(const DepthScope&) = delete;
-
-  private:
-    int& depth_;
-};
 
 }  // namespace
 
