@@ -11,6 +11,7 @@
 
 #include "platform/services/Economy.hpp"
 #include "platform/services/SandboxBilling.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace platform::testing {
 
@@ -95,24 +96,10 @@ class EventLog {
     std::vector<Subscription> tokens_;
 };
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class EconomyFolder {
+// A fresh folder for an economy's store file, removed with everything in it at the end.
+class EconomyFolder : public TempFolder {
   public:
-    EconomyFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gorvane-economy-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    ~EconomyFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    EconomyFolder(const EconomyFolder&) = delete;
-    EconomyFolder& operator=(const EconomyFolder&) = delete;
-
-    std::filesystem::path path;
+    const std::filesystem::path path = Path();
 };
 
 // A fresh data folder and an initialised economy over the test catalogue, store-ready already delivered.
