@@ -1,5 +1,6 @@
 #include "game/hazards/Water.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/OptionsManager.hpp"
@@ -174,13 +175,30 @@ void Water::QuadCorners(int quad) {
 
 void Water::UpdateMeshes() {
     len = static_cast<int>(meshes.size());
+    int last = -1;
     for (int i = 0; i < len; ++i) {
         platform::Mesh* mesh = meshes[static_cast<std::size_t>(i)].get();
         if (mesh == nullptr) {
             continue;
         }
-        QuadCorners(i);
-        mesh->vertices.assign(Vertices.begin(), Vertices.end());
+        last = i;
+        std::vector<Vector3>& v = mesh->vertices;
+        if (v.size() != Vertices.size()) {
+            QuadCorners(i);
+            v.assign(Vertices.begin(), Vertices.end());
+            continue;
+        }
+        // Written in place: a surface rewrite every frame must not go through the scratch corners.
+        const auto a = static_cast<std::size_t>(i);
+        const std::size_t b = a + 1;
+        v[0] = {xpositions[a], ypositions[a], z};
+        v[1] = {xpositions[b], ypositions[b], z};
+        v[2] = {xpositions[a], bottom, z};
+        v[3] = {xpositions[b], bottom, z};
+    }
+    // The scratch corners end on the last quad written, as they always have.
+    if (last >= 0) {
+        QuadCorners(last);
     }
 }
 
@@ -262,38 +280,55 @@ void Water::Flipbook() {
 }
 
 void Water::Springs() {
-    for (int i = 0; i < kNodes; ++i) {
-        const auto n = static_cast<std::size_t>(i);
-        force = springconstant * (ypositions[n] - baseheight) + velocities[n] * damping;
-        accelerations[n] = -force;
-        ypositions[n] += velocities[n];
-        velocities[n] += accelerations[n];
+    float* y = ypositions.data();
+    float* v = velocities.data();
+    float* a = accelerations.data();
+    const float k = springconstant;
+    const float d = damping;
+    const float rest = baseheight;
+    float f = force;
+    for (int n = 0; n < kNodes; ++n) {
+        f = k * (y[n] - rest) + v[n] * d;
+        a[n] = -f;
+        y[n] += v[n];
+        v[n] += a[n];
     }
+    force = f;
 }
 
 void Water::Spread() {
+    // Each pass reads the heights only before it writes them, and each node takes its right-hand share
+    // before its left-hand one: done on local copies that way, the sums are the same to the bit.
+    std::array<float, kNodes> y;
+    std::array<float, kNodes> v;
+    std::array<float, kNodes> fromLeft{};
+    std::array<float, kNodes> fromRight{};
+    std::copy_n(ypositions.begin(), kNodes, y.begin());
+    std::copy_n(velocities.begin(), kNodes, v.begin());
+    const float s = spread;
+    constexpr int last = kNodes - 1;
     for (int pass = 0; pass < kSpreadPasses; ++pass) {
-        for (int i = 0; i < kNodes; ++i) {
-            const auto n = static_cast<std::size_t>(i);
-            if (i > 0) {
-                leftDeltas[n] = spread * (ypositions[n] - ypositions[n - 1]);
-                velocities[n - 1] += leftDeltas[n];
-            }
-            if (i < kNodes - 1) {
-                rightDeltas[n] = spread * (ypositions[n] - ypositions[n + 1]);
-                velocities[n + 1] += rightDeltas[n];
-            }
+        for (int n = 1; n < kNodes; ++n) {
+            fromLeft[n] = s * (y[n] - y[n - 1]);
         }
-        for (int i = 0; i < kNodes; ++i) {
-            const auto n = static_cast<std::size_t>(i);
-            if (i > 0) {
-                ypositions[n - 1] += leftDeltas[n];
-            }
-            if (i < kNodes - 1) {
-                ypositions[n + 1] += rightDeltas[n];
-            }
+        for (int n = 0; n < last; ++n) {
+            fromRight[n] = s * (y[n] - y[n + 1]);
         }
+        v[0] += fromLeft[1];
+        for (int n = 1; n < last; ++n) {
+            v[n] = v[n] + fromRight[n - 1] + fromLeft[n + 1];
+        }
+        v[last] += fromRight[last - 1];
+        y[0] += fromLeft[1];
+        for (int n = 1; n < last; ++n) {
+            y[n] = y[n] + fromRight[n - 1] + fromLeft[n + 1];
+        }
+        y[last] += fromRight[last - 1];
     }
+    std::copy_n(y.begin(), kNodes, ypositions.begin());
+    std::copy_n(v.begin(), kNodes, velocities.begin());
+    std::copy_n(fromLeft.begin() + 1, last, leftDeltas.begin() + 1);
+    std::copy_n(fromRight.begin(), last, rightDeltas.begin());
 }
 
 void Water::Panning(float dt) {
