@@ -419,19 +419,22 @@ void RopeController::DrawLine() {
     if (ropePiecesNumber <= 0) {
         return;
     }
-    if (!Line->enabled()) {
+    // Looked up once: every Line-> goes through the object registry.
+    platform::LineRenderer& line = *Line;
+    if (!line.enabled()) {
         if (shouldEnable) {
-            Line->SetEnabled(true);
+            line.SetEnabled(true);
         } else {
             shouldEnable = true;
         }
     }
     bool allBelow = true;
     const int count = std::min(ropePiecesNumber, static_cast<int>(RopePiecesTransforms.size()));
+    const platform::Ref<platform::Transform>* entries = RopePiecesTransforms.data();
     for (int i = 0; i < count; ++i) {
-        if (platform::Transform* entry = RopePiecesTransforms[static_cast<std::size_t>(i)].Get()) {
+        if (platform::Transform* entry = entries[i].Get()) {
             const Vector3 p = entry->position();
-            Line->SetPosition(i, p);
+            line.SetPosition(i, p);
             allBelow = allBelow && p.y <= kPoolBelowY;
         }
     }
