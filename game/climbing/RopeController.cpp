@@ -430,16 +430,70 @@ void RopeController::DrawLine() {
     }
     bool allBelow = true;
     const int count = std::min(ropePiecesNumber, static_cast<int>(RopePiecesTransforms.size()));
-    const platform::Ref<platform::Transform>* entries = RopePiecesTransforms.data();
+    WorldPoints(count);
     for (int i = 0; i < count; ++i) {
-        if (platform::Transform* entry = entries[i].Get()) {
-            const Vector3 p = entry->position();
+        if (drawEntries_[static_cast<std::size_t>(i)] != nullptr) {
+            const Vector3 p = drawPoints_[static_cast<std::size_t>(i)];
             line.SetPosition(i, p);
             allBelow = allBelow && p.y <= kPoolBelowY;
         }
     }
     if (!characterRope && allBelow) {
         shouldPool = true;
+    }
+}
+
+void RopeController::WorldPoints(int count) {
+    const auto size = static_cast<std::size_t>(count);
+    drawEntries_.resize(size);
+    drawPoints_.resize(size);
+    drawX_.resize(size);
+    drawY_.resize(size);
+    drawZ_.resize(size);
+    const platform::Transform* parent = nullptr;
+    bool shared = true;
+    for (std::size_t n = 0; n < size; ++n) {
+        platform::Transform* entry = RopePiecesTransforms[n].Get();
+        drawEntries_[n] = entry;
+        const Vector3 local = entry != nullptr ? entry->localPosition : Vector3::zero();
+        drawX_[n] = local.x;
+        drawY_[n] = local.y;
+        drawZ_[n] = local.z;
+        if (entry == nullptr) {
+            continue;
+        }
+        if (parent == nullptr) {
+            parent = entry->parent();
+        }
+        shared = shared && parent != nullptr && entry->parent() == parent;
+    }
+    if (!shared) {
+        for (std::size_t n = 0; n < size; ++n) {
+            if (drawEntries_[n] != nullptr) {
+                drawPoints_[n] = drawEntries_[n]->position();
+            }
+        }
+        return;
+    }
+    // The links share one parent: walk its chain once for all of them, level by level, with the very
+    // operations a single world-position read applies, so every point comes out the same to the bit.
+    // Split by axis so that the points of a level go through the vector unit together.
+    float* xs = drawX_.data();
+    float* ys = drawY_.data();
+    float* zs = drawZ_.data();
+    for (const platform::Transform* level = parent; level != nullptr; level = level->parent()) {
+        const Vector3 offset = level->localPosition;
+        const platform::Quaternion turn = level->localRotation;
+        const Vector3 scale = level->localScale;
+        for (std::size_t n = 0; n < size; ++n) {
+            const Vector3 p = offset + turn * Vector3::Scale(scale, Vector3(xs[n], ys[n], zs[n]));
+            xs[n] = p.x;
+            ys[n] = p.y;
+            zs[n] = p.z;
+        }
+    }
+    for (std::size_t n = 0; n < size; ++n) {
+        drawPoints_[n] = Vector3(xs[n], ys[n], zs[n]);
     }
 }
 

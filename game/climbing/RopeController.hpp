@@ -134,7 +134,15 @@ class RopeController : public platform::Component {
     void ShiftEntryY(int entry, float dy);
     void DrawLine();
     platform::Rigidbody2D* BodyOf(int entry) const;
+    /// World positions of the first count entries into drawPoints_ (drawEntries_ null where gone).
+    void WorldPoints(int count);
     // An end whose gear went back to its pool: it scrolls with the other wheel, as both walls move alike.
     bool gear1Pooled_ = false;
     bool gear2Pooled_ = false;
+    // Scratch of DrawLine, kept to spare a per-frame allocation.
+    std::vector<platform::Transform*> drawEntries_;
+    std::vector<platform::Vector3> drawPoints_;
+    std::vector<float> drawX_;
+    std::vector<float> drawY_;
+    std::vector<float> drawZ_;
 };

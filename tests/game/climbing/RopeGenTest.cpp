@@ -97,6 +97,34 @@ TEST_F(RopeGenTest, TheLineRunsThroughTheLinksEveryFrame) {
     }
 }
 
+TEST_F(RopeGenTest, TheLineIsExactlyTheLinksWorldPositionsUnderTurnedScaledParents) {
+    RopeController& r = rope();
+    platform::GameObject* outer = scene->CreateGameObject("Outer");
+    outer->transform()->localPosition = {0.4f, -1.2f, 0.3f};
+    outer->transform()->localRotation = platform::Quaternion::Euler(0.0f, 0.0f, 37.0f);
+    outer->transform()->localScale = {1.3f, 0.7f, 1.0f};
+    platform::GameObject* inner = scene->CreateGameObject("Inner", outer->transform());
+    inner->transform()->localPosition = {-0.25f, 2.5f, 0.0f};
+    inner->transform()->localRotation = platform::Quaternion::Euler(0.0f, 0.0f, -11.0f);
+    r.transform()->SetParent(inner->transform(), false);
+
+    // First all links under the rope object, then one of them under another parent.
+    for (const bool mixed : {false, true}) {
+        SCOPED_TRACE(mixed ? "one link elsewhere" : "all links under the rope");
+        if (mixed) {
+            Entry(r, 7)->SetParent(outer->transform(), true);
+        }
+        r.Update();
+        for (int i = 0; i < 26; ++i) {
+            const Vector3 drawn = r.Line->GetPosition(i);
+            const Vector3 world = Entry(r, i)->position();
+            EXPECT_EQ(drawn.x, world.x) << i;
+            EXPECT_EQ(drawn.y, world.y) << i;
+            EXPECT_EQ(drawn.z, world.z) << i;
+        }
+    }
+}
+
 struct CutCase {
     const char* name;
     int segment;
