@@ -44,18 +44,20 @@ void swirlySmoke::Update() {
     }
     const float dt = platform::Time::deltaTime();
     const Vector3 here = transform()->position();
+    // Looked up once: every use of the handle goes through the object registry.
+    platform::LineRenderer* const drawn = line.Get();
     timeSinceUpdate += dt;
     if (timeSinceUpdate > updateSpeed) {
         timeSinceUpdate -= updateSpeed;
         if (!allPointsAdded) {
             ++currentNumberOfPoints;
-            if (line) {
-                line->SetPositionCount(currentNumberOfPoints);
+            if (drawn != nullptr) {
+                drawn->SetPositionCount(currentNumberOfPoints);
             }
             directions[0] = getSmokeVec();
             positions[0] = here;
-            if (line) {
-                line->SetPosition(0, here);
+            if (drawn != nullptr) {
+                drawn->SetPosition(0, here);
             }
             allPointsAdded = currentNumberOfPoints == numberOfPoints;
         }
@@ -69,13 +71,13 @@ void swirlySmoke::Update() {
     for (i = 1; i < currentNumberOfPoints; ++i) {
         const auto k = static_cast<std::size_t>(i);
         positions[k] += directions[k] * dt;
-        if (line) {
-            line->SetPosition(i, positions[k]);
+        if (drawn != nullptr) {
+            drawn->SetPosition(i, positions[k]);
         }
     }
     positions[0] = here;
-    if (line) {
-        line->SetPosition(0, here);
+    if (drawn != nullptr) {
+        drawn->SetPosition(0, here);
     }
     if (allPointsAdded && lineMaterial) {
         lineMaterial->mainTextureOffset.x = lineSegment * (timeSinceUpdate / updateSpeed);
