@@ -106,9 +106,9 @@ void rock::rockStart() {
 
 void rock::Update() {
     platform::Transform* self = transform();
-    if (!tut && rigidBody) {
+    if (platform::Rigidbody2D* body = rigidBody.Get(); !tut && body != nullptr) {
         // Slow climbs get slow boulders.
-        rigidBody->SetGravityScale(platform::Mathf::Lerp(0.25f, 1.0f, Game::currentVelocity / maxV));
+        body->SetGravityScale(platform::Mathf::Lerp(0.25f, 1.0f, Game::currentVelocity / maxV));
     }
     if (tut && !hit && self->position().y < kAvoidedBelowY) {
         hit = true;
@@ -117,11 +117,14 @@ void rock::Update() {
                                                  platform::SendMessageOptions::DontRequireReceiver);
         }
     }
-    if (RacoonAnim* character = raccoonScript.Get(); character != nullptr && enemyGen) {
-        const Vector3 d = character->transform()->position() - self->position();
-        enemyGen->SetRockDistanceSoundParam(number, std::clamp(d.SqrMagnitude() / kFarSquared, 0.0f, 1.0f));
+    // One world read for the rest of the frame: nothing below moves the boulder.
+    const Vector3 at = self->position();
+    RacoonAnim* character = raccoonScript.Get();
+    if (EnemyGen* gen = enemyGen.Get(); character != nullptr && gen != nullptr) {
+        const Vector3 d = character->transform()->position() - at;
+        gen->SetRockDistanceSoundParam(number, std::clamp(d.SqrMagnitude() / kFarSquared, 0.0f, 1.0f));
     }
-    if (self->position().y <= kGoneBelowY) {
+    if (at.y <= kGoneBelowY) {
         Destroy(gameObject());
     }
 }
