@@ -1,6 +1,7 @@
 #include "game/core/ScoreController.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -277,7 +278,17 @@ void ScoreController::UpdateHighScore() {
     if (!(shown > initHighScore.GetValue())) {
         return;
     }
-    SetLabel(highScoreTxt, highscoreLE + ": " + platform::FormatFixed(shown, 2));
+    // Formatting is most of a frame's cost here, and a resting climb shows the same height frame after frame.
+    const auto bits = std::bit_cast<std::uint32_t>(shown);
+    if (!bestTextMade_ || bits != bestShownBits_ || bestPrefix_ != highscoreLE) {
+        bestText_ = highscoreLE + ": " + platform::FormatFixed(shown, 2);
+        bestPrefix_ = highscoreLE;
+        bestShownBits_ = bits;
+        bestTextMade_ = true;
+    }
+    if (platform::TextLabel* label = highScoreTxt.Get(); label != nullptr && label->text != bestText_) {
+        label->text = bestText_;
+    }
     if (hasNewHighscore) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/core/SafeFloat.hpp"
@@ -129,4 +130,9 @@ class ScoreController : public platform::Component {
     void WriteTotalLabel(int total);
 
     platform::Subscription storeInitializedSubscription_;
+    // The best-score text last written and what it was made from: the label changes only with them.
+    std::string bestText_;
+    std::string bestPrefix_;
+    std::uint32_t bestShownBits_ = 0;
+    bool bestTextMade_ = false;
 };

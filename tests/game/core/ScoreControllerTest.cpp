@@ -388,6 +388,29 @@ TEST_F(ScoreControllerTest, PassingTheBestSetsTheFlagAndDrawsTheGiftChanceOnce) 
     EXPECT_EQ(GiftManager::GetInstance()->draws().back().probability, 0.2f);
 }
 
+TEST_F(ScoreControllerTest, TheNewBestLabelFollowsTheHeightAndComesBackAfterAnotherWrite) {
+    platform::Localisation::Add("en-US", "best_score", "Best");
+    SecurePlayerPrefs::SetFloat(Constants::KEYS_HIGHSCORE, 5.0f, Constants::SECURE_INDEX_SETTINGS);
+    Frame();
+    Game::animPoints = SafeFloat(6.25f);
+    Frame();
+    ASSERT_EQ(tally->highScoreTxt->text, "Best: 6.25");
+
+    // Same height: a label written over meanwhile shows the best again.
+    tally->highScoreTxt->text = "elsewhere";
+    Frame();
+    EXPECT_EQ(tally->highScoreTxt->text, "Best: 6.25");
+
+    // Same height, new wording.
+    tally->highscoreLE = "Record";
+    Frame();
+    EXPECT_EQ(tally->highScoreTxt->text, "Record: 6.25");
+
+    Game::animPoints = SafeFloat(7.5f);
+    Frame();
+    EXPECT_EQ(tally->highScoreTxt->text, "Record: 7.50");
+}
+
 TEST_F(ScoreControllerTest, NoGiftChanceForANewBestWhileTheTutorialIsOn) {
     options->GetSettingByID(Constants::SETTINGS_IDS_TUTORIAL).active = true;
     Frame();
