@@ -430,11 +430,16 @@ void RopeController::DrawLine() {
     }
     bool allBelow = true;
     const int count = std::min(ropePiecesNumber, static_cast<int>(RopePiecesTransforms.size()));
-    WorldPoints(count);
+    const bool whole = WorldPoints(count) && count == line.positionCount();
+    if (whole) {
+        line.SetPositions(drawPoints_);
+    }
     for (int i = 0; i < count; ++i) {
         if (drawEntries_[static_cast<std::size_t>(i)] != nullptr) {
             const Vector3 p = drawPoints_[static_cast<std::size_t>(i)];
-            line.SetPosition(i, p);
+            if (!whole) {
+                line.SetPosition(i, p);
+            }
             allBelow = allBelow && p.y <= kPoolBelowY;
         }
     }
@@ -443,7 +448,7 @@ void RopeController::DrawLine() {
     }
 }
 
-void RopeController::WorldPoints(int count) {
+bool RopeController::WorldPoints(int count) {
     const auto size = static_cast<std::size_t>(count);
     drawEntries_.resize(size);
     drawPoints_.resize(size);
@@ -452,6 +457,7 @@ void RopeController::WorldPoints(int count) {
     drawZ_.resize(size);
     const platform::Transform* parent = nullptr;
     bool shared = true;
+    bool all = true;
     for (std::size_t n = 0; n < size; ++n) {
         platform::Transform* entry = RopePiecesTransforms[n].Get();
         drawEntries_[n] = entry;
@@ -460,6 +466,7 @@ void RopeController::WorldPoints(int count) {
         drawY_[n] = local.y;
         drawZ_[n] = local.z;
         if (entry == nullptr) {
+            all = false;
             continue;
         }
         if (parent == nullptr) {
@@ -473,7 +480,7 @@ void RopeController::WorldPoints(int count) {
                 drawPoints_[n] = drawEntries_[n]->position();
             }
         }
-        return;
+        return all;
     }
     // The links share one parent: walk its chain once for all of them, level by level, with the very
     // operations a single world-position read applies, so every point comes out the same to the bit.
@@ -495,6 +502,7 @@ void RopeController::WorldPoints(int count) {
     for (std::size_t n = 0; n < size; ++n) {
         drawPoints_[n] = Vector3(xs[n], ys[n], zs[n]);
     }
+    return all;
 }
 
 const platform::MethodTable& RopeController::Methods() const {

@@ -134,8 +134,9 @@ class RopeController : public platform::Component {
     void ShiftEntryY(int entry, float dy);
     void DrawLine();
     platform::Rigidbody2D* BodyOf(int entry) const;
-    /// World positions of the first count entries into drawPoints_ (drawEntries_ null where gone).
-    void WorldPoints(int count);
+    /// World positions of the first count entries into drawPoints_ (drawEntries_ null where gone); false
+    /// when some entry is gone.
+    bool WorldPoints(int count);
     // An end whose gear went back to its pool: it scrolls with the other wheel, as both walls move alike.
     bool gear1Pooled_ = false;
     bool gear2Pooled_ = false;
