@@ -27,11 +27,18 @@ class PhysicsMath {
         }
         return radians;
     }
+    /// Quaternion::Euler(0, 0, radians * Rad2Deg) to the bit, without the trig of its two zero angles: its
+    /// products with their identity leave x = y = +0, z = sin + 0 (so -0 turns +0) and w = cos.
+    static Quaternion AboutZ(float radians) {
+        const float degrees = radians * Mathf::Rad2Deg;
+        const float half = degrees * Mathf::Deg2Rad * 0.5f;
+        return {0.0f, 0.0f, std::sin(half) + 0.0f, std::cos(half)};
+    }
     /// rotation turned about the world z axis so that AngleOf gives radians; a rotation about z alone is
     /// rebuilt exactly, any tilt about x or y is kept.
     static Quaternion WithAngle(Quaternion rotation, float radians) {
         if (std::fabs(rotation.x) < 1e-6f && std::fabs(rotation.y) < 1e-6f) {
-            return Quaternion::Euler(0.0f, 0.0f, radians * Mathf::Rad2Deg);
+            return AboutZ(radians);
         }
         const float delta = WrapPi(radians - AngleOf(rotation));
         return Quaternion::Normalize(Quaternion::AngleAxis(delta * Mathf::Rad2Deg, Vector3::forward()) *

@@ -146,11 +146,17 @@ void Rigidbody2D::Release(bool silent) {
 
 void Rigidbody2D::WriteTransform(Vector2 position, float radians) {
     Transform* t = transform();
-    const float z = t->position().z;  // the transform's own; a cached one would cost a chain compare too
+    const Transform* parent = t->parent();
+    // While the chain is as this method left it, the transform's z and its parent's rotation are the ones
+    // read then, to the bit: both are worked out from those local values alone.
+    const bool same = written_ && poseChain_.Unchanged(t);
+    const float z = same ? writtenZ_ : t->position().z;
     // The parent's pose is worked out once here, not again by each setter and read: t->rotation() is the
     // parent's times the local one, to the bit, and the local rotation is set as SetRotation would.
-    const Transform* parent = t->parent();
-    const Quaternion parentRotation = parent != nullptr ? parent->rotation() : Quaternion::identity();
+    if (!same) {
+        parentRotation_ = parent != nullptr ? parent->rotation() : Quaternion::identity();
+    }
+    const Quaternion parentRotation = parentRotation_;
     const auto worldRotation = [&] {
         return parent != nullptr ? parentRotation * t->localRotation : t->localRotation;
     };
@@ -169,7 +175,13 @@ void Rigidbody2D::WriteTransform(Vector2 position, float radians) {
     syncY_ = readBack.y;
     syncAngle_ = PhysicsMath::AngleOf(worldRotation());
     synced_ = true;
-    RememberPose();
+    if (same) {
+        poseChain_.RememberOwn(t->localPosition, t->localRotation);  // only this level was written
+    } else {
+        RememberPose();
+    }
+    written_ = true;
+    writtenZ_ = readBack.z;
     if (body_ != nullptr) {
         bodyX_ = body_->GetPosition().x;
         bodyY_ = body_->GetPosition().y;
@@ -182,6 +194,7 @@ bool Rigidbody2D::PoseUnchanged() const {
 }
 
 void Rigidbody2D::RememberPose() {
+    written_ = false;  // remembered by a read, not a write-back: writtenZ_ is not this chain's
     poseChain_.Remember(transform());
     depth_ = poseChain_.depth();
 }

@@ -183,6 +183,10 @@ class Rigidbody2D : public Component {
     int depth_ = 0;
     // The chain as when syncX_.. were set: while it holds, the pose need not be read again.
     TransformChainPose poseChain_;
+    // Set by a write-back for the chain it remembered: the z it read back and the parent's rotation.
+    bool written_ = false;
+    float writtenZ_ = 0.0f;
+    Quaternion parentRotation_;
 
     std::optional<Vector2> movePosition_;
     std::optional<float> moveRotation_;  // radians

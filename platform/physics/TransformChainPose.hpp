@@ -15,6 +15,11 @@ class Transform;
 class TransformChainPose {
   public:
     void Remember(const Transform* transform);
+    /// After only the transform's own position and rotation were set, its ancestors still as remembered.
+    void RememberOwn(Vector3 position, Quaternion rotation) {
+        links_.front().position = position;
+        links_.front().rotation = rotation;
+    }
     /// False until remembered, and once any level's parent or local values differ.
     bool Unchanged(const Transform* transform) const;
     /// Ancestors above the transform when remembered.

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "PhysicsTestSupport.hpp"
+#include "platform/physics/PhysicsMath.hpp"
 
 namespace platform {
 namespace {
@@ -175,6 +176,61 @@ TEST_F(RigidbodyTest, EveryWayCodeMovesTheTransformReachesTheBody) {
         Object::DestroyImmediate(ball->gameObject());
         Object::DestroyImmediate(holder);
         Object::DestroyImmediate(other);
+    }
+}
+
+// Write-backs reuse what they read last while the chain is as they left it; code moving any level between
+// two of them must still give the fresh z and the pose under the fresh parent. Most of these moves leave
+// x, y and the angle where they were, so the body is not teleported and nothing else reads the chain anew.
+TEST_F(RigidbodyTest, AWriteBackAfterCodeMovedTheChainUsesItsFreshPlacement) {
+    struct Case {
+        const char* what;
+        std::function<void(Rigidbody2D& body, Transform& holder)> move;
+        float z;  // the body transform's world z after the step
+    };
+    const Case cases[] = {
+        {"own z", [](Rigidbody2D& b, Transform&) { b.transform()->localPosition.z = 3.0f; }, 3.0f},
+        {"holder z", [](Rigidbody2D&, Transform& h) { h.localPosition.z = -2.0f; }, -2.0f},
+        {"holder scaled in z",
+         [](Rigidbody2D& b, Transform& h) {
+             b.transform()->localPosition.z = 1.0f;
+             h.localScale = Vector3(1.0f, 1.0f, 4.0f);
+         },
+         4.0f},
+        // Flipped over, the body's angle of 0 reads the same; turning it afterwards needs the new parent.
+        {"holder flipped about x, then spun",
+         [](Rigidbody2D& b, Transform& h) {
+             h.localRotation = Quaternion::Euler(180.0f, 0.0f, 0.0f);
+             b.SetAngularVelocity(30.0f);
+         },
+         0.0f},
+        {"holder turned about z, teleporting the body",
+         [](Rigidbody2D& b, Transform& h) {
+             b.transform()->localPosition.z = 0.5f;
+             h.localRotation = Quaternion::Euler(0.0f, 0.0f, 90.0f);
+         },
+         0.5f},
+    };
+    for (const Case& c : cases) {
+        GameObject* holder = Make("holder", {0.0f, 0.0f});
+        Rigidbody2D* ball = Ball("ball", {0.0f, 0.0f});
+        ball->transform()->SetParent(holder->transform(), false);
+        ball->transform()->localPosition = Vector3(1.0f, 0.0f, 0.0f);
+        ball->SetGravityScale(0.0f);
+        ball->SetVelocity({1.0f, 0.0f});
+        Step(3);  // written back a few times with the chain left alone
+        c.move(*ball, *holder->transform());
+        const Transform* t = ball->transform();
+        for (int i = 0; i < 2; ++i) {  // the write-back after the move, then one from what it remembered
+            Step();
+            EXPECT_FLOAT_EQ(t->position().z, c.z) << c.what;
+            EXPECT_NEAR(t->position().x, ball->position().x, 1e-4f) << c.what;
+            EXPECT_NEAR(t->position().y, ball->position().y, 1e-4f) << c.what;
+            EXPECT_NEAR(PhysicsMath::AngleOf(t->rotation()), ball->rotation() * Mathf::Deg2Rad, 1e-4f)
+                << c.what;
+        }
+        Object::DestroyImmediate(ball->gameObject());
+        Object::DestroyImmediate(holder);
     }
 }
 
