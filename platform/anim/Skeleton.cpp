@@ -1,6 +1,8 @@
 #include "platform/anim/Skeleton.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -153,9 +155,18 @@ void Skeleton::UpdateWorldTransform() {
             bone.d_ = axisY.y;
             continue;
         }
-        const float radians = bone.rotation * Mathf::Deg2Rad;
-        const float cosine = std::cos(radians);
-        const float sine = std::sin(radians);
+        // Bits, not ==: -0 and +0 may turn into different quaternions.
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(bone.rotation);
+        if (!bone.turnRead_ || bits != bone.turnBits_) {
+            const float radians = bone.rotation * Mathf::Deg2Rad;
+            bone.cosine_ = std::cos(radians);
+            bone.sine_ = std::sin(radians);
+            bone.turn_ = Quaternion::Euler(0.0f, 0.0f, bone.rotation);
+            bone.turnBits_ = bits;
+            bone.turnRead_ = true;
+        }
+        const float cosine = bone.cosine_;
+        const float sine = bone.sine_;
         const float la = cosine * bone.scaleX;
         const float lb = -sine * bone.scaleY;
         const float lc = sine * bone.scaleX;
@@ -177,7 +188,7 @@ void Skeleton::UpdateWorldTransform() {
         }
         if (transform != nullptr) {
             transform->localPosition = {bone.x, bone.y, transform->localPosition.z};
-            transform->localRotation = Quaternion::Euler(0.0f, 0.0f, bone.rotation);
+            transform->localRotation = bone.turn_;
             transform->localScale = {bone.scaleX, bone.scaleY, transform->localScale.z};
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/anim/SkeletonData.hpp"
+#include "platform/engine/Quaternion.hpp"
 #include "platform/engine/Ref.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/engine/Vector2.hpp"
@@ -75,6 +77,11 @@ class Bone {
     bool followsTransform_ = false;
     float a_ = 1.0f, b_ = 0.0f, c_ = 0.0f, d_ = 1.0f;
     float worldX_ = 0.0f, worldY_ = 0.0f;
+    // What the rotation last turned into, kept while its bits hold: most bones keep theirs frame to frame.
+    bool turnRead_ = false;
+    std::uint32_t turnBits_ = 0;
+    float cosine_ = 1.0f, sine_ = 0.0f;
+    Quaternion turn_;
 };
 
 }  // namespace platform

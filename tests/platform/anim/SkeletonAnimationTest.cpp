@@ -407,5 +407,20 @@ TEST(SkeletonDataTest, AClipOnlyPosesSkeletonsOfItsOwnData) {
     EXPECT_NEAR(skeleton.FindBone("hand")->WorldPosition().y, std::sin(45.0f * Mathf::Deg2Rad), 1e-4f);
 }
 
+// Bones keep what their rotation turned into while it holds; a new one, even a zero of the other sign, is
+// worked out again.
+TEST(SkeletonDataTest, AChangedBoneRotationIsPlacedAnew) {
+    Skeleton skeleton(ArmData());
+    Bone* arm = skeleton.FindBone("arm");
+    const float turns[] = {30.0f, 30.0f, 90.0f, -0.0f, 0.0f, -45.0f, 30.0f};
+    for (float degrees : turns) {
+        arm->rotation = degrees;
+        skeleton.UpdateWorldTransform();
+        const Vector2 hand = skeleton.FindBone("hand")->WorldPosition();
+        EXPECT_NEAR(hand.x, std::cos(degrees * Mathf::Deg2Rad), 1e-5f) << degrees;
+        EXPECT_NEAR(hand.y, std::sin(degrees * Mathf::Deg2Rad), 1e-5f) << degrees;
+    }
+}
+
 }  // namespace
 }  // namespace platform
