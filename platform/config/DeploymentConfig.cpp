@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -23,30 +22,6 @@ namespace {
 constexpr int kGeneratedKeyBytes = 16;  // 32 hex digits
 // A deployment file is a few hundred bytes; anything near this is not one.
 constexpr std::size_t kMaxConfigBytes = std::size_t{1} << 20;
-
-struct ReadResult {
-    std::string text;
-    int error = 0;
-};
-
-ReadResult ReadFile(const std::filesystem::path& path) {
-    ReadResult result;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        result.error = errno;
-        return result;
-    }
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        result.text.append(buffer, got);
-    }
-    if (std::ferror(file)) {
-        result.error = errno != 0 ? errno : EIO;
-    }
-    std::fclose(file);
-    return result;
-}
 
 std::string Quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
@@ -207,13 +182,15 @@ struct KeptRead {
 };
 
 KeptRead ReadKeptKeys(const std::filesystem::path& path) {
-    const ReadResult read = ReadFile(path);
-    if (read.error != 0) {
-        return {{}, std::strerror(read.error)};
+    std::string text;
+    try {
+        text = TextFile::Read(path, kMaxConfigBytes);
+    } catch (const TextFile::Error& e) {
+        return {{}, e.what()};
     }
     try {
         // The caller names the file; "it" keeps the reason short.
-        const DeploymentConfig kept = DeploymentConfig::FromText(read.text, "it");
+        const DeploymentConfig kept = DeploymentConfig::FromText(text, "it");
         if (kept.SecureKeys().empty()) {
             return {{}, "it holds no secure keys"};
         }
@@ -271,13 +248,17 @@ void CheckFingerprint(const std::vector<std::string>& keys, const std::string& o
     std::optional<std::string> kept;
     bool readable = false;
     if (Exists(path)) {
-        const ReadResult read = ReadFile(path);
-        kept = read.text.substr(0, read.text.find_last_not_of('\n') + 1);
-        readable = read.error == 0 && kept->size() == fingerprint.size() &&
-                   kept->find_first_not_of("0123456789abcdef") == std::string::npos;
+        std::string problem = "damaged";
+        try {
+            const std::string text = TextFile::Read(path, kMaxConfigBytes);
+            kept = text.substr(0, text.find_last_not_of('\n') + 1);
+            readable = kept->size() == fingerprint.size() &&
+                       kept->find_first_not_of("0123456789abcdef") == std::string::npos;
+        } catch (const TextFile::Error& e) {
+            problem = e.what();
+        }
         if (progress && !readable) {
-            throw ConfigError("cannot read the key fingerprint " + path.string() + " (" +
-                              (read.error != 0 ? std::strerror(read.error) : "damaged") +
+            throw ConfigError("cannot read the key fingerprint " + path.string() + " (" + problem +
                               "), which tells whether these keys protected the saved progress in " +
                               dataFolder.string() + ": delete it to trust the keys of " + origin);
         }
