@@ -16,6 +16,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/process/ProcessState.hpp"
 #include "tests/support/CaseName.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace platform {
 namespace {
@@ -207,14 +208,9 @@ TEST_F(OpenUrlTest, AFailedLaunchIsLoggedAndIgnored) {
 class StandInPath {
   public:
     StandInPath() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gorvane-path-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        folder_ = pattern;
         const char* path = getenv("PATH");
         saved_ = path ? std::optional<std::string>(path) : std::nullopt;
-        setenv("PATH", folder_.c_str(), 1);
+        setenv("PATH", folder_.Path().c_str(), 1);
     }
     ~StandInPath() {
         if (saved_) {
@@ -222,13 +218,11 @@ class StandInPath {
         } else {
             unsetenv("PATH");
         }
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
-    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& folder() const { return folder_.Path(); }
 
   private:
-    std::filesystem::path folder_;
+    testing::TempFolder folder_;
     std::optional<std::string> saved_;
 };
 
