@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/models/Constants.hpp"
 #include "platform/audio/EventInstance.hpp"
 #include "platform/audio/ParameterInstance.hpp"
 #include "platform/engine/Color.hpp"
@@ -167,8 +168,8 @@ class RacoonAnim : public platform::Component {
     static constexpr float kAirPerSecond = 0.06f;
     static constexpr float kAirBackPerSecond = 0.25f;
     /// The upgrade that lengthens the breath, and the hidden hair of the wall-hit easter egg.
-    static constexpr const char* kBreathUpgradeId = "ZIBBET_STORE_IDS_UPGRADE_BREATHE_LONGER";
-    static constexpr const char* kVexleyHairId = "ZIBBET_STORE_IDS_CLOTH_VEXLEYETE";
+    static constexpr const char* kBreathUpgradeId = Constants::STORE_UPGRADE_BREATHE_LONGER_ID.data();
+    static constexpr const char* kVexleyHairId = Constants::STORE_CLOTH_VEXLEYETE.data();
     /// The breath factor of an upgrade level (0 to 6).
     static float BreathFactorOf(int level);
 

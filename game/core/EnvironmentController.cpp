@@ -61,7 +61,7 @@ using EnvironmentDetail::PlayOn;
 using EnvironmentDetail::Required;
 using EnvironmentDetail::SettingOn;
 
-constexpr std::string_view kDiamondCurrency = "ZIBBET_STORE_IDS_DIAMOND_ACORN_CURRENCY";
+constexpr std::string_view kDiamondCurrency = Constants::STORE_DIAMOND_ACORN_CURRENCY_ID;
 constexpr std::string_view kDoorLong = "StartHomeLong";
 constexpr std::string_view kDoorHome = "StartHome";
 constexpr std::string_view kDoorRestart = "StartRestart";

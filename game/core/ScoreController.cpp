@@ -29,7 +29,7 @@ bool ScoreController::hasNewHighscore = false;
 
 namespace {
 
-const std::string kAcornCurrency = "ZIBBET_STORE_IDS_ACORN_CURRENCY";
+const std::string kAcornCurrency(Constants::STORE_ACORN_CURRENCY_ID);
 constexpr float kMaxCombo = 10.0f;
 // The display may move faster the further it lags: full rate once it lags this many meters.
 constexpr float kFullSpeedLag = 40.0f;

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "game/models/Constants.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/services/Economy.hpp"
 
 namespace {
 
-const std::string kGift = "ZIBBET_STORE_IDS_GIFT_NEW";
+const std::string kGift(Constants::STORE_GIFT_ID);
 
 }  // namespace
 

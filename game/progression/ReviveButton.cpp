@@ -2,6 +2,7 @@
 
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/ScoreController.hpp"
+#include "game/models/Constants.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/MethodTable.hpp"
@@ -18,8 +19,8 @@
 
 namespace {
 
-const std::string kReviveItem = "ZIBBET_STORE_IDS_REVIVE_NEW";
-const std::string kAcornCurrency = "ZIBBET_STORE_IDS_ACORN_CURRENCY";
+const std::string kReviveItem(Constants::STORE_REVIVE_ID);
+const std::string kAcornCurrency(Constants::STORE_ACORN_CURRENCY_ID);
 
 // Whether the store sells revives at all; without it the offer is free.
 bool StoreSellsRevives() {

@@ -1,11 +1,12 @@
 #include "game/services/ZibAnalytics.hpp"
 
+#include "game/models/Constants.hpp"
 #include "platform/services/Economy.hpp"
 #include "platform/text/NumberFormat.hpp"
 
 namespace {
 
-const std::string kAcornCurrency = "ZIBBET_STORE_IDS_ACORN_CURRENCY";
+const std::string kAcornCurrency(Constants::STORE_ACORN_CURRENCY_ID);
 
 std::vector<ZibAnalytics::CustomEvent>& Sent() {
     static std::vector<ZibAnalytics::CustomEvent> events;
