@@ -66,7 +66,7 @@ std::vector<std::string> ClothIds() {
     for (const auto* category : {&StoreAssets::CC_CHEST_CATEGORY, &StoreAssets::CC_EYES_CATEGORY,
                                  &StoreAssets::CC_HEAD_CATEGORY, &StoreAssets::CC_MOUTH_CATEGORY,
                                  &StoreAssets::CC_PAW_L_CATEGORY, &StoreAssets::CC_PAW_R_CATEGORY}) {
-        ids.insert(ids.end(), category->begin(), category->end());
+        ids.insert(ids.end(), category->itemIds.begin(), category->itemIds.end());
     }
     return ids;
 }

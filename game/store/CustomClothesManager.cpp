@@ -89,11 +89,11 @@ void CustomClothesManager::ReequipCustomClothes() {
     if (!platform::Economy::IsInitialized()) {
         return;
     }
-    for (const std::vector<std::string>* category :
+    for (const platform::VirtualCategory* category :
          {&StoreAssets::CC_CHEST_CATEGORY, &StoreAssets::CC_EYES_CATEGORY, &StoreAssets::CC_HEAD_CATEGORY,
           &StoreAssets::CC_MOUTH_CATEGORY, &StoreAssets::CC_PAW_L_CATEGORY,
           &StoreAssets::CC_PAW_R_CATEGORY}) {
-        for (const std::string& id : *category) {
+        for (const std::string& id : category->itemIds) {
             bool equipped = false;
             try {
                 equipped = platform::Economy::IsVirtualGoodEquipped(id);
