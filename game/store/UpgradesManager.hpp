@@ -26,11 +26,12 @@ class UpgradesManager : public platform::Component {
     bool Upgrade(const platform::VirtualItem& good);
 
     /// base + (level x multiplier) x base in single precision, from the good's description record and its
-    /// current upgrade level (0 when the economy is not running).
+    /// current upgrade level in the economy. The economy's errors reach the caller: std::logic_error when it
+    /// is not running (the game scene starts it in its first frame) or when the good has no upgrade chain.
     float getPowerUpDuration(const platform::VirtualItem& good);
-    /// The same for the catalogue good with that id. Without a running economy, or when its catalogue has no
-    /// such good, the power-up's base value at level 0 is used; an id that names no power-up is a
-    /// std::logic_error.
+    /// The same for the catalogue good with that id. An id the catalogue lacks, or one that names a currency
+    /// or a currency pack, throws platform::VirtualItemNotFoundException; without a running economy the
+    /// economy's std::logic_error reaches the caller.
     float getPowerUpDuration(const std::string& itemId);
 
     /// The duration rule on its own: the level is converted, times the multiplier, times the base, plus

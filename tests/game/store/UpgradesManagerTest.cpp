@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "game/models/UpgradeInfo.hpp"
+#include "game/models/Constants.hpp"
+#include "game/store/StoreAssets.hpp"
 #include "game/store/UpgradesManager.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -13,40 +15,21 @@
 
 namespace {
 
-const std::string kAcorn = "ZIBBET_STORE_IDS_ACORN_CURRENCY";
-const std::string kDiamond = "ZIBBET_STORE_IDS_DIAMOND_ACORN_CURRENCY";
-const std::string kProtection = "ZIBBET_STORE_IDS_UPGRADE_PROTECTION";
-const std::string kHeadStart = "ZIBBET_STORE_IDS_UPGRADE_HEADSTART";
-const std::string kDropMore = "ZIBBET_STORE_IDS_UPGRADE_DROP_MORE";
+const std::string kAcorn(Constants::STORE_ACORN_CURRENCY_ID);
+const std::string kDiamond(Constants::STORE_DIAMOND_ACORN_CURRENCY_ID);
 
-std::string Level(const std::string& good, int n) {
-    return good + "_LVL_" + std::to_string(n);
+// Every power-up of the catalogue: the six that drop, then the three that never do.
+std::vector<std::string> PowerUps() {
+    std::vector<std::string> ids = StoreAssets::UPGRADES_CATEGORY.itemIds;
+    ids.insert(ids.end(), StoreAssets::UPGRADES_NC_CATEGORY.itemIds.begin(),
+               StoreAssets::UPGRADES_NC_CATEGORY.itemIds.end());
+    return ids;
 }
 
-// A power-up with its record and six levels: 100 acorns each, the last 10 diamond acorns.
-void AddPowerUp(platform::EconomyCatalogue& catalogue, const std::string& id, float base, float multiplier) {
-    Models::UpgradeInfo info;
-    info.baseDuration = base;
-    info.durationMultiplier = multiplier;
-    const std::string description = info.ToJson();
-    catalogue.goods.push_back(
-        platform::VirtualItem::SingleUseGood(id, description, id, platform::Purchase::Virtual(kAcorn, 10)));
-    for (int n = 1; n <= 6; ++n) {
-        catalogue.goods.push_back(platform::VirtualItem::UpgradeLevel(
-            id, n < 6 ? Level(id, n + 1) : "", n > 1 ? Level(id, n - 1) : "", id, description, Level(id, n),
-            n < 6 ? platform::Purchase::Virtual(kAcorn, 100) : platform::Purchase::Virtual(kDiamond, 10)));
-    }
-}
-
-platform::EconomyCatalogue PowerUps() {
-    platform::EconomyCatalogue catalogue;
-    catalogue.version = 1;
-    catalogue.currencies = {platform::VirtualItem::Currency("Acorn", "", kAcorn),
-                            platform::VirtualItem::Currency("Diamond Acorn", "", kDiamond)};
-    AddPowerUp(catalogue, kProtection, 4.0f, 0.25f);
-    AddPowerUp(catalogue, kHeadStart, 100.0f, 0.3f);
-    AddPowerUp(catalogue, kDropMore, 10.0f, 1.25f);
-    return catalogue;
+// Makes the balance of the currency exactly amount.
+void SetBalance(const std::string& currency, int amount) {
+    platform::Economy::TakeItem(currency, platform::Economy::GetItemBalance(currency));
+    platform::Economy::GiveItem(currency, amount);
 }
 
 class UpgradesManagerTest : public EconomyFolder {
@@ -77,71 +60,90 @@ TEST_F(UpgradesManagerTest, RegistersInItsFirstFrameAndLeavesWithItsScene) {
 }
 
 TEST_F(UpgradesManagerTest, DurationGrowsWithTheLevelTheEconomyKeeps) {
-    StartEconomy(PowerUps());
+    platform::Economy::Initialize(StoreAssets(), folder / "economy.sqlite");
     struct Case {
-        const std::string* id;
+        std::string_view id;
         int level;
         float expected;
     };
     const Case cases[] = {
-        {&kProtection, 3, 7.0f},   // seconds
-        {&kHeadStart, 6, 280.0f},  // meters
-        {&kDropMore, 0, 10.0f},
-        {&kDropMore, 6, 85.0f},
+        {Constants::STORE_UPGRADE_PROTECTION_ID, 0, 4.0f},
+        {Constants::STORE_UPGRADE_PROTECTION_ID, 3, 7.0f},
+        {Constants::STORE_UPGRADE_PROTECTION_ID, 6, 10.0f},
+        {Constants::STORE_UPGRADE_GOLD_ACORN_ID, 0, 10.0f},
+        {Constants::STORE_UPGRADE_GOLD_ACORN_ID, 6, 19.0f},
+        {Constants::STORE_UPGRADE_MULTI_COG_ID, 0, 5.0f},
+        {Constants::STORE_UPGRADE_MULTI_COG_ID, 6, 8.0f},
+        {Constants::STORE_UPGRADE_SLOW_MO_ID, 0, 3.0f},
+        {Constants::STORE_UPGRADE_SLOW_MO_ID, 6, 8.4f},
+        {Constants::STORE_UPGRADE_MAGNET_ID, 0, 10.0f},
+        {Constants::STORE_UPGRADE_MAGNET_ID, 6, 20.2f},
+        {Constants::STORE_UPGRADE_TELEPORT_ID, 0, 5.0f},
+        {Constants::STORE_UPGRADE_TELEPORT_ID, 6, 12.5f},
+        {Constants::STORE_UPGRADE_HEADSTART_ID, 0, 100.0f},
+        {Constants::STORE_UPGRADE_HEADSTART_ID, 6, 280.0f},
+        {Constants::STORE_UPGRADE_DROP_MORE_ID, 0, 10.0f},
+        {Constants::STORE_UPGRADE_DROP_MORE_ID, 6, 85.0f},
     };
     for (const Case& c : cases) {
-        platform::Economy::RemoveUpgrades(*c.id);
+        const std::string id(c.id);
+        platform::Economy::RemoveUpgrades(id);
         if (c.level > 0) {
-            platform::Economy::GiveItem(Level(*c.id, c.level), 1);
+            platform::Economy::GiveItem(id + "_LVL_" + std::to_string(c.level), 1);
         }
-        ASSERT_EQ(platform::Economy::GetGoodUpgradeLevel(*c.id), c.level);
-        EXPECT_FLOAT_EQ(manager->getPowerUpDuration(*c.id), c.expected) << *c.id << " level " << c.level;
-        EXPECT_FLOAT_EQ(manager->getPowerUpDuration(platform::Economy::GetItemByItemId(*c.id)), c.expected)
-            << *c.id << " level " << c.level;
+        ASSERT_EQ(platform::Economy::GetGoodUpgradeLevel(id), c.level);
+        EXPECT_FLOAT_EQ(manager->getPowerUpDuration(id), c.expected) << id << " level " << c.level;
+        EXPECT_FLOAT_EQ(manager->getPowerUpDuration(platform::Economy::GetItemByItemId(id)), c.expected)
+            << id << " level " << c.level;
     }
 }
 
-TEST_F(UpgradesManagerTest, UpgradeBuysTheNextLevelOrRefusesWhatThePlayerCannotPay) {
-    StartEconomy(PowerUps());
-    const platform::VirtualItem& protection = platform::Economy::GetItemByItemId(kProtection);
-    platform::Economy::GiveItem(kAcorn, 150);
+TEST_F(UpgradesManagerTest, EveryChainIsBoughtLevelByLevelAtExactlyItsPrice) {
+    platform::Economy::Initialize(StoreAssets(), folder / "economy.sqlite");
+    for (const std::string& id : PowerUps()) {
+        const platform::VirtualItem& powerUp = platform::Economy::GetItemByItemId(id);
+        for (int n = 1; n <= 6; ++n) {
+            const platform::VirtualItem& level =
+                platform::Economy::GetItemByItemId(id + "_LVL_" + std::to_string(n));
+            const std::string& currency = level.purchase.currencyItemId;
+            ASSERT_EQ(currency, n == 6 ? kDiamond : kAcorn) << level.itemId;
+            // Plenty of the other currency must not help.
+            SetBalance(currency == kAcorn ? kDiamond : kAcorn, 100000);
 
-    EXPECT_TRUE(manager->Upgrade(protection));
-    EXPECT_EQ(platform::Economy::GetGoodUpgradeLevel(kProtection), 1);
-    EXPECT_EQ(platform::Economy::GetItemBalance(kAcorn), 50);
+            SetBalance(currency, level.purchase.amount - 1);
+            EXPECT_FALSE(manager->Upgrade(powerUp)) << level.itemId;
+            EXPECT_EQ(platform::Economy::GetGoodUpgradeLevel(id), n - 1) << level.itemId;
+            EXPECT_EQ(platform::Economy::GetItemBalance(currency), level.purchase.amount - 1) << level.itemId;
 
-    EXPECT_FALSE(manager->Upgrade(protection));
-    EXPECT_EQ(platform::Economy::GetGoodUpgradeLevel(kProtection), 1);
-    EXPECT_EQ(platform::Economy::GetItemBalance(kAcorn), 50);
-
-    // Level 6 is paid in diamond acorns; any failure but the price reaches the caller.
-    platform::Economy::GiveItem(Level(kProtection, 5), 1);
-    EXPECT_FALSE(manager->Upgrade(protection));
-    platform::Economy::GiveItem(kDiamond, 10);
-    EXPECT_TRUE(manager->Upgrade(protection));
-    EXPECT_EQ(platform::Economy::GetGoodUpgradeLevel(kProtection), 6);
-    EXPECT_THROW(manager->Upgrade(protection), std::logic_error);
+            platform::Economy::GiveItem(currency, 1);
+            EXPECT_TRUE(manager->Upgrade(powerUp)) << level.itemId;
+            EXPECT_EQ(platform::Economy::GetGoodUpgradeLevel(id), n) << level.itemId;
+            EXPECT_EQ(platform::Economy::GetCurrentUpgrade(id), level.itemId);
+            EXPECT_EQ(platform::Economy::GetItemBalance(currency), 0) << level.itemId;
+        }
+        // Past the top level is not a matter of money: the error reaches the caller.
+        SetBalance(kDiamond, 100000);
+        EXPECT_THROW(manager->Upgrade(powerUp), std::logic_error) << id;
+        EXPECT_EQ(platform::Economy::GetGoodUpgradeLevel(id), 6);
+    }
 }
 
-TEST_F(UpgradesManagerTest, WithoutTheCataloguesRecordThePowerUpsBaseIsUsed) {
-    struct Case {
-        const char* id;
-        float base;
-    };
-    const Case cases[] = {
-        {"ZIBBET_STORE_IDS_UPGRADE_PROTECTION", 4.0f}, {"ZIBBET_STORE_IDS_UPGRADE_GOLD_ACORN", 10.0f},
-        {"ZIBBET_STORE_IDS_UPGRADE_MULTI_COG", 5.0f},  {"ZIBBET_STORE_IDS_UPGRADE_SLOW_MO", 3.0f},
-        {"ZIBBET_STORE_IDS_UPGRADE_MAGNET", 10.0f},    {"ZIBBET_STORE_IDS_UPGRADE_TELEPORT", 5.0f},
-        {"ZIBBET_STORE_IDS_UPGRADE_DROP_MORE", 10.0f},
-    };
-    for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(manager->getPowerUpDuration(c.id), c.base) << c.id;
-    }
-    EXPECT_THROW(manager->getPowerUpDuration("ZIBBET_STORE_IDS_REVIVE_NEW"), std::logic_error);
+TEST_F(UpgradesManagerTest, ALookupOfWhatIsNotAPowerUpReachesTheCaller) {
+    EXPECT_THROW(manager->getPowerUpDuration(std::string(Constants::STORE_UPGRADE_PROTECTION_ID)),
+                 std::logic_error)
+        << "no economy running";
 
-    // A running economy whose catalogue lacks the power-up falls back the same way.
-    StartEconomy(PowerUps());
-    EXPECT_FLOAT_EQ(manager->getPowerUpDuration("ZIBBET_STORE_IDS_UPGRADE_MAGNET"), 10.0f);
+    platform::Economy::Initialize(StoreAssets(), folder / "economy.sqlite");
+    for (const std::string_view id : {std::string_view("ZIBBET_STORE_IDS_UPGRADE_NOTHING"),
+                                      Constants::STORE_ACORN_CURRENCY_ID, Constants::STORE_ACORN_BAG_PACK}) {
+        EXPECT_THROW(manager->getPowerUpDuration(std::string(id)), platform::VirtualItemNotFoundException)
+            << id;
+    }
+    // Goods without an upgrade chain do not carry a power-up record.
+    for (const std::string_view id : {Constants::STORE_REVIVE_ID, Constants::STORE_CLOTH_BOY_CAP,
+                                      Constants::STORE_UPGRADE_MAGNET_LVL_1_ID}) {
+        EXPECT_THROW(manager->getPowerUpDuration(std::string(id)), std::logic_error) << id;
+    }
 }
 
 }  // namespace
