@@ -456,9 +456,9 @@ struct Catalogue {
     std::vector<platform::VirtualCategory> categories;
 
     void Add(VirtualItem item) {
-        std::string id = item.itemId;
-        if (!items.emplace(std::move(id), std::move(item)).second) {
-            throw std::logic_error("StoreAssets: an item id is built twice");
+        const std::string id = item.itemId;
+        if (!items.emplace(id, std::move(item)).second) {
+            throw std::logic_error("StoreAssets: the item id '" + id + "' is built twice");
         }
     }
 
