@@ -212,10 +212,15 @@ void BuyWithCurrency(State& state, const VirtualItem& item, const std::string& p
         Log::Warning("Economy: '{}' is owned already and is not bought again", item.itemId);
         return;
     }
-    if (item.kind == VirtualItemKind::UpgradeLevel &&
-        NextUpgrade(state, ItemOf(state, item.goodItemId)) != &item) {
-        throw std::logic_error("Economy: '" + item.itemId + "' is not the next upgrade level of '" +
-                               item.goodItemId + "'");
+    if (item.kind == VirtualItemKind::UpgradeLevel) {
+        const VirtualItem* next = NextUpgrade(state, ItemOf(state, item.goodItemId));
+        if (next == nullptr) {
+            throw UpgradeLimitException(item.goodItemId);
+        }
+        if (next != &item) {
+            throw std::logic_error("Economy: '" + item.itemId + "' is not the next upgrade level of '" +
+                                   item.goodItemId + "'");
+        }
     }
     const VirtualItem& currency = ItemOf(state, item.purchase.currencyItemId);
     const int balance = state.ledger.Balance(currency.itemId);
@@ -545,7 +550,7 @@ void Economy::UpgradeGood(const std::string& goodId) {
     }
     const VirtualItem* next = NextUpgrade(state, good);
     if (next == nullptr) {
-        throw std::logic_error("Economy: '" + goodId + "' is at its last upgrade level");
+        throw UpgradeLimitException(goodId);
     }
     BuyItem(next->itemId, "");
 }

@@ -10,6 +10,7 @@
 #include "platform/services/EconomyCatalogue.hpp"
 #include "platform/services/InsufficientFundsException.hpp"
 #include "platform/services/NotEnoughGoodsException.hpp"
+#include "platform/services/UpgradeLimitException.hpp"
 #include "platform/services/VirtualItemNotFoundException.hpp"
 
 namespace platform {
@@ -77,7 +78,8 @@ class Economy {
     /// Buys one of the item. Virtual price: takes the price and gives the item in one transaction
     /// (currencyBalanceChanged for the price, the gives' events, then itemPurchased); too little currency
     /// throws InsufficientFundsException. An owned lifetime good is not bought again (logged, no charge).
-    /// An upgrade level must be the good's next one (std::logic_error otherwise). Market price: hands the
+    /// An upgrade level must be the good's next one: UpgradeLimitException when the good is at its last
+    /// level, std::logic_error for any other level; nothing is charged either way. Market price: hands the
     /// product to billing with the payload; on success a later pump raises marketPurchase, the gives'
     /// events and itemPurchased; a failed or cancelled purchase is only logged.
     static void BuyItem(const std::string& itemId, const std::string& payload = "");
@@ -95,7 +97,8 @@ class Economy {
     /// Unequips the good; nothing when it is not equipped.
     static void UnEquipVirtualGood(const std::string& itemId);
     /// Buys the next level of the good's chain (the first when none is owned) as BuyItem does, with an
-    /// empty payload. std::logic_error when the good has no chain or is at its last level.
+    /// empty payload. std::logic_error when the good has no chain, UpgradeLimitException when it is at its
+    /// last level; nothing is charged either way.
     static void UpgradeGood(const std::string& goodId);
     /// Drops the good's upgrade level back to 0 (no refund); goodUpgrade with a null level.
     static void RemoveUpgrades(const std::string& goodId);

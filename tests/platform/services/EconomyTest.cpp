@@ -153,6 +153,45 @@ TEST_F(EconomyTest, UpgradeChainClimbsLevelByLevelAndSurvivesARestart) {
     EXPECT_THAT(events.Take(), ElementsAre("upgrade SHIELD none"));
 }
 
+TEST_F(EconomyTest, UpgradingPastTheLastLevelIsItsOwnErrorAndChargesNothing) {
+    Economy::GiveItem("COIN", 1000);
+    Economy::GiveItem("GEM", 10);
+    for (int level = 1; level <= 3; ++level) {
+        Economy::UpgradeGood("SHIELD");
+    }
+    Economy::Update();
+    events.Take();
+
+    for (const char* attempt : {"upgrade", "SHIELD_LVL_3", "SHIELD_LVL_1"}) {
+        SCOPED_TRACE(attempt);
+        try {
+            if (std::string(attempt) == "upgrade") {
+                Economy::UpgradeGood("SHIELD");
+            } else {
+                Economy::BuyItem(attempt);
+            }
+            ADD_FAILURE() << "bought past the last level";
+        } catch (const UpgradeLimitException& error) {
+            EXPECT_EQ(error.goodId(), "SHIELD");
+        }
+    }
+    EXPECT_EQ(Economy::GetItemBalance("COIN"), 700);
+    EXPECT_EQ(Economy::GetItemBalance("GEM"), 7);
+    EXPECT_EQ(Economy::GetGoodUpgradeLevel("SHIELD"), 3);
+    Economy::Update();
+    EXPECT_THAT(events.Take(), IsEmpty());
+
+    // Below the top, a level out of order is a different mistake.
+    Economy::RemoveUpgrades("SHIELD");
+    try {
+        Economy::BuyItem("SHIELD_LVL_2");
+        ADD_FAILURE() << "bought a level out of order";
+    } catch (const UpgradeLimitException&) {
+        ADD_FAILURE() << "not at the last level";
+    } catch (const std::logic_error&) {
+    }
+}
+
 TEST_F(EconomyTest, UpgradeLevelsAreBoughtOnlyInChainOrder) {
     Economy::GiveItem("COIN", 1000);
     EXPECT_THROW(Economy::BuyItem("SHIELD_LVL_2"), std::logic_error);
@@ -203,6 +242,17 @@ TEST_F(EconomyTest, TakingAnEquippedGoodUnequipsIt) {
     Economy::TakeItem("HAT_RED", 1);
     EXPECT_EQ(Economy::GetItemBalance("HAT_RED"), 0);
     EXPECT_FALSE(Economy::IsVirtualGoodEquipped("HAT_RED"));
+    Economy::Update();
+    EXPECT_THAT(events.Take(), ElementsAre("good HAT_RED 1 1", "equipped HAT_RED", "good HAT_RED 0 -1",
+                                           "unequipped HAT_RED"));
+
+    // Taken back, it cannot be worn again, in this run or the next.
+    EXPECT_THROW(Economy::EquipVirtualGood("HAT_RED"), NotEnoughGoodsException);
+    Restart();
+    EXPECT_FALSE(Economy::IsVirtualGoodEquipped("HAT_RED"));
+    EXPECT_THROW(Economy::EquipVirtualGood("HAT_RED"), NotEnoughGoodsException);
+    Economy::Update();
+    EXPECT_THAT(events.Take(), IsEmpty());
 }
 
 TEST_F(EconomyTest, GiveAndTakeKeepBalancesAtZeroOrAbove) {
