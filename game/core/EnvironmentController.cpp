@@ -700,14 +700,14 @@ bool EnvironmentController::RetireCompletedMissions() {
     if (missions == nullptr) {
         return false;  // no mission service before the economy is ready: nothing can have been completed
     }
-    std::vector<Models::Mission>* lists[3] = {&missions->missionsLevel1, &missions->missionsLevel2,
-                                              &missions->missionsLevel3};
+    const std::vector<Models::Mission*>* lists[3] = {&missions->missionsLevel1, &missions->missionsLevel2,
+                                                     &missions->missionsLevel3};
     Models::Mission* found[3] = {nullptr, nullptr, nullptr};
     int count = 0;
     for (int level = 0; level < 3; ++level) {
-        for (Models::Mission& mission : *lists[level]) {
-            if (mission.isCompleted && mission.isActive) {
-                found[level] = &mission;
+        for (Models::Mission* mission : *lists[level]) {
+            if (mission->isCompleted && mission->isActive) {
+                found[level] = mission;
                 ++count;
                 break;
             }

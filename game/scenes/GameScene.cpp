@@ -21,6 +21,7 @@
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
+#include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
@@ -654,6 +655,7 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
     platform::RectTransform* overHolder = SceneKit::AddStretch(scene, "OverHolder", canvasRoot);  // child 7
     parts.overPanel = AddOverPanel(scene, overHolder->transform());
     parts.missionComplete = EndOfRunSceneParts::AddMissionComplete(scene, overHolder->transform());
+    parts.missionComplete->GetComponent<MissionManager>()->persistentDataManager = parts.persistentData;
     platform::RectTransform* flash = SceneKit::AddStretch(scene, "DeathFlash", canvasRoot);  // child 8
     SceneKit::AddImage(*flash->gameObject(), "", Color(0.8f, 0.05f, 0.0f, 0.0f))->raycastTarget = false;
 }

@@ -109,16 +109,16 @@ class HazardFixture : public ::testing::Test {
     MissionManager& MakeMissions(std::optional<MissionType> active) {
         platform::GameObject* object = scene->CreateGameObject("MissionComplete");
         auto* missions = object->AddComponent<MissionManager>();
-        if (active.has_value()) {
-            Models::Mission mission;
-            mission.itemID = "test";
-            mission.level = 1;
-            mission.maxValue = 10;
-            mission.type = *active;
-            mission.isActive = true;
-            missions->missionsLevel1.push_back(mission);
-        }
         missions->Setup();
+        if (active.has_value()) {
+            mission_.itemID = "test";
+            mission_.level = 1;
+            mission_.maxValue = 10;
+            mission_.type = *active;
+            mission_.isActive = true;
+            missions->missionsLevel1.push_back(&mission_);
+            missions->activeMission1 = &mission_;
+        }
         return *missions;
     }
     static int Reports(const MissionManager& missions, MissionType type) {
@@ -137,4 +137,6 @@ class HazardFixture : public ::testing::Test {
     EnvironmentController* env = nullptr;
     platform::GameObject* floor = nullptr;
     EnemyGen* gen = nullptr;
+    // The one mission MakeMissions hands to the service; it outlives the scene.
+    Models::Mission mission_;
 };

@@ -119,32 +119,37 @@ TEST_F(EndOfRunStepsTest, GameOverWithoutCompletedMissionsOpensThePanelWithTheHe
 TEST_F(EndOfRunStepsTest, GameOverRetiresCompletedMissionsAndShowsThemBeforeThePanel) {
     StartRun();
     auto* missions = Controller().missionComplete->GetComponent<MissionManager>();
-    // Missions of the stored catalogue (only those can be saved), dressed for the case.
-    const std::vector<Models::Mission>& catalogue = Controller().persistentDataManager->AvailableMissions;
+    // Missions of the stored catalogue (only those can be saved), dressed for the case; the other rows
+    // are given no level so that they join no list.
+    std::vector<Models::Mission>& catalogue = Controller().persistentDataManager->AvailableMissions;
     ASSERT_GE(catalogue.size(), 5u);
-    auto mission = [&](std::size_t row, std::string label, MissionType type, bool active, bool completed) {
-        Models::Mission m = catalogue[row];
+    for (std::size_t row = 5; row < catalogue.size(); ++row) {
+        catalogue[row].level = 0;
+    }
+    auto dress = [&](std::size_t row, int level, std::string label, MissionType type, bool active,
+                     bool completed) {
+        Models::Mission& m = catalogue[row];
+        m.level = level;
         m.descriptionKey = std::move(label);
         m.type = type;
         m.maxValue = 3;
         m.value = completed ? 3 : 0;
         m.isActive = active;
         m.isCompleted = completed;
-        return m;
     };
-    missions->missionsLevel1 = {mission(0, "L1", MissionType::COMBOS, true, false)};
-    missions->missionsLevel2 = {mission(1, "L2_DONE", MissionType::GEARS, true, true),
-                                mission(2, "L2_NEXT", MissionType::SHARK, false, false)};
-    missions->missionsLevel3 = {mission(3, "L3_DONE", MissionType::ACORNS, true, true),
-                                mission(4, "L3_NEXT", MissionType::BIRDS, false, false)};
+    dress(0, 1, "L1", MissionType::COMBOS, true, false);
+    dress(1, 2, "L2_DONE", MissionType::GEARS, true, true);
+    dress(2, 2, "L2_NEXT", MissionType::SHARK, false, false);
+    dress(3, 3, "L3_DONE", MissionType::ACORNS, true, true);
+    dress(4, 3, "L3_NEXT", MissionType::BIRDS, false, false);
     missions->Setup();
 
     Controller().screenFade();
     EXPECT_FALSE(Game::inGame);
-    EXPECT_FALSE(missions->missionsLevel2[0].isActive) << "a completed mission is retired";
-    EXPECT_TRUE(missions->missionsLevel2[1].isActive) << "and its level gets the other one";
-    EXPECT_TRUE(missions->missionsLevel3[1].isActive);
-    EXPECT_TRUE(missions->missionsLevel1[0].isActive) << "a level without a completion keeps its mission";
+    EXPECT_FALSE(missions->missionsLevel2[0]->isActive) << "a completed mission is retired";
+    EXPECT_TRUE(missions->missionsLevel2[1]->isActive) << "and its level gets the other one";
+    EXPECT_TRUE(missions->missionsLevel3[1]->isActive);
+    EXPECT_TRUE(missions->missionsLevel1[0]->isActive) << "a level without a completion keeps its mission";
     int peasantSteps = 0;
     for (const auto& request : SocialHelper::Requests()) {
         if (request.label.starts_with("Achievement: PEASANT_WORK_")) {
