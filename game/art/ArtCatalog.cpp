@@ -11,6 +11,7 @@
 #include "game/art/LavaGeyserArt.hpp"
 #include "game/art/LoaderArt.hpp"
 #include "game/art/MenuPropsArt.hpp"
+#include "game/art/MissionArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
 #include "game/art/RaccoonArt.hpp"
 #include "game/art/ReviveArt.hpp"
@@ -33,6 +34,7 @@ void ArtCatalog::RegisterAll() {
     // The loader's art first: painting ahead goes in this order, and the loader shows first.
     LoaderArt::Register();
     MenuPropsArt::Register();
+    MissionArt::Register();
     DoorArt::Register();
     TitleArt::Register();
     WallArt::Register();

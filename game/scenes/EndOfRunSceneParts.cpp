@@ -1,8 +1,11 @@
 #include "game/scenes/EndOfRunSceneParts.hpp"
 
+#include "game/art/ArtPalette.hpp"
+#include "game/art/MissionArt.hpp"
 #include "game/art/SpriteLibrary.hpp"
 #include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/MissionManager.hpp"
+#include "game/progression/MissionTexts.hpp"
 #include "game/progression/Revive.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -11,6 +14,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/TextLabel.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -41,6 +45,69 @@ void PlayOnly(GameObject& object, std::shared_ptr<AnimationClip> clip) {
     auto controller = std::make_shared<platform::AnimatorController>();
     controller->AddState(clip->name(), clip);
     object.AddComponent<platform::Animator>()->controller = std::move(controller);
+}
+
+// The toast rests just under the height readout; above the view it waits out of sight.
+constexpr float kToastY = 3.95f;
+constexpr float kToastHiddenY = 7.6f;
+constexpr int kToastOrder = 60;
+
+platform::TextLabel* AddToastLabel(GameObject& parent, std::string name, platform::Vector3 local,
+                                   std::string text, int fontSize, Color color) {
+    GameObject* object = SceneKit::Child(parent, std::move(name), local);
+    auto* label = object->AddComponent<platform::TextLabel>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->fontStyle = platform::FontStyle::Bold;
+    label->color = color;
+    label->SetSortingLayerName("Game");
+    label->sortingOrder = kToastOrder + 2;
+    return label;
+}
+
+// The in-run toast of a completed mission: a riveted plate (child 0), its title (1), the mission's text
+// (2) and one star per level (3). Each activation drops it in, holds it and lifts it away within the
+// toast's slot, in game time like the waits that show it.
+GameObject* AddMissionToast(platform::Scene& scene) {
+    GameObject* toast = scene.CreateGameObject("MissionToast");
+    toast->transform()->localPosition = {0.0f, kToastHiddenY, -0.5f};
+
+    GameObject* plateObject = SceneKit::Child(*toast, "Plate");
+    auto* plate = plateObject->AddComponent<platform::SpriteRenderer>();
+    plate->sprite = Art::SpriteLibrary::Get("menu_panel");
+    plate->drawMode = platform::SpriteDrawMode::Sliced;
+    plate->size = {5.7f, 1.55f};
+    plate->SetSortingLayerName("Game");
+    plate->sortingOrder = kToastOrder;
+
+    AddToastLabel(*toast, "Title", {0.6f, 0.28f, -0.01f},
+                  SceneKit::Localised("mission_toast_title", "MISSION COMPLETE!"), 30,
+                  Art::ArtPalette::brassLight);
+    AddToastLabel(*toast, "Text", {0.0f, -0.24f, -0.01f}, "", 26, Art::Hex(0xFFF4DC));
+
+    GameObject* stars = SceneKit::Child(*toast, "Stars", {-2.32f, 0.28f, -0.01f});
+    const float starScale = 0.34f / (static_cast<float>(Art::MissionArt::kStarSize) / 100.0f);
+    for (int i = 0; i < 3; ++i) {
+        platform::SpriteRenderer* star =
+            AddWorldSprite(*SceneKit::Child(*stars, "Star" + std::to_string(i + 1),
+                                            {0.35f * static_cast<float>(i), 0.0f, 0.0f}),
+                           "mission_star", kToastOrder + 1);
+        star->transform()->localScale = {starScale, starScale, 1.0f};
+    }
+
+    auto show = std::make_shared<AnimationClip>("MissionToast", MissionManager::kToastSeconds);
+    show->AddTrack("", AnimatedProperty::LocalPositionY,
+                   AnimationCurve{{0.0f, kToastHiddenY},
+                                  {0.28f, kToastY - 0.12f},
+                                  {0.4f, kToastY},
+                                  {MissionManager::kToastSeconds - 0.35f, kToastY},
+                                  {MissionManager::kToastSeconds, kToastHiddenY}});
+    const AnimationCurve pop{{0.0f, 0.0f}, {0.3f, 0.0f}, {0.5f, 1.3f}, {0.65f, 1.0f}};
+    show->AddTrack("Stars", AnimatedProperty::LocalScaleX, pop);
+    show->AddTrack("Stars", AnimatedProperty::LocalScaleY, pop);
+    PlayOnly(*toast, std::move(show));
+    toast->SetActive(false);
+    return toast;
 }
 
 }  // namespace
@@ -80,8 +147,10 @@ platform::Template EndOfRunSceneParts::ReviveHaloTemplate() {
 }
 
 GameObject* EndOfRunSceneParts::AddMissionComplete(platform::Scene& scene, platform::Transform* holder) {
+    Art::MissionArt::Register();
+    MissionTexts::Load();
     platform::RectTransform* root = SceneKit::AddStretch(scene, "MissionComplete", holder);
-    root->gameObject()->AddComponent<MissionManager>();
+    root->gameObject()->AddComponent<MissionManager>()->missionComplete = AddMissionToast(scene);
     auto* screen = root->gameObject()->AddComponent<MissionCompleteManager>();
 
     platform::RectTransform* panel = SceneKit::AddStretch(scene, "Panel", root->transform());

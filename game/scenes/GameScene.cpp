@@ -1,5 +1,6 @@
 #include "game/scenes/GameScene.hpp"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -197,6 +198,8 @@ std::shared_ptr<const AnimatorController> MenuController() {
                    Ease(0.0f, 0.0f, 0.45f, 900.0f));
     exit->AddTrack("HomePanel/TapToPlayHolder/TapToPlay", AnimatedProperty::LocalPositionY,
                    Ease(0.0f, 0.0f, 0.45f, -700.0f));
+    exit->AddTrack("HomePanel/MissionsSlot/Missions", AnimatedProperty::LocalPositionY,
+                   Ease(0.0f, 0.0f, 0.4f, -700.0f));
     exit->AddEvent(0.5f, "EnableClickDismisser");
 
     auto controller = std::make_shared<AnimatorController>();
@@ -365,7 +368,50 @@ GameObject* AddHolder(platform::Scene& scene, std::string name, std::string pane
 
 struct Home {
     GameObject* panel;
+    // The mission rows, level 1 to 3: each row's child 0 is its progress image.
+    std::array<GameObject*, 3> missionRows;
+    std::array<platform::Text*, 3> missionTexts;
 };
+
+// The three missions under tap-to-play: a steel plate with one row per level, each with its level's
+// stars, its text, and a glow behind that brightens with the progress.
+void AddHomeMissions(platform::Scene& scene, Transform* home, Home& out) {
+    platform::RectTransform* slot = SceneKit::AddRect(scene, "MissionsSlot", home, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                                      {0.0f, 112.0f}, {690.0f, 206.0f});
+    platform::RectTransform* missions = SceneKit::AddStretch(scene, "Missions", slot->transform());
+    platform::Image* plate = SceneKit::AddImage(*missions->gameObject(), "menu_panel", Color::white());
+    plate->type = platform::Image::Type::Sliced;
+    plate->pixelsPerUnitMultiplier = 2.0f;
+    plate->raycastTarget = false;
+    for (std::size_t level = 0; level < 3; ++level) {
+        platform::RectTransform* row = SceneKit::AddRect(
+            scene, "Mission" + std::to_string(level + 1), missions->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+            {0.0f, 56.0f - 56.0f * static_cast<float>(level)}, {640.0f, 50.0f});
+        platform::RectTransform* glow = SceneKit::AddStretch(scene, "Progress", row->transform());
+        platform::Image* progress = SceneKit::AddImage(
+            *glow->gameObject(), "menu_panel",
+            Color(ArtPalette::fillGreen.r, ArtPalette::fillGreen.g, ArtPalette::fillGreen.b, 0.0f));
+        progress->type = platform::Image::Type::Sliced;
+        progress->pixelsPerUnitMultiplier = 5.0f;
+        progress->raycastTarget = false;
+        for (std::size_t star = 0; star <= level; ++star) {
+            platform::RectTransform* mark =
+                SceneKit::AddRect(scene, "Star", row->transform(), {0.0f, 0.5f}, {0.0f, 0.5f},
+                                  {26.0f + 26.0f * static_cast<float>(star), 0.0f}, {30.0f, 30.0f});
+            SceneKit::AddImage(*mark->gameObject(), "mission_star", Color::white())->raycastTarget = false;
+        }
+        platform::RectTransform* label = SceneKit::AddRect(scene, "Text", row->transform(), {0.0f, 0.5f},
+                                                           {0.0f, 0.5f}, {366.0f, 0.0f}, {536.0f, 50.0f});
+        platform::Text* text = SceneKit::AddText(*label->gameObject(), "", 26, Color::white());
+        text->alignment = platform::TextAnchor::MiddleLeft;
+        text->resizeTextForBestFit = true;
+        text->resizeTextMinSize = 18;
+        text->resizeTextMaxSize = 26;
+        text->raycastTarget = false;
+        out.missionRows[level] = row->gameObject();
+        out.missionTexts[level] = text;
+    }
+}
 
 Home AddHomePanel(platform::Scene& scene, Transform* menu) {
     platform::RectTransform* home = SceneKit::AddStretch(scene, "HomePanel", menu);
@@ -390,7 +436,9 @@ Home AddHomePanel(platform::Scene& scene, Transform* menu) {
     platform::RectTransform* best = SceneKit::AddStretch(scene, "BestScore", bestSlot->transform());
     SceneKit::AddText(*best->gameObject(), SceneKit::Localised("best_score_main", "BEST") + "  0.00m", 40,
                       Color::white());
-    return {home->gameObject()};
+    Home built{home->gameObject(), {}, {}};
+    AddHomeMissions(scene, home->transform(), built);
+    return built;
 }
 
 struct Pause {
@@ -655,7 +703,12 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
     platform::RectTransform* overHolder = SceneKit::AddStretch(scene, "OverHolder", canvasRoot);  // child 7
     parts.overPanel = AddOverPanel(scene, overHolder->transform());
     parts.missionComplete = EndOfRunSceneParts::AddMissionComplete(scene, overHolder->transform());
-    parts.missionComplete->GetComponent<MissionManager>()->persistentDataManager = parts.persistentData;
+    auto* missions = parts.missionComplete->GetComponent<MissionManager>();
+    missions->persistentDataManager = parts.persistentData;
+    for (std::size_t level = 0; level < 3; ++level) {
+        missions->mainMenuMissions[level] = parts.home.missionRows[level];
+        missions->mainMenuMissionText[level] = parts.home.missionTexts[level];
+    }
     platform::RectTransform* flash = SceneKit::AddStretch(scene, "DeathFlash", canvasRoot);  // child 8
     SceneKit::AddImage(*flash->gameObject(), "", Color(0.8f, 0.05f, 0.0f, 0.0f))->raycastTarget = false;
 }

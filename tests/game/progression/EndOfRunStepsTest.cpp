@@ -10,6 +10,8 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Ref.hpp"
 #include "platform/engine/Transform.hpp"
+#include "platform/render/TextLabel.hpp"
+#include "platform/text/Localisation.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/game/scenes/GameSceneFixture.hpp"
@@ -167,6 +169,38 @@ TEST_F(EndOfRunStepsTest, GameOverRetiresCompletedMissionsAndShowsThemBeforeTheP
     RunSeconds(MissionCompleteManager::kShowSeconds + 0.1f);
     EXPECT_FALSE(screen->IsShown());
     EXPECT_TRUE(Panel().IsShown()) << "the screen hands over to the game-over panel";
+}
+
+TEST_F(EndOfRunStepsTest, TheSceneWiresTheMissionServiceToTheHomeRowsAndTheInRunToast) {
+    StartRun();
+    auto* missions = Controller().missionComplete->GetComponent<MissionManager>();
+    missions->Setup();  // as the economy-ready set-up does
+    const Models::Mission* active[3] = {missions->activeMission1, missions->activeMission2,
+                                        missions->activeMission3};
+    for (std::size_t level = 0; level < 3; ++level) {
+        ASSERT_NE(active[level], nullptr) << "level " << level + 1;
+        ASSERT_TRUE(missions->mainMenuMissionText[level]);
+        EXPECT_EQ(missions->mainMenuMissionText[level]->text, MissionManager::MissionRowText(*active[level]));
+        EXPECT_NE(missions->mainMenuMissionText[level]->text.find(" of "), std::string::npos)
+            << "the scene carries the mission texts";
+    }
+
+    Models::Mission& first = *missions->activeMission1;
+    missions->IncrementMission(first.type, first.maxValue);
+    RunFrames(1);
+    platform::GameObject* toast = missions->missionComplete.Get();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->activeSelf());
+    EXPECT_EQ(toast->transform()->GetChild(2)->GetComponent<platform::TextLabel>()->text,
+              platform::Localisation::Get(first.descriptionKey));
+    platform::Transform* stars = toast->transform()->GetChild(3);
+    ASSERT_EQ(stars->childCount(), 3);
+    EXPECT_TRUE(stars->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_FALSE(stars->GetChild(1)->gameObject()->activeSelf()) << "a level-1 mission earns one star";
+    RunSeconds(0.6f);
+    EXPECT_NEAR(toast->transform()->position().y, 3.95f, 0.1f) << "it rests under the height readout";
+    RunSeconds(MissionManager::kToastSeconds - 0.5f);
+    EXPECT_GT(toast->transform()->position().y, 6.4f) << "and leaves the view within its slot";
 }
 
 TEST_F(EndOfRunStepsTest, HomeFromThePanelReloadsOntoTheHomeScreen) {
