@@ -7,7 +7,11 @@
 #include "game/core/Game.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/hazards/EnemyGen.hpp"
+#include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
+#include "game/savedata/PlayerManager.hpp"
+#include "game/store/StoreAssets.hpp"
+#include "platform/services/Economy.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneSystem.hpp"
 #include "platform/engine/Time.hpp"
@@ -16,6 +20,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace app {
@@ -45,6 +50,11 @@ struct Figures {
     // The character last seen and whether it was dead then, so each death counts once.
     platform::Ref<RacoonAnim> character;
     bool characterWasDead = false;
+    int missionsCompleted = 0;
+    // The mission service last seen and the ids of its active missions seen completed, so each completion
+    // counts once; what was already complete when a service was first seen was completed before.
+    platform::Ref<MissionManager> missions;
+    std::set<std::string> missionsSeenCompleted;
     FrameTimes frameTimes;
 };
 
@@ -115,8 +125,50 @@ class ReportObserver : public platform::SceneSystem {
             }
             f.characterWasDead = dead;
         }
+        CountCompletedMissions(f);
+    }
+
+  private:
+    static void CountCompletedMissions(Figures& f) {
+        MissionManager* missions = MissionManager::GetInstance();
+        const bool firstSight = missions != f.missions.Get();
+        if (firstSight) {
+            f.missions = missions;
+            f.missionsSeenCompleted.clear();
+        }
+        if (missions == nullptr) {
+            return;
+        }
+        for (int level = 1; level <= 3; ++level) {
+            const Models::Mission* mission = missions->GetActiveMissionByLevel(level);
+            if (mission != nullptr && mission->isCompleted &&
+                f.missionsSeenCompleted.insert(mission->itemID).second && !firstSight) {
+                ++f.missionsCompleted;
+            }
+        }
     }
 };
+
+platform::Json Wallet() {
+    platform::Json wallet = platform::Json::object();
+    if (platform::Economy::IsInitialized()) {
+        for (const std::string& currency : StoreAssets::CURRENCIES_CATEGORY.itemIds) {
+            wallet[currency] = platform::Economy::GetItemBalance(currency);
+        }
+    }
+    return wallet;
+}
+
+// Level 1 to 3; null for a level without one, or all three before the mission service is set up.
+platform::Json ActiveMissions() {
+    platform::Json ids = platform::Json::array();
+    MissionManager* missions = MissionManager::GetInstance();
+    for (int level = 1; level <= 3; ++level) {
+        const Models::Mission* mission = missions != nullptr ? missions->GetActiveMissionByLevel(level) : nullptr;
+        ids.push_back(mission != nullptr ? platform::Json(mission->itemID) : platform::Json(nullptr));
+    }
+    return ids;
+}
 
 }  // namespace
 
@@ -152,6 +204,11 @@ std::string RunReport::ToJson() {
     json["maxCombo"] = f.maxCombo;
     json["gearsLinked"] = f.gearsLinked + f.gearsLinkedThisScene;
     json["acorns"] = f.acorns;
+    json["wallet"] = Wallet();
+    json["missionsActive"] = ActiveMissions();
+    json["missionsCompleted"] = f.missionsCompleted;
+    const PlayerManager* player = PlayerManager::GetInstance();
+    json["playerLevel"] = player != nullptr && player->Player ? platform::Json(player->GetLevel()) : nullptr;
     json["frames"] = platform::Time::frameCount();
     json["gameSeconds"] = platform::Time::time();
     if (f.frameTimes.Count() > 0) {

@@ -25,7 +25,10 @@
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
+#include "game/progression/MissionManager.hpp"
+#include "game/savedata/CharactersManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
+#include "game/savedata/PlayerManager.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
 #include "game/scenes/EndOfRunSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
@@ -578,6 +581,8 @@ void AddSavedData(platform::Scene& scene, Parts& parts) {
     GameObject* saved = scene.CreateGameObject("PersistentData");
     parts.persistentData = saved->AddComponent<PersistentDataManager>();
     saved->AddComponent<OptionsManager>();
+    saved->AddComponent<PlayerManager>();
+    saved->AddComponent<CharactersManager>();
 }
 
 // Cameras: the world, the UI over it, the doors over everything; the blur camera only for snapshots.
@@ -709,6 +714,7 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
         missions->mainMenuMissions[level] = parts.home.missionRows[level];
         missions->mainMenuMissionText[level] = parts.home.missionTexts[level];
     }
+    parts.persistentData->missionManager = missions;
     platform::RectTransform* flash = SceneKit::AddStretch(scene, "DeathFlash", canvasRoot);  // child 8
     SceneKit::AddImage(*flash->gameObject(), "", Color(0.8f, 0.05f, 0.0f, 0.0f))->raycastTarget = false;
 }

@@ -3,6 +3,7 @@
 #include "game/core/OptionsManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/services/Economy.hpp"
 #include "tests/game/savedata/TempPrefs.hpp"
 
 #include <memory>
@@ -12,6 +13,8 @@ class SaveDataScene : public TempPrefs {
   protected:
     void TearDown() override {
         scene.reset();
+        // The first frame of a load starts the economy in this test's folder.
+        platform::Economy::Shutdown();
         TempPrefs::TearDown();
     }
 
