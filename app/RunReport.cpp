@@ -11,10 +11,10 @@
 #include "game/progression/ReviveButton.hpp"
 #include "game/savedata/PlayerManager.hpp"
 #include "game/store/StoreAssets.hpp"
-#include "platform/services/Economy.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneSystem.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/services/Economy.hpp"
 #include "platform/text/Json.hpp"
 
 #include <algorithm>
@@ -164,7 +164,8 @@ platform::Json ActiveMissions() {
     platform::Json ids = platform::Json::array();
     MissionManager* missions = MissionManager::GetInstance();
     for (int level = 1; level <= 3; ++level) {
-        const Models::Mission* mission = missions != nullptr ? missions->GetActiveMissionByLevel(level) : nullptr;
+        const Models::Mission* mission =
+            missions != nullptr ? missions->GetActiveMissionByLevel(level) : nullptr;
         ids.push_back(mission != nullptr ? platform::Json(mission->itemID) : platform::Json(nullptr));
     }
     return ids;

@@ -25,7 +25,6 @@
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
-#include "game/progression/MissionManager.hpp"
 #include "game/savedata/CharactersManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/savedata/PlayerManager.hpp"

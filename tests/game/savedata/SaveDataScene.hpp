@@ -28,10 +28,14 @@ class SaveDataScene : public TempPrefs {
         return *data;
     }
 
-    // A load followed by its first frame.
+    // A load followed by its first frame and, when that frame started the economy, the economy's ready
+    // event: the load is set up.
     PersistentDataManager& LoadAndRunFirstFrame() {
         PersistentDataManager& data = Load();
         scene->Tick(1.0f / 60.0f);
+        if (!data.storeSetUp()) {
+            platform::Economy::Update();
+        }
         return data;
     }
 
