@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/input/Device.hpp"
 #include "platform/input/Input.hpp"
@@ -353,7 +354,7 @@ void Tour::Pump(float realDt) {
         showingFor_ += realDt;
         if (showingFor_ >= stop.settleSeconds) {
             const std::string picture = PictureName(next_, stop.name);
-            platform::Log::Info("tour: {}", picture);
+            platform::Log::Info("tour: {} at frame {}", picture, platform::Time::frameCount());
             platform::Graphics::RequestCapture((folder_ / picture).string());
             Advance();
         }
