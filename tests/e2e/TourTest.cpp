@@ -1,6 +1,7 @@
 // The tour of the screens: a picture of each screen a fresh start reaches, named after it and taken in
 // order; a screen that never comes is named and fails the tour without holding it up; a screen that
 // needs luck is a note.
+#include "app/CommandLine.hpp"
 #include "app/GameApp.hpp"
 #include "app/GameHarness.hpp"
 #include "app/PlatformRuntime.hpp"
@@ -129,6 +130,17 @@ TEST_F(TourTest, AFreshStartGetsOnePictureOfEachScreenInOrderTakenAtTheSameFrame
     const TourResult second = RunTour(Options("second"));
     EXPECT_EQ(second.code, 0) << second.err;
     EXPECT_EQ(second.takenAt, result.takenAt);
+}
+
+TEST(TourCommandLineTest, TheTourTakesItsPicturesFolderFromScreenshot) {
+    std::string out;
+    std::string err;
+    const auto parsed =
+        app::ParseCommandLine({"gorvane", "--headless", "--tour", "--screenshot", "pictures"}, out, err);
+    ASSERT_TRUE(parsed.options) << err;
+    EXPECT_TRUE(parsed.options->tour);
+    EXPECT_EQ(parsed.options->screenshotDir, fs::path("pictures"));
+    EXPECT_FALSE(parsed.options->seconds) << "a tour runs until it is done";
 }
 
 TEST_F(TourTest, AScreenThatNeverShowsIsNamedAndFailsTheTourWhichGoesOn) {
