@@ -103,6 +103,9 @@ bool DoorShowsTheLogo() {
 
 bool DoorOpen() {
     EnvironmentController* controller = Controller();
+    if (controller == nullptr) {
+        return false;
+    }
     for (const platform::GameObject* door : {controller->DoorScreen.Get(), controller->DoorScreen2.Get()}) {
         if (door != nullptr && door->activeInHierarchy() &&
             (!AnimationDone(door, "StartHomeLong") || !AnimationDone(door, "StartHome"))) {
