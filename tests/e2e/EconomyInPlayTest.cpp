@@ -2,6 +2,7 @@
 // default character, three missions are active and stored, and what the economy holds outlives a restart
 // and the preference wipe.
 #include "app/GameHarness.hpp"
+#include "app/RunReport.hpp"
 #include "game/models/Constants.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/savedata/PlayerManager.hpp"
@@ -83,6 +84,27 @@ TEST_F(EconomyInPlayTest, BalancesAndUpgradeLevelsSurviveARestartAndThePreferenc
     for (int level = 1; level <= 3; ++level) {
         EXPECT_NE(MissionManager::GetInstance()->GetActiveMissionByLevel(level), nullptr);
     }
+}
+
+TEST_F(EconomyInPlayTest, TheReportCountsEachMissionCompletedInTheSessionOnceAndTellsTheWallet) {
+    game.Start();
+    app::RunReport::Install();
+    game.RunRealSeconds(1.0f);
+    platform::Economy::GiveItem(kAcorns, 75);
+    MissionManager* missions = MissionManager::GetInstance();
+    ASSERT_NE(missions, nullptr);
+    const Models::Mission& easy = *missions->GetActiveMissionByLevel(1);
+    missions->IncrementMission(easy.type, easy.maxValue);
+    ASSERT_TRUE(easy.isCompleted);
+    game.RunFrames(3);
+
+    const platform::Json report = platform::ParseJson(app::RunReport::ToJson());
+    EXPECT_EQ(report.at("missionsCompleted").get<int>(), 1);
+    EXPECT_EQ(report.at("wallet").at(kAcorns).get<int>(), 75);
+    EXPECT_EQ(report.at("wallet").at(kDiamonds).get<int>(), 0);
+    EXPECT_EQ(report.at("playerLevel").get<int>(), 0);
+    ASSERT_EQ(report.at("missionsActive").size(), 3u);
+    EXPECT_EQ(report.at("missionsActive").at(0).get<std::string>(), easy.itemID);
 }
 
 }  // namespace
