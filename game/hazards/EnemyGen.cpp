@@ -33,6 +33,7 @@ constexpr float kCueSeconds = 0.05f;
 constexpr float kPoolLinger = 5.0f;
 constexpr float kEdgeX = 1.8f;
 constexpr float kDropY = 6.15f;
+constexpr float kMeteoriteMinDelay = 1.0f;
 
 float L(float a, float b, float t) {
     return Mathf::Lerp(a, b, t);
@@ -185,7 +186,10 @@ EnemyGen::DelayRange EnemyGen::BirdDelay(bool maxBirds, float q) {
 }
 
 EnemyGen::DelayRange EnemyGen::MeteoriteDelay(float d) const {
-    return {std::max(1.0f, randIni - 0.016f * d), randEnd - 0.022f * d};
+    // Both bounds shrink deep in space; the upper one faster, so it is held at the lower one, which never
+    // falls below a second: the meteorites keep a cadence instead of arriving every frame.
+    const float lower = std::max(kMeteoriteMinDelay, randIni - 0.016f * d);
+    return {lower, std::max(lower, randEnd - 0.022f * d)};
 }
 
 EnemyGen::DelayRange EnemyGen::FirstSharkDelay(float q) {
@@ -435,7 +439,6 @@ void EnemyGen::spawnMeteorite() {
             made->transform()->SetParent(transform(), true);
         }
     }
-    // Late in space the bounds fall to zero and below: the engine then arms the call for the next frame.
     Invoke("spawnMeteorite", Draw(MeteoriteDelay(Game::animPoints.GetValue() - space2StartMeters)));
 }
 
