@@ -11,12 +11,14 @@
 #include "game/art/LavaGeyserArt.hpp"
 #include "game/art/LoaderArt.hpp"
 #include "game/art/MenuPropsArt.hpp"
+#include "game/art/MeteoriteArt.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
 #include "game/art/RaccoonArt.hpp"
 #include "game/art/ReviveArt.hpp"
 #include "game/art/RockArt.hpp"
 #include "game/art/RopeArt.hpp"
+#include "game/art/SatelliteArt.hpp"
 #include "game/art/SharkArt.hpp"
 #include "game/art/StartLineArt.hpp"
 #include "game/art/TitleArt.hpp"
@@ -53,6 +55,8 @@ void ArtCatalog::RegisterAll() {
     FireArt::Register();
     BubbleArt::Register();
     SharkArt::Register();
+    SatelliteArt::Register();
+    MeteoriteArt::Register();
 }
 
 }  // namespace Art

@@ -9,7 +9,9 @@
 #include "game/core/Game.hpp"
 #include "game/hazards/LavaController.hpp"
 #include "game/hazards/lavaEnemie.hpp"
+#include "game/hazards/meteorite.hpp"
 #include "game/hazards/rock.hpp"
+#include "game/hazards/satelliteDebris.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Mathf.hpp"
@@ -425,7 +427,11 @@ void EnemyGen::spawnRobot() {
     if (Game::gameStage != GameStage::SPACE) {
         return;
     }
-    Spawn("robot", robot, Vector3(-5.0f, 0.0f, 0.0f));
+    if (platform::GameObject* made = Spawn("robot", robot, Vector3(-5.0f, 0.0f, 0.0f))) {
+        if (auto* satellite = made->GetComponent<satelliteDebris>()) {
+            satellite->enemyGen = this;
+        }
+    }
 }
 
 void EnemyGen::spawnMeteorite() {
@@ -436,6 +442,9 @@ void EnemyGen::spawnMeteorite() {
         const Vector3 at(Random::Range(-kEdgeX, kEdgeX), kDropY, 0.0f);
         if (platform::GameObject* made =
                 Spawn("meteorite", meteorites[static_cast<std::size_t>(Random::Range(0, 3))], at)) {
+            if (auto* falling = made->GetComponent<meteorite>()) {
+                falling->enemyGen = this;
+            }
             made->transform()->SetParent(transform(), true);
         }
     }
