@@ -253,8 +253,10 @@ void BuildMeteorite(GameObject& root, int variant) {
 }
 
 void BuildExplosion(GameObject& root) {
-    AddBurst(root, "space_spark", true, 24, 0.3f, 4.0f, 0.6f);
-    AddBurst(*SceneKit::Child(root, "Smoke", {0.0f, 0.0f, 0.05f}), "rock_dust", false, 10, 0.7f, 1.0f, 1.0f);
+    // The smoke outlives the sparks, so it is the root: each removes its own object when it has died away.
+    AddBurst(root, "rock_dust", false, 10, 0.7f, 1.0f, 1.0f);
+    AddBurst(*SceneKit::Child(root, "Sparks", {0.0f, 0.0f, -0.05f}), "space_spark", true, 24, 0.3f, 4.0f,
+             0.6f);
 }
 
 }  // namespace
