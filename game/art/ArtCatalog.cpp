@@ -1,5 +1,6 @@
 #include "game/art/ArtCatalog.hpp"
 
+#include "game/art/AcornArt.hpp"
 #include "game/art/AirGaugeArt.hpp"
 #include "game/art/BestLineArt.hpp"
 #include "game/art/BubbleArt.hpp"
@@ -57,6 +58,7 @@ void ArtCatalog::RegisterAll() {
     SharkArt::Register();
     SatelliteArt::Register();
     MeteoriteArt::Register();
+    AcornArt::Register();
 }
 
 }  // namespace Art
