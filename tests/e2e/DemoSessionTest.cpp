@@ -26,7 +26,7 @@ TEST(DemoSessionTest, TheDemoPlayerGoesThroughSeveralRunsAndTheReportNamesEachDe
     options.headless = true;
     options.autoplay = true;
     options.seconds = 240.0;
-    options.seed = 3;
+    options.seed = 2;
     options.dataDir = folder / "data";
     options.report = folder / "report.json";
     ASSERT_EQ(app::GameApp(options).Run(), 0);
