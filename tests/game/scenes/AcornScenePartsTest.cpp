@@ -68,6 +68,21 @@ TEST_F(AcornScenePartsTest, TheSpawnerHoldsItsPoolOfWholeAcornsThatFlyToTheCount
     }
 }
 
+TEST_F(AcornScenePartsTest, TheCharacterCarriesTheGoldSparksThatThePowerSwitchesOn) {
+    LoadGame("Restart");
+    RunFrames(2);
+    platform::Transform* root = Controller().raccoon->transform();
+    ASSERT_GT(root->childCount(), 11);
+    auto* sparks = root->GetChild(11)->GetComponent<platform::ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_TRUE(sparks->isPlaying());
+    RunSeconds(0.5f);
+    EXPECT_EQ(sparks->particleCount(), 0) << "sparks before the power";
+    sparks->emission.enabled = true;
+    RunSeconds(0.5f);
+    EXPECT_GT(sparks->particleCount(), 0);
+}
+
 TEST_F(AcornScenePartsTest, InARunAnAcornLaidOnTheCharacterIsCaughtAndCreditedToTheTally) {
     LoadGame("Restart");
     ASSERT_TRUE(RunUntil([] { return Game::canPause; })) << "the run never got under way";
