@@ -8,8 +8,11 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/hazards/LavaController.hpp"
+#include "game/hazards/Log.hpp"
 #include "game/hazards/lavaEnemie.hpp"
+#include "game/hazards/meatPlant.hpp"
 #include "game/hazards/meteorite.hpp"
+#include "game/hazards/ovni.hpp"
 #include "game/hazards/rock.hpp"
 #include "game/hazards/satelliteDebris.hpp"
 #include "platform/audio/AudioSystem.hpp"
@@ -374,6 +377,9 @@ void EnemyGen::spawnLog() {
         const Vector3 at(Random::Range(-kEdgeX, kEdgeX), kDropY, 0.0f);
         const auto index = static_cast<std::size_t>(Random::Range(0, static_cast<int>(logs.size())));
         if (platform::GameObject* made = Spawn("log", logs[index], at)) {
+            if (auto* fallingLog = made->GetComponent<::Log>()) {
+                fallingLog->logStart(logNumber, this);
+            }
             if (auto* body = made->GetComponent<platform::Rigidbody2D>()) {
                 body->AddTorque(Random::Range(-250.0f, 250.0f), platform::ForceMode2D::Impulse);
                 body->AddForce({Random::Range(-700.0f, 700.0f), 0.0f}, platform::ForceMode2D::Impulse);
@@ -390,7 +396,11 @@ void EnemyGen::spawnPlant() {
     }
     const std::optional<float> floor = KillFloorHeight();
     if (floor.has_value() && *floor < -5.0f) {
-        Spawn("plant", plant, Vector3(10.0f, 10.0f, 0.0f));
+        if (platform::GameObject* made = Spawn("plant", plant, Vector3(10.0f, 10.0f, 0.0f))) {
+            if (auto* mouth = made->GetComponentInChildren<meatPlant>()) {
+                mouth->enemyGen = this;
+            }
+        }
     }
     InvokeNewPlant();
 }
@@ -420,7 +430,12 @@ void EnemyGen::spawnOvni() {
         return;
     }
     // The UFO arms the next one itself when it flies off.
-    Spawn("ovni", ovniOb, Vector3(10.0f, 10.0f, 0.0f));
+    platform::GameObject* made = Spawn("ovni", ovniOb, Vector3(10.0f, 10.0f, 0.0f));
+    if (made != nullptr && made->transform()->childCount() > 0) {
+        if (auto* ufo = made->transform()->GetChild(0)->GetComponent<ovni>()) {
+            ufo->enemyGen = this;
+        }
+    }
 }
 
 void EnemyGen::spawnRobot() {
