@@ -12,12 +12,13 @@
 namespace Art {
 
 std::shared_ptr<platform::Texture2D> WindArt::PaintStreak() {
-    auto texture = ArtKit::Picture(128, 24, "wind_streak");
+    // Particles are square: the wisp runs across the middle of a square picture.
+    auto texture = ArtKit::Picture(128, 128, "wind_streak");
     Painter p(*texture);
-    p.Fill(PaintShape::Rectangle({0.0f, 0.0f, 128.0f, 24.0f}), Paint::Custom([](Vector2 q) {
-               const float along = q.x / 128.0f;
-               const float across = std::abs(q.y - 12.0f) / 12.0f;
-               // Thin and bright at its head, fraying out behind.
+    p.Fill(PaintShape::Rectangle({0.0f, 52.0f, 128.0f, 24.0f}), Paint::Custom([](Vector2 q) {
+               const float along = 1.0f - q.x / 128.0f;
+               const float across = std::abs(q.y - 64.0f) / 12.0f;
+               // Thin and bright at its head (the left, where the mirrored gust blows), fraying out behind.
                const float body = std::sin(along * 3.14159265f) * std::pow(along, 0.4f);
                const float a = std::clamp(body * (1.0f - across * across * (2.0f - along)), 0.0f, 1.0f);
                return Color(1.0f, 1.0f, 1.0f, a * 0.85f);

@@ -8,7 +8,7 @@ namespace Art {
 
 /// The sky's wind gust and its spikes.
 ///
-/// Sprites: "wind_streak" (128 x 24, a soft white wisp along x for particles), "wind_swirl" (96 x 96, a
+/// Sprites: "wind_streak" (128 x 128, a soft white wisp across its middle, for particles), "wind_swirl" (96 x 96, a
 /// curl of wind), "spike_wall" (64 x 360, a riveted steel rail standing on the right, a row of steel spikes
 /// pointing left off it).
 class WindArt {

@@ -313,9 +313,9 @@ std::shared_ptr<const AnimatorController> SwirlController() {
         auto clip = std::make_shared<AnimationClip>("swirl", 1.2f, true);
         clip->AddTrack("", AnimatedProperty::LocalEulerZ, AnimationCurve::Linear(0.0f, 0.0f, 1.2f, -300.0f));
         clip->AddTrack("", AnimatedProperty::LocalScaleX,
-                       AnimationCurve({{0.0f, 0.3f}, {0.5f, 1.0f}, {1.2f, 1.3f}}));
+                       AnimationCurve({{0.0f, 0.8f}, {0.5f, 2.2f}, {1.2f, 2.8f}}));
         clip->AddTrack("", AnimatedProperty::LocalScaleY,
-                       AnimationCurve({{0.0f, 0.3f}, {0.5f, 1.0f}, {1.2f, 1.3f}}));
+                       AnimationCurve({{0.0f, 0.8f}, {0.5f, 2.2f}, {1.2f, 2.8f}}));
         clip->AddTrack("", AnimatedProperty::ColorA,
                        AnimationCurve({{0.0f, 0.0f}, {0.3f, 0.8f}, {0.9f, 0.6f}, {1.2f, 0.0f}}));
         clip->AddEvent(1.2f, "newPosition");
@@ -374,9 +374,8 @@ void BuildWind(GameObject& root) {
     wisps->shape.radius = 3.4f;
     wisps->main.startSpeed = {-9.0f, -6.0f};
     wisps->main.startLifetime = {0.8f, 1.2f};
-    wisps->main.startSize = {0.9f, 1.6f};
+    wisps->main.startSize = {1.4f, 2.4f};
     wisps->main.startColor = Color(1.0f, 1.0f, 1.0f, 0.75f);
-    wisps->overLifetime.startColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
     wisps->overLifetime.endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
     wisps->emission.rateOverTime = 0.0f;
     // Children 1 and 2: the swirl holders.
