@@ -16,11 +16,11 @@ std::shared_ptr<platform::Texture2D> WindArt::PaintStreak() {
     auto texture = ArtKit::Picture(128, 128, "wind_streak");
     Painter p(*texture);
     p.Fill(PaintShape::Rectangle({0.0f, 52.0f, 128.0f, 24.0f}), Paint::Custom([](Vector2 q) {
-               const float along = 1.0f - q.x / 128.0f;
+               const float along = q.x / 128.0f;
                const float across = std::abs(q.y - 64.0f) / 12.0f;
-               // Thin and bright at its head (the left, where the mirrored gust blows), fraying out behind.
-               const float body = std::sin(along * 3.14159265f) * std::pow(along, 0.4f);
-               const float a = std::clamp(body * (1.0f - across * across * (2.0f - along)), 0.0f, 1.0f);
+               // Thin at both ends, fuller in the middle: it reads the same whichever way it blows.
+               const float body = std::pow(std::sin(along * 3.14159265f), 1.5f);
+               const float a = std::clamp(body * (1.0f - across * across), 0.0f, 1.0f);
                return Color(1.0f, 1.0f, 1.0f, a * 0.85f);
            }));
     return texture;
