@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/hazards/Log.hpp"
 #include "game/hazards/bigBird.hpp"
@@ -20,6 +21,8 @@ class ForestSkyFixture : public HazardFixture {
   protected:
     void SetUp() override {
         HazardFixture::SetUp();
+        // As the game scene has it: the birds reach the scheduler through the run controller.
+        env->enemyGen = gen;
         SocialHelper::ClearRequests();
     }
 
@@ -54,6 +57,26 @@ class ForestSkyFixture : public HazardFixture {
         ovni& ufo = Make<ovni>(ForestSkySceneParts::OvniTemplate(), {10, 10, 0}, true);
         ufo.enemyGen = gen;
         return ufo;
+    }
+
+    // Live hazards of a kind in the scene (destroyed ones gone at the end of their frame).
+    template <class T>
+    std::vector<T*> FindAll() const {
+        std::vector<T*> found;
+        for (platform::GameObject* root : scene->GetRootGameObjects()) {
+            if (root->IsDestroyPending()) {
+                continue;
+            }
+            for (T* each : root->GetComponentsInChildren<T>(true)) {
+                found.push_back(each);
+            }
+        }
+        return found;
+    }
+    template <class T>
+    T* Find() const {
+        const std::vector<T*> found = FindAll<T>();
+        return found.empty() ? nullptr : found.front();
     }
 
     static platform::Collision2D ContactWith(platform::GameObject& other) {
