@@ -248,7 +248,8 @@ void meatPlant::Update() {
             platform::Transform* caught = body->transform();
             caught->localPosition = Vector3::Lerp(tempPos, finalPos, t);
             caught->localRotation = Quaternion::Slerp(tempRot, finalRot, t);
-        } else if (t > 1.0f) {
+        } else if (t >= 1.0f) {
+            // At or past the end (a blend can land exactly on 1): the body rests in the trap.
             body->transform()->SetParent(MouthBone(), true);
             caughtRaccoon = false;
         }
