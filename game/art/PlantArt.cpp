@@ -68,27 +68,13 @@ std::shared_ptr<SkeletonData> BuildSkeleton() {
     data->AddBone("root");
     // First under the root: the jaw colliders and the swallowed character go here.
     data->AddBone("mouth", "root", {.x = 0.0f, .y = hinge});
-    data->AddBone("stem", "root", {.x = 0.0f, .y = hinge - 6.6f, .rotation = 90.0f, .length = 6.6f});
-    data->AddBone("leafL", "stem", {.x = 2.2f, .y = 0.1f, .rotation = 70.0f});
-    data->AddBone("leafR", "stem", {.x = 3.4f, .y = -0.1f, .rotation = -70.0f});
     data->AddBone("jawL", "root", {.x = -0.02f, .y = hinge, .length = 2.0f});
     data->AddBone("jawR", "root", {.x = 0.02f, .y = hinge, .length = 2.0f});
 
     const float lobeX = static_cast<float>(kLobeWidth) * 0.5f / kPixels;
     const float lobeY = static_cast<float>(kLobeHeight) * 0.5f / kPixels - kLobeHingeUp;
-    const float stemHalf = static_cast<float>(kStemHeight) * 0.5f / kPixels;
-    const float leafHalf = static_cast<float>(kLeafWidth) * 0.5f / kPixels;
-    data->AddSlot("Stem", "stem", "stem");
-    data->AddSlot("LeafL", "leafL", "leaf");
-    data->AddSlot("LeafR", "leafR", "leaf");
     data->AddSlot("JawL", "jawL", "lobe");
     data->AddSlot("JawR", "jawR", "lobe");
-    // The stalk's picture stands upright; its bone points up the stalk.
-    auto stem = Centred(stemHalf - 0.1f, 0.0f);
-    stem.rotation = -90.0f;
-    data->AddRegion("Stem", "stem", SpriteLibrary::Get("plant_stem"), stem);
-    data->AddRegion("LeafL", "leaf", SpriteLibrary::Get("plant_leaf"), Centred(leafHalf, 0.0f));
-    data->AddRegion("LeafR", "leaf", SpriteLibrary::Get("plant_leaf"), Centred(leafHalf, 0.0f));
     data->AddRegion("JawL", "lobe", SpriteLibrary::Get("plant_lobe"), Centred(-lobeX, lobeY, -1.0f));
     data->AddRegion("JawR", "lobe", SpriteLibrary::Get("plant_lobe"), Centred(lobeX, lobeY));
 
@@ -106,9 +92,9 @@ std::shared_ptr<SkeletonData> BuildSkeleton() {
 
     platform::SkeletonClip& waiting = data->AddAnimation(std::string(PlantArt::kIdleAttack), 1.4f);
     jaws(waiting, AnimationCurve({{0.0f, 36.0f}, {0.7f, 44.0f}, {1.4f, 36.0f}}));
-    waiting.AddRotate("stem", AnimationCurve({{0.0f, 0.0f}, {0.35f, 1.5f}, {1.05f, -1.5f}, {1.4f, 0.0f}}));
-    waiting.AddRotate("leafL", AnimationCurve({{0.0f, 0.0f}, {0.7f, 8.0f}, {1.4f, 0.0f}}));
-    waiting.AddRotate("leafR", AnimationCurve({{0.0f, 0.0f}, {0.7f, -8.0f}, {1.4f, 0.0f}}));
+    waiting.AddTranslate("root",
+                         AnimationCurve({{0.0f, 0.0f}, {0.35f, 0.04f}, {1.05f, -0.04f}, {1.4f, 0.0f}}),
+                         AnimationCurve());
     waiting.AddEvent(0.0f, "sound");
 
     platform::SkeletonClip& snap = data->AddAnimation(std::string(PlantArt::kAttack), 0.45f);
@@ -126,7 +112,6 @@ std::shared_ptr<SkeletonData> BuildSkeleton() {
 
     platform::SkeletonClip& rest = data->AddAnimation(std::string(PlantArt::kIdle), 1.6f);
     jaws(rest, AnimationCurve({{0.0f, 0.0f}, {0.8f, 3.0f}, {1.6f, 0.0f}}));
-    rest.AddRotate("stem", AnimationCurve({{0.0f, 0.0f}, {0.8f, 1.0f}, {1.6f, 0.0f}}));
     rest.AddEvent(0.0f, "sound");
     return data;
 }

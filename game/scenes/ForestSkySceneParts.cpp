@@ -57,6 +57,7 @@ namespace {
 constexpr const char* kSortingLayer = "Game";
 // The character's body draws at 21 and its effects at 24: the plant's trap closes over it, the rest
 // passes in front of it.
+constexpr int kOrderStalk = 20;
 constexpr int kOrderPlant = 23;
 constexpr int kOrderStreaks = 25;
 constexpr int kOrderSwirls = 26;
@@ -69,8 +70,9 @@ constexpr int kOrderGas = 32;
 
 constexpr float kLogMass = 400.0f;
 constexpr float kPieceMass = 60.0f;
-// Where the risen plant holds its object, so that the trap closes around the hanging character.
-constexpr float kPlantRiseY = 7.75f;
+// Where the risen plant holds its object: the open trap around the body of the character hanging at
+// y -2.2 (its root, where the hands hold the rope; the body hangs below).
+constexpr float kPlantRiseY = 7.15f;
 
 platform::SpriteRenderer* AddSprite(GameObject& object, std::string_view sprite, int order) {
     auto* renderer = object.AddComponent<platform::SpriteRenderer>();
@@ -243,7 +245,16 @@ void BuildPlant(GameObject& root) {
     auto* mouth = object->AddComponent<platform::CircleCollider2D>();
     mouth->SetIsTrigger(true);
     mouth->SetRadius(0.55f);
-    mouth->SetOffset({0.0f, Art::PlantArt::kHingeY + Art::PlantArt::kGulletY});
+    mouth->SetOffset({0.0f, Art::PlantArt::kHingeY + Art::PlantArt::kMouthY});
+    // The stalk and its leaves, behind the character (the trap is drawn over it).
+    GameObject* stalk = SceneKit::Child(*object, "Stalk", {0.0f, Art::PlantArt::kHingeY - 3.3f, 0.05f});
+    AddSprite(*stalk, "plant_stem", kOrderStalk);
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* leaf = SceneKit::Child(*stalk, "Leaf", {side * 0.55f, side < 0.0f ? -0.6f : -1.6f, 0.0f});
+        leaf->transform()->localScale = {side, 1.0f, 1.0f};
+        leaf->transform()->SetLocalEulerAngles({0.0f, 0.0f, side * 25.0f});
+        AddSprite(*leaf, "plant_leaf", kOrderStalk);
+    }
     // The closed jaws, under the mouth bone.
     platform::Transform* bone = object->transform()->GetChild(0)->GetChild(0);
     for (float side : {-1.0f, 1.0f}) {

@@ -20,7 +20,8 @@ class ForestHazardsTest : public ForestSkyFixture {
         Frame();
         plant.anim->SetEnabled(false);
         const platform::Vector3 mouth =
-            plant.transform()->position() + platform::Vector3(0.0f, Art::PlantArt::kHingeY + 1.25f, 0.0f);
+            plant.transform()->position() +
+            platform::Vector3(0.0f, Art::PlantArt::kHingeY + Art::PlantArt::kMouthY, 0.0f);
         platform::Transform* root = plant.transform()->parent();
         root->SetPosition(root->position() + (RootOf(character).transform()->position() - mouth));
         plant.basePos = root->position();

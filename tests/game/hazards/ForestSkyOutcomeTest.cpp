@@ -129,8 +129,9 @@ TEST_F(ForestSkyOutcomeTest, EachHazardAgainstALiveADeadAShieldedAndAPoweredChar
                 Frame();  // it places itself
                 plant.anim->SetEnabled(false);
                 // The open trap comes up around the hanging character.
-                const platform::Vector3 mouth = plant.transform()->position() +
-                                                platform::Vector3(0.0f, Art::PlantArt::kHingeY + 1.25f, 0.0f);
+                const platform::Vector3 mouth =
+                    plant.transform()->position() +
+                    platform::Vector3(0.0f, Art::PlantArt::kHingeY + Art::PlantArt::kMouthY, 0.0f);
                 platform::Transform* root = plant.transform()->parent();
                 root->SetPosition(root->position() + (body.transform()->position() - mouth));
                 Frame();
