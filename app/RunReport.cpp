@@ -1,6 +1,8 @@
 #include "app/RunReport.hpp"
 
 #include "app/FrameTimes.hpp"
+#include "app/PlatformRuntime.hpp"
+#include "app/Tour.hpp"
 
 #include "game/climbing/RacoonAnim.hpp"
 #include "game/core/EnvironmentController.hpp"
@@ -210,6 +212,13 @@ std::string RunReport::ToJson() {
     json["missionsCompleted"] = f.missionsCompleted;
     const PlayerManager* player = PlayerManager::GetInstance();
     json["playerLevel"] = player != nullptr && player->Player ? platform::Json(player->GetLevel()) : nullptr;
+    platform::Json screens = platform::Json::array();
+    if (const Tour* tour = PlatformRuntime::tour()) {
+        for (const std::string& screen : tour->visited()) {
+            screens.push_back(screen);
+        }
+    }
+    json["screensVisited"] = screens;
     json["frames"] = platform::Time::frameCount();
     json["gameSeconds"] = platform::Time::time();
     if (f.frameTimes.Count() > 0) {

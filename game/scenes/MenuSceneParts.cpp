@@ -92,6 +92,7 @@ std::shared_ptr<const AnimatorController> MenuController() {
         clip->AddTrack(kMissions, AnimatedProperty::LocalPositionY, Ease(0.0f, -300.0f, 0.45f, 0.0f));
         clip->AddTrack(kButtons, AnimatedProperty::LocalPositionY, Ease(0.0f, kButtonsOutY, 0.45f, 0.0f));
         clip->AddTrack(kExtras, AnimatedProperty::LocalPositionX, Hold(kExtrasOutX));
+        clip->AddFieldTrack<platform::Graphic>(kTitle, "alpha", Hold(1.0f));
         clip->AddFieldTrack<platform::Graphic>(kBest, "alpha",
                                                AnimationCurve::Linear(0.0f, 0.0f, 0.4f, 1.0f));
         clip->AddEvent(0.55f, "EnableClickDismisser");
@@ -129,11 +130,20 @@ std::shared_ptr<const AnimatorController> MenuController() {
     extrasIn->AddTrack(kButtons, AnimatedProperty::LocalPositionY, Ease(0.0f, 0.0f, 0.3f, kButtonsOutY));
     // Only one state plays at a time: the missions plate goes home here in case it was up.
     extrasIn->AddTrack(kMissions, AnimatedProperty::LocalPositionY, Hold(0.0f));
+    // The plate covers the title: it makes way.
+    extrasIn->AddFieldTrack<platform::Graphic>(kTitle, "alpha",
+                                               AnimationCurve::Linear(0.0f, 1.0f, 0.25f, 0.0f));
+    extrasIn->AddFieldTrack<platform::Graphic>(kBest, "alpha",
+                                               AnimationCurve::Linear(0.0f, 1.0f, 0.25f, 0.0f));
     extrasIn->AddEvent(0.45f, "EnableClickDismisser");
     auto extrasOut = Clip("ExtrasOut", 0.45f);
     extrasOut->AddTrack(kExtras, AnimatedProperty::LocalPositionX, Ease(0.0f, 0.0f, 0.35f, kExtrasOutX));
     extrasOut->AddTrack(kButtons, AnimatedProperty::LocalPositionY, Ease(0.1f, kButtonsOutY, 0.45f, 0.0f));
     extrasOut->AddTrack(kMissions, AnimatedProperty::LocalPositionY, Hold(0.0f));
+    extrasOut->AddFieldTrack<platform::Graphic>(kTitle, "alpha",
+                                                AnimationCurve::Linear(0.15f, 0.0f, 0.4f, 1.0f));
+    extrasOut->AddFieldTrack<platform::Graphic>(kBest, "alpha",
+                                                AnimationCurve::Linear(0.15f, 0.0f, 0.4f, 1.0f));
     extrasOut->AddEvent(0.45f, "EnableClickDismisser");
 
     auto controller = std::make_shared<AnimatorController>();
