@@ -143,6 +143,10 @@ platform::Animator* MainMenuManager::TapToPlayIndicator() const {
 }
 
 void MainMenuManager::PlayOnMenu(std::string_view state) {
+    // A panel button may name no home state of its own.
+    if (state.empty()) {
+        return;
+    }
     if (platform::Animator* animator = MenuAnimator()) {
         animator->Play(state);
     }

@@ -69,13 +69,17 @@ platform::Animator* AddAnimator(GameObject& object, std::shared_ptr<const Animat
     return animator;
 }
 
-// The home parts leave together when a run starts or a panel opens.
-void AddHomeExit(AnimationClip& clip, float length) {
+// The home parts leave together when a run starts or a panel opens; the button row is already away when
+// the panel's button sits in a sub-panel.
+void AddHomeExit(AnimationClip& clip, float length, bool buttonsShown = true) {
     clip.AddTrack(kTitle, AnimatedProperty::LocalPositionY, Ease(0.0f, 0.0f, length, 900.0f));
     clip.AddTrack(kBest, AnimatedProperty::LocalPositionY, Ease(0.0f, 0.0f, length, 900.0f));
     clip.AddTrack(kTap, AnimatedProperty::LocalPositionY, Ease(0.0f, 0.0f, length, -700.0f));
     clip.AddTrack(kMissions, AnimatedProperty::LocalPositionY, Ease(0.0f, 0.0f, length * 0.9f, -700.0f));
-    clip.AddTrack(kButtons, AnimatedProperty::LocalPositionY, Ease(0.0f, 0.0f, length * 0.9f, kButtonsOutY));
+    if (buttonsShown) {
+        clip.AddTrack(kButtons, AnimatedProperty::LocalPositionY,
+                      Ease(0.0f, 0.0f, length * 0.9f, kButtonsOutY));
+    }
 }
 
 std::shared_ptr<const AnimatorController> MenuController() {
@@ -106,7 +110,7 @@ std::shared_ptr<const AnimatorController> MenuController() {
     auto storeOut = Clip("StorePressOut", 0.45f);
     AddHomeExit(*storeOut, 0.4f);
     auto extrasPressOut = Clip("ExtrasPressOut", 0.45f);
-    AddHomeExit(*extrasPressOut, 0.4f);
+    AddHomeExit(*extrasPressOut, 0.4f, false);
     extrasPressOut->AddTrack(kExtras, AnimatedProperty::LocalPositionX, Ease(0.0f, 0.0f, 0.35f, kExtrasOutX));
 
     // Sub-panels: the missions plate rises to the middle; the extras plate slides in from the right. The

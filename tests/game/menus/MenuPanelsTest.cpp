@@ -133,6 +133,33 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelTimings,
                                                      "CreditsStarting", "CreditsEnding"}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+TEST_F(MenuPanelsTest, TheStoreRunsTheScrollLoopAndTurnsTheMusicWhileItIsUp) {
+    ReachHome();
+    MainMenuManager& menu = Menu();
+    const auto scrollLoop = [] {
+        const auto loops = platform::AudioSystem::Recording().InstancesOf("event:/UI/General/Scroll");
+        return loops.empty() ? nullptr : loops.back();
+    };
+    ASSERT_NE(scrollLoop(), nullptr) << "made in the menu's first frame";
+    EXPECT_FALSE(scrollLoop()->WasStarted());
+    auto& recording = platform::AudioSystem::Recording();
+
+    TapButton(HomeButton("StoreButton"));
+    ASSERT_TRUE(RunUntil([&] { return menu.StorePanel->activeSelf(); }, 1.0f));
+    EXPECT_EQ(scrollLoop()->state, platform::PlaybackState::Playing);
+    EXPECT_EQ(recording.LastValue("event:/Music/Music", "TRANSITION"), 2.0f);
+    // A list's scroll speed, kept audible and at most full.
+    menu.SetScrollSoundEffectParam(3.0f);
+    EXPECT_EQ(scrollLoop()->LastValue("RPM"), 1.0f);
+    menu.SetScrollSoundEffectParam(0.0f);
+    EXPECT_EQ(scrollLoop()->LastValue("RPM"), 0.001f);
+
+    ASSERT_TRUE(RunUntil([&] { return !menu.disableInput; }, 1.0f));
+    TapButton(ButtonIn(menu.StorePanel.Get(), "BackButton"));
+    EXPECT_EQ(scrollLoop()->state, platform::PlaybackState::Stopped);
+    EXPECT_EQ(recording.LastValue("event:/Music/Music", "TRANSITION"), 1.0f);
+}
+
 TEST_F(MenuPanelsTest, PressesDuringATransitionAreDroppedNotQueued) {
     ReachHome();
     MainMenuManager& menu = Menu();
