@@ -288,7 +288,7 @@ endGameController* AddOverPanel(platform::Scene& scene, Transform* holder) {
     // A dim veil over the whole run: it also keeps taps beside the dialog from reaching the game.
     SceneKit::AddImage(*panel->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.45f));
     platform::RectTransform* dialog = SceneKit::AddRect(scene, "Dialog", panel->transform(), {0.5f, 0.5f},
-                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 640.0f});
+                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 780.0f});
     SceneKit::AddImage(*dialog->gameObject(), "menu_panel", Color::white())->type =
         platform::Image::Type::Sliced;
     auto label = [&](std::string name, Vector2 position, int size) {
@@ -298,14 +298,15 @@ endGameController* AddOverPanel(platform::Scene& scene, Transform* holder) {
         return SceneKit::AddText(*rect->gameObject(), "", size, Color::white());
     };
     auto* over = panel->gameObject()->AddComponent<endGameController>();
-    over->scoreText = label("Score", {0.0f, 190.0f}, 72);
-    over->bestText = label("Best", {0.0f, 90.0f}, 44);
+    over->scoreText = label("Score", {0.0f, 240.0f}, 72);
+    over->bestText = label("Best", {0.0f, 140.0f}, 44);
     over->bestCaption = SceneKit::Localised("best_score_main", "BEST") + " ";
-    over->homeButton = MenuSceneParts::AddButton(scene, "HomeButton", dialog->transform(), {0.0f, -60.0f},
+    over->homeButton = MenuSceneParts::AddButton(scene, "HomeButton", dialog->transform(), {0.0f, -10.0f},
                                                  {360.0f, 110.0f}, SceneKit::Localised("over_home", "Home"));
     over->restartButton =
-        MenuSceneParts::AddButton(scene, "RestartButton", dialog->transform(), {0.0f, -200.0f},
+        MenuSceneParts::AddButton(scene, "RestartButton", dialog->transform(), {0.0f, -150.0f},
                                   {360.0f, 110.0f}, SceneKit::Localised("over_restart", "Restart"));
+    MenuSceneParts::AddStoreButton(scene, dialog->transform(), {0.0f, -285.0f});
     panel->gameObject()->SetActive(false);
     return over;
 }
@@ -492,14 +493,16 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
 }
 
 void AddMainMenu(Parts& parts) {
-    parts.pause->manager = MenuSceneParts::AddMainMenu({.menu = parts.menu,
-                                                        .store = parts.store,
-                                                        .options = parts.options,
-                                                        .credits = parts.credits,
-                                                        .pause = parts.pausePanel,
-                                                        .canvas = parts.canvasObject,
-                                                        .gameOver = parts.overPanel->gameObject(),
-                                                        .uiCamera = parts.uiCamera});
+    parts.pause->manager = MenuSceneParts::AddMainMenu(
+        {.menu = parts.menu,
+         .store = parts.store,
+         .options = parts.options,
+         .credits = parts.credits,
+         .pause = parts.pausePanel,
+         .canvas = parts.canvasObject,
+         .gameOver = parts.overPanel->gameObject(),
+         .gameOverStore = MenuSceneParts::StoreButtonIn(*parts.overPanel->gameObject()),
+         .uiCamera = parts.uiCamera});
 }
 
 // The doors and the fade to black, drawn by their own camera over everything.

@@ -392,6 +392,23 @@ platform::Button* MenuSceneParts::AddButton(platform::Scene& scene, std::string 
     return button;
 }
 
+platform::Button* MenuSceneParts::AddStoreButton(platform::Scene& scene, Transform* parent,
+                                                 Vector2 position) {
+    platform::Button* store = AddButton(scene, "StoreButton", parent, position, {300.0f, 92.0f},
+                                        SceneKit::Localised("home_store", "STORE"), 38);
+    store->GetComponent<platform::Image>()->color = ArtPalette::brass;
+    return store;
+}
+
+platform::Button* MenuSceneParts::StoreButtonIn(const GameObject& root) {
+    for (platform::Button* button : root.GetComponentsInChildren<platform::Button>(true)) {
+        if (button->gameObject()->name() == "StoreButton") {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 MenuSceneParts::Menu MenuSceneParts::AddMenu(platform::Scene& scene, Transform* canvas) {
     platform::RectTransform* menuRect = SceneKit::AddStretch(scene, "MainMenu", canvas);
     Menu menu;
@@ -463,9 +480,7 @@ MenuSceneParts::Pause MenuSceneParts::AddPausePanel(platform::Scene& scene, Tran
 
     built.resume = AddButton(scene, "ResumeButton", plate, {0.0f, -180.0f}, {380.0f, 110.0f},
                              SceneKit::Localised("pause_resume", "RESUME"));
-    built.store = AddButton(scene, "StoreButton", plate, {0.0f, -310.0f}, {300.0f, 92.0f},
-                            SceneKit::Localised("home_store", "STORE"), 38);
-    built.store->GetComponent<platform::Image>()->color = ArtPalette::brass;
+    built.store = AddStoreButton(scene, plate, {0.0f, -310.0f});
 
     auto* manager = panel->gameObject()->AddComponent<PauseManager>();
     manager->modal = dialog->gameObject();
@@ -543,5 +558,11 @@ MainMenuManager* MenuSceneParts::AddMainMenu(const Wiring& wiring) {
         menu->SetTypeString("pause");
         menu->StoreFromPause();
     });
+    if (wiring.gameOverStore != nullptr) {
+        bind(wiring.gameOverStore, [menu] {
+            menu->SetTypeString("gameOver");
+            menu->StoreFromGameOver();
+        });
+    }
     return menu;
 }

@@ -68,6 +68,8 @@ class MenuSceneParts {
         Pause pause;
         platform::GameObject* canvas = nullptr;
         platform::GameObject* gameOver = nullptr;
+        /// The game-over panel's store button.
+        platform::Button* gameOverStore = nullptr;
         platform::Camera* uiCamera = nullptr;
     };
 
@@ -82,6 +84,11 @@ class MenuSceneParts {
     /// The menu manager on the menu object, with every button bound to its operation.
     static MainMenuManager* AddMainMenu(const Wiring& wiring);
 
+    /// The brass "STORE" button of the pause and game-over panels, named "StoreButton".
+    static platform::Button* AddStoreButton(platform::Scene& scene, platform::Transform* parent,
+                                            platform::Vector2 position);
+    /// The first button named "StoreButton" under root; null when it has none.
+    static platform::Button* StoreButtonIn(const platform::GameObject& root);
     /// A teal button on a brass-rimmed plate with a label.
     static platform::Button* AddButton(platform::Scene& scene, std::string name, platform::Transform* parent,
                                        platform::Vector2 position, platform::Vector2 size, std::string label,

@@ -320,6 +320,27 @@ TEST_F(MenuPanelsTest, TheExtrasLinksOpenTheDeploymentsAddressesAndAMissingOneOp
     MainMenuManager::SetOutwardLinks(platform::DeploymentConfig::FromText("{}", "test"));
 }
 
+TEST_F(MenuPanelsTest, TheGameOverPanelsStoreButtonHopsToTheStoreAndItsBackButtonReturns) {
+    LoadGame("Restart");
+    ASSERT_TRUE(RunUntil([] { return Game::inGame; }, 5.0f));
+    Controller().screenFade();
+    MainMenuManager& menu = Menu();
+    platform::GameObject* over = Controller().overPanel.Get();
+    ASSERT_TRUE(over->activeSelf());
+    RunSeconds(0.5f);
+
+    TapButton(ButtonIn(over, "StoreButton"));
+    EXPECT_EQ(menu.type, "gameOver");
+    ASSERT_TRUE(RunUntil([&] { return menu.StorePanel->activeSelf() && !menu.disableInput; }, 2.0f));
+    EXPECT_FALSE(over->activeSelf());
+    EXPECT_FALSE(menu.overlayActive) << "the game-over panel's freeze is its own";
+
+    TapButton(ButtonIn(menu.StorePanel.Get(), "BackButton"));
+    ASSERT_TRUE(RunUntil([&] { return over->activeSelf() && !menu.disableInput; }, 2.0f));
+    EXPECT_FALSE(menu.StorePanel->activeSelf());
+    EXPECT_FALSE(menu.MainModal->activeSelf()) << "back to the game-over panel, not home";
+}
+
 // The game-over panel's own freeze is not the menu's: its hop leaves overlayActive as it found it.
 TEST(MenuStoreHopTest, TheGameOverHopSwapsThePanelsInRealTimeWithoutTheFreeze) {
     platform::AudioSystem::Reset();
