@@ -13,6 +13,7 @@
 #include "game/art/MenuPropsArt.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
+#include "game/art/PowerUpArt.hpp"
 #include "game/art/RaccoonArt.hpp"
 #include "game/art/ReviveArt.hpp"
 #include "game/art/RockArt.hpp"
@@ -53,6 +54,7 @@ void ArtCatalog::RegisterAll() {
     FireArt::Register();
     BubbleArt::Register();
     SharkArt::Register();
+    PowerUpArt::Register();
 }
 
 }  // namespace Art

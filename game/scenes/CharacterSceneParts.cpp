@@ -19,6 +19,7 @@
 #include "game/climbing/ropeSmoke.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/hazards/EnemyGen.hpp"
+#include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/RaccoonSkeleton.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -437,6 +438,7 @@ void BuildCharacter(GameObject& root) {
 
     // 2 to 9: the character's effects.
     AddEffects(root);
+    PowerUpSceneParts::AddCharacterEffects(root);
     raccoon->smoke = AddClothSmoke(root);
     raccoon->spaceColliders = CharacterSceneParts::SpaceCollidersTemplate();
 }

@@ -33,6 +33,7 @@
 #include "game/scenes/GearSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
 #include "game/scenes/KillFloorSceneParts.hpp"
+#include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
 #include "game/store/CustomClothesManager.hpp"
@@ -846,5 +847,6 @@ void GameScene::Build(platform::Scene& scene) {
     KillFloorSceneParts::Build(scene, controller);
     controller.enemyGen = &HazardSceneParts::Build(scene, controller);
     RopeGen& ropes = CharacterSceneParts::Build(scene, controller);
+    PowerUpSceneParts::Build(scene, controller, parts.persistentData);
     AddStore(scene, parts, ropes);
 }
