@@ -354,13 +354,13 @@ void BuildMagnetEffect(GameObject& root) {
 
 std::shared_ptr<const AnimatorController> OverlayController(std::string_view end, bool pulse) {
     auto in = std::make_shared<AnimationClip>("overlay_in", 0.5f);
-    in->AddTrack("", AnimatedProperty::ColorA, AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 0.6f));
+    in->AddTrack("", AnimatedProperty::ColorA, AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 0.8f));
     auto hold = std::make_shared<AnimationClip>("overlay_hold", 1.2f, true);
     hold->AddTrack("", AnimatedProperty::ColorA,
-                   pulse ? AnimationCurve({{0.0f, 0.6f}, {0.6f, 0.35f}, {1.2f, 0.6f}})
-                         : AnimationCurve::Linear(0.0f, 0.6f, 1.2f, 0.6f));
+                   pulse ? AnimationCurve({{0.0f, 0.8f}, {0.6f, 0.45f}, {1.2f, 0.8f}})
+                         : AnimationCurve::Linear(0.0f, 0.8f, 1.2f, 0.8f));
     auto out = std::make_shared<AnimationClip>(std::string(end), 0.6f);
-    out->AddTrack("", AnimatedProperty::ColorA, AnimationCurve::Linear(0.0f, 0.6f, 0.6f, 0.0f));
+    out->AddTrack("", AnimatedProperty::ColorA, AnimationCurve::Linear(0.0f, 0.8f, 0.6f, 0.0f));
     out->AddEvent(0.6f, "evDestroy");
     auto made = std::make_shared<AnimatorController>();
     made->AddState("overlay_in", in);
@@ -372,7 +372,7 @@ std::shared_ptr<const AnimatorController> OverlayController(std::string_view end
 
 void BuildOverlay(GameObject& root, Color tint, std::string_view end, bool pulse) {
     // Wide enough for the play framing on any portrait screen.
-    root.transform()->localScale = {6.4f, 10.8f, 1.0f};
+    root.transform()->localScale = {7.4f, 14.0f, 1.0f};
     platform::SpriteRenderer* sprite = AddSprite(root, "powerup_vignette", kOrderOverlay);
     sprite->color = Color(tint.r, tint.g, tint.b, 0.0f);
     root.AddComponent<platform::Animator>()->controller = OverlayController(end, pulse);
@@ -401,7 +401,7 @@ void AddBanner(GameObject& manager) {
     // Child 0: the name.
     GameObject* name = SceneKit::Child(*banner, "Label", {0.0f, 0.02f, -0.01f});
     auto* label = name->AddComponent<platform::TextLabel>();
-    label->fontSize = 46;
+    label->fontSize = 40;
     label->fontStyle = platform::FontStyle::Bold;
     label->alignment = platform::TextAlignment::Center;
     label->anchor = platform::TextAnchor::MiddleCenter;
