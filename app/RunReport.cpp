@@ -34,6 +34,9 @@ struct Figures {
     int gearsLinked = 0;  // of runs already left behind
     int gearsLinkedThisScene = 0;
     int acorns = 0;
+    // Acorns credited to the tally in scenes already left behind, and so far in this one.
+    int acornsDone = 0;
+    int acornsThisScene = 0;
     int deaths = 0;
     // The death type of each death, in order.
     std::vector<std::string> killedBy;
@@ -86,6 +89,8 @@ class ReportObserver : public platform::SceneSystem {
                 f.powerUpsDone[kind] += count;
             }
             f.powerUpsThisScene.clear();
+            f.acornsDone += f.acornsThisScene;
+            f.acornsThisScene = 0;
         }
         if (controller != nullptr && controller->enemyGen) {
             f.hazardsThisScene = controller->enemyGen->spawned;
@@ -122,6 +127,7 @@ class ReportObserver : public platform::SceneSystem {
             }
             f.gearsLinkedThisScene = score.getLinkedGears();
             f.acorns = score.getRowAcorns() + score.getFirstTryAcorns();
+            f.acornsThisScene = f.acorns;
         }
         if (controller != nullptr) {
             RacoonAnim* character = controller->raccoonScript.Get();
@@ -230,6 +236,7 @@ std::string RunReport::ToJson() {
     json["missionsCompleted"] = f.missionsCompleted;
     const PlayerManager* player = PlayerManager::GetInstance();
     json["playerLevel"] = player != nullptr && player->Player ? platform::Json(player->GetLevel()) : nullptr;
+    json["acornsCollected"] = f.acornsDone + f.acornsThisScene;
     json["frames"] = platform::Time::frameCount();
     json["gameSeconds"] = platform::Time::time();
     if (f.frameTimes.Count() > 0) {

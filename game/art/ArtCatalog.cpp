@@ -1,5 +1,6 @@
 #include "game/art/ArtCatalog.hpp"
 
+#include "game/art/AcornArt.hpp"
 #include "game/art/AirGaugeArt.hpp"
 #include "game/art/BestLineArt.hpp"
 #include "game/art/BubbleArt.hpp"
@@ -11,6 +12,7 @@
 #include "game/art/LavaGeyserArt.hpp"
 #include "game/art/LoaderArt.hpp"
 #include "game/art/MenuPropsArt.hpp"
+#include "game/art/MeteoriteArt.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
 #include "game/art/PowerUpArt.hpp"
@@ -18,6 +20,7 @@
 #include "game/art/ReviveArt.hpp"
 #include "game/art/RockArt.hpp"
 #include "game/art/RopeArt.hpp"
+#include "game/art/SatelliteArt.hpp"
 #include "game/art/SharkArt.hpp"
 #include "game/art/StartLineArt.hpp"
 #include "game/art/TitleArt.hpp"
@@ -54,6 +57,9 @@ void ArtCatalog::RegisterAll() {
     FireArt::Register();
     BubbleArt::Register();
     SharkArt::Register();
+    SatelliteArt::Register();
+    MeteoriteArt::Register();
+    AcornArt::Register();
     PowerUpArt::Register();
 }
 

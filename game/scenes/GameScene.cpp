@@ -28,6 +28,7 @@
 #include "game/savedata/CharactersManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/savedata/PlayerManager.hpp"
+#include "game/scenes/AcornSceneParts.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
 #include "game/scenes/EndOfRunSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
@@ -843,6 +844,7 @@ void GameScene::Build(platform::Scene& scene) {
     // The climb: the score tally, the gear field, then the rope system with its character.
     EnvironmentController& controller = *parts.controller;
     ScoreSceneParts::Build(scene, controller);
+    AcornSceneParts::Build(scene, controller);
     GearSceneParts::Build(scene, controller);
     KillFloorSceneParts::Build(scene, controller);
     controller.enemyGen = &HazardSceneParts::Build(scene, controller);
