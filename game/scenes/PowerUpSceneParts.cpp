@@ -10,6 +10,8 @@
 #include "game/art/SpriteLibrary.hpp"
 #include "game/climbing/CogGen.hpp"
 #include "game/core/EnvironmentController.hpp"
+#include "game/core/ScoreController.hpp"
+#include "game/hazards/CoinsGen.hpp"
 #include "game/hazards/PowerUpTexts.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
 #include "game/hazards/acornPower.hpp"
@@ -556,6 +558,12 @@ PowerUpsGen& PowerUpSceneParts::Build(platform::Scene& scene, EnvironmentControl
     controller.powerUpGen = &gen;
     if (CogGen* gears = controller.cogGen.Get()) {
         gears->powerUpsGen = &gen;
+    }
+    // The acorns tell the manager when the magnet takes one.
+    if (ScoreController* score = controller.scoreCtrl.Get(); score != nullptr && score->coinsGenerator) {
+        if (auto* coins = score->coinsGenerator->GetComponent<CoinsGen>()) {
+            coins->powerUpGen = gen.gameObject();
+        }
     }
     if (savedData != nullptr) {
         savedData->powerUpsGenerator = &gen;
