@@ -30,6 +30,7 @@
 #include "game/savedata/PlayerManager.hpp"
 #include "game/scenes/AcornSceneParts.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
+#include "game/scenes/DialogSceneParts.hpp"
 #include "game/scenes/EndOfRunSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
@@ -700,7 +701,7 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
     parts.lock = lock->gameObject();
     platform::RectTransform* modals = SceneKit::AddStretch(scene, "Modals", canvasRoot);  // child 4
     modals->gameObject()->AddComponent<platform::CanvasGroup>();
-    modals->gameObject()->AddComponent<ModalsManager>();
+    DialogSceneParts::Build(*canvasObject, *modals->gameObject()->AddComponent<ModalsManager>());
     platform::RectTransform* pauseHolder = SceneKit::AddStretch(scene, "PauseHolder", canvasRoot);  // child 5
     parts.pausePanel = AddPausePanel(scene, pauseHolder->transform());
     platform::RectTransform* creditsHolder =
