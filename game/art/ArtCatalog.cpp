@@ -4,6 +4,7 @@
 #include "game/art/AirGaugeArt.hpp"
 #include "game/art/BestLineArt.hpp"
 #include "game/art/BubbleArt.hpp"
+#include "game/art/DialogArt.hpp"
 #include "game/art/DoorArt.hpp"
 #include "game/art/FireArt.hpp"
 #include "game/art/GearArt.hpp"
@@ -15,13 +16,16 @@
 #include "game/art/MeteoriteArt.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
+#include "game/art/PowerUpArt.hpp"
 #include "game/art/RaccoonArt.hpp"
+#include "game/art/RayBackdropArt.hpp"
 #include "game/art/ReviveArt.hpp"
 #include "game/art/RockArt.hpp"
 #include "game/art/RopeArt.hpp"
 #include "game/art/SatelliteArt.hpp"
 #include "game/art/SharkArt.hpp"
 #include "game/art/StartLineArt.hpp"
+#include "game/art/TabArt.hpp"
 #include "game/art/TitleArt.hpp"
 #include "game/art/WallArt.hpp"
 
@@ -59,6 +63,10 @@ void ArtCatalog::RegisterAll() {
     SatelliteArt::Register();
     MeteoriteArt::Register();
     AcornArt::Register();
+    DialogArt::Register();
+    RayBackdropArt::Register();
+    TabArt::Register();
+    PowerUpArt::Register();
 }
 
 }  // namespace Art

@@ -30,11 +30,13 @@
 #include "game/savedata/PlayerManager.hpp"
 #include "game/scenes/AcornSceneParts.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
+#include "game/scenes/DialogSceneParts.hpp"
 #include "game/scenes/EndOfRunSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
 #include "game/scenes/KillFloorSceneParts.hpp"
 #include "game/scenes/MenuSceneParts.hpp"
+#include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
 #include "game/store/CustomClothesManager.hpp"
@@ -477,7 +479,7 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
     SceneKit::AddImage(*flash->gameObject(), "", Color(0.8f, 0.05f, 0.0f, 0.0f))->raycastTarget = false;
     platform::RectTransform* modals = SceneKit::AddStretch(scene, "Modals", canvasRoot);  // child 4
     modals->gameObject()->AddComponent<platform::CanvasGroup>();
-    modals->gameObject()->AddComponent<ModalsManager>();
+    DialogSceneParts::Build(*canvasObject, *modals->gameObject()->AddComponent<ModalsManager>());
     parts.pausePanel = MenuSceneParts::AddPausePanel(scene, canvasRoot);                          // child 5
     parts.credits = MenuSceneParts::AddCreditsPanel(scene, canvasRoot);                           // child 6
     platform::RectTransform* overHolder = SceneKit::AddStretch(scene, "OverHolder", canvasRoot);  // child 7
@@ -616,5 +618,6 @@ void GameScene::Build(platform::Scene& scene) {
     KillFloorSceneParts::Build(scene, controller);
     controller.enemyGen = &HazardSceneParts::Build(scene, controller);
     RopeGen& ropes = CharacterSceneParts::Build(scene, controller);
+    PowerUpSceneParts::Build(scene, controller, parts.persistentData);
     AddStore(scene, parts, ropes);
 }
