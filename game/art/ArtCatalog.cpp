@@ -19,6 +19,7 @@
 #include "game/art/MissionArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
 #include "game/art/PlantArt.hpp"
+#include "game/art/PowerUpArt.hpp"
 #include "game/art/RaccoonArt.hpp"
 #include "game/art/RayBackdropArt.hpp"
 #include "game/art/ReviveArt.hpp"
@@ -75,6 +76,7 @@ void ArtCatalog::RegisterAll() {
     BirdArt::Register();
     WindArt::Register();
     UfoArt::Register();
+    PowerUpArt::Register();
 }
 
 }  // namespace Art
