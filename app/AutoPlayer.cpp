@@ -2,19 +2,28 @@
 
 #include "game/climbing/CogController.hpp"
 #include "game/climbing/CogGen.hpp"
+#include "game/climbing/RacoonAnim.hpp"
+#include "game/climbing/SwipeController.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
+#include "platform/input/Device.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/RectTransformUtility.hpp"
+
+#include <array>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -26,8 +35,22 @@ constexpr float kHomeTapInterval = 1.5f;
 constexpr float kResultReadSeconds = 2.5f;
 // Below this the gears are off the bottom of the screen.
 constexpr float kOffScreenY = -5.0f;
-constexpr float kSwipeInterval = 5.0f;
 constexpr int kSwipeFrames = 8;
+// A person looks up every few frames and needs a quarter to two fifths of a second to act on what they
+// see; a second swipe in a row takes them about half a second.
+constexpr float kLookInterval = 0.1f;
+constexpr float kReactionMin = 0.25f;
+constexpr float kReactionMax = 0.4f;
+constexpr float kSwipeGap = 0.5f;
+// How far ahead the player judges paths (game seconds), and the gap it wants to keep (m).
+constexpr float kHorizon = 2.0f;
+constexpr float kSafeGap = 0.3f;
+// At the last moment (game seconds before the closest approach) any swing that gains this much room
+// over staying (m) is worth it.
+constexpr float kLastMoment = 0.35f;
+constexpr float kWorthwhile = 0.15f;
+// Swipe lengths a player uses, in world metres: a nudge, a push, a shove.
+constexpr std::array<float, 3> kSwipeLengths{0.8f, 1.6f, 2.6f};
 
 // The lowest gear on screen that a tap may use: on the wall opposite `fromLeft` when a chain runs,
 // of a colour that may follow `type`.
@@ -52,6 +75,36 @@ CogController* PickGear(const CogGen& field, const CogController* inProgress) {
         }
     }
     return best;
+}
+
+// A person at a phone plays with a finger; at a desktop, with the mouse, which the game also reads as a
+// touch. The swipe input of a desktop reads only the mouse.
+bool WithMouse() {
+    return platform::Device::deviceType() == platform::DeviceType::Desktop;
+}
+
+void Press(platform::Vector2 at) {
+    if (WithMouse()) {
+        platform::Input::InjectMouseDown(0, at);
+    } else {
+        platform::Input::InjectTouchDown(kFinger, at);
+    }
+}
+
+void Drag(platform::Vector2 at) {
+    if (WithMouse()) {
+        platform::Input::InjectMouseMove(at);
+    } else {
+        platform::Input::InjectTouchMove(kFinger, at);
+    }
+}
+
+void Release(platform::Vector2 at) {
+    if (WithMouse()) {
+        platform::Input::InjectMouseUp(0, at);
+    } else {
+        platform::Input::InjectTouchUp(kFinger, at);
+    }
 }
 
 }  // namespace
@@ -123,6 +176,98 @@ bool AutoPlayer::TapNextGear() {
     return target.has_value();
 }
 
+AutoPlayer::DodgePlan AutoPlayer::PlanDodge(const std::vector<ThreatWatch::Sighting>& threats,
+                                            platform::Vector2 position, platform::Vector2 velocity,
+                                            float kick) {
+    DodgePlan plan;
+    const ThreatWatch::Clearance stay = ThreatWatch::Closest(threats, position, velocity, kHorizon);
+    if (stay.gap > kSafeGap) {
+        return plan;
+    }
+    plan.danger = true;
+    float bestGap = -1e9f;
+    for (const float length : kSwipeLengths) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const platform::Vector2 swung(velocity.x + side * length * kick, velocity.y);
+            const float gap = ThreatWatch::Closest(threats, position, swung, kHorizon).gap;
+            // The gentlest swing that clears wins a tie: a big one only swings the character into the
+            // next thing.
+            if (gap > bestGap + 0.05f) {
+                bestGap = gap;
+                plan.swipe = side * length;
+            }
+        }
+    }
+    // A swing dies away within a second: too early it is spent before the thing arrives, so wait for the
+    // moment a swipe clears it, or make the best one when there is no time left.
+    const bool clears = bestGap > kSafeGap;
+    const bool lastMoment = stay.seconds < kLastMoment && bestGap > stay.gap + kWorthwhile;
+    if (!clears && !lastMoment) {
+        plan.swipe.reset();
+    }
+    return plan;
+}
+
+void AutoPlayer::SwipeWorld(float length) {
+    platform::Camera* camera = platform::Camera::main();
+    if (camera == nullptr) {
+        return;
+    }
+    // Across the middle of the screen, clear of the gears on the walls.
+    const float w = static_cast<float>(platform::Screen::width());
+    const float y = static_cast<float>(platform::Screen::height()) * 0.45f;
+    const platform::Vector3 middle = camera->ScreenToWorldPoint(platform::Vector3(w * 0.5f, y, 0));
+    const float half = std::abs(length) * 0.5f;
+    const float sign = length > 0 ? 1.0f : -1.0f;
+    const platform::Vector3 from =
+        camera->WorldToScreenPoint(platform::Vector3(middle.x - sign * half, middle.y, 0));
+    const platform::Vector3 to =
+        camera->WorldToScreenPoint(platform::Vector3(middle.x + sign * half, middle.y, 0));
+    fromX_ = from.x;
+    toX_ = to.x;
+    fromY_ = toY_ = y;
+    gesture_ = Gesture::Swipe;
+    gestureFrame_ = 0;
+    sinceSwipe_ = 0;
+}
+
+bool AutoPlayer::Dodge() {
+    if (lookIn_ > 0) {
+        return false;
+    }
+    lookIn_ = kLookInterval;
+    EnvironmentController* controller = EnvironmentController::GetInstance();
+    platform::GameObject* character = controller != nullptr ? controller->raccoon.Get() : nullptr;
+    const RacoonAnim* state = controller != nullptr ? controller->raccoonScript.Get() : nullptr;
+    const platform::Camera* camera = controller != nullptr ? controller->mainCamera.Get() : nullptr;
+    const SwipeController* swipe = camera != nullptr ? camera->GetComponent<SwipeController>() : nullptr;
+    const platform::Rigidbody2D* body =
+        character != nullptr ? character->GetComponent<platform::Rigidbody2D>() : nullptr;
+    if (!Game::inGame || platform::Time::timeScale() == 0.0f || body == nullptr || swipe == nullptr ||
+        (state != nullptr && state->getDead())) {
+        watch_.Forget();
+        reactIn_.reset();
+        return false;
+    }
+    watch_.Look(*character->scene(), platform::Time::time());
+    // One metre of swipe is kGestureScale gesture units, each worth swipePower of impulse.
+    const float kick = SwipeController::kGestureScale * swipe->swipePower / std::max(body->mass(), 0.1f);
+    const DodgePlan plan = PlanDodge(watch_.threats(), body->position(), body->velocity(), kick);
+    if (!plan.danger) {
+        reactIn_.reset();
+        return false;
+    }
+    if (!reactIn_) {
+        reactIn_ = random_.Range(kReactionMin, kReactionMax);  // seen: the hands follow a moment later
+        return false;
+    }
+    if (!plan.swipe || *reactIn_ > 0 || sinceSwipe_ < kSwipeGap) {
+        return false;
+    }
+    SwipeWorld(*plan.swipe);
+    return true;
+}
+
 void AutoPlayer::Decide() {
     EnvironmentController* controller = EnvironmentController::GetInstance();
     if (controller == nullptr) {
@@ -165,30 +310,21 @@ void AutoPlayer::Decide() {
         cooldown_ = 0.25f;
         return;
     }
-    if (sinceSwipe_ > kSwipeInterval && random_.Range(0, 4) == 0) {
-        const float w = static_cast<float>(platform::Screen::width());
-        const float y = static_cast<float>(platform::Screen::height()) * 0.45f;
-        const bool right = random_.Range(0, 2) == 0;
-        fromX_ = w * (right ? 0.35f : 0.65f);
-        toX_ = w * (right ? 0.65f : 0.35f);
-        fromY_ = toY_ = y;
-        gesture_ = Gesture::Swipe;
-        gestureFrame_ = 0;
-        sinceSwipe_ = 0;
-        cooldown_ = kTapInterval;
-        return;
-    }
     cooldown_ = TapNextGear() ? kTapInterval : 0.1f;
 }
 
 void AutoPlayer::Pump(float realDt) {
     sinceSwipe_ += realDt;
+    lookIn_ -= realDt;
+    if (reactIn_) {
+        *reactIn_ -= realDt;
+    }
     switch (gesture_) {
         case Gesture::Tap:
             if (gestureFrame_++ == 0) {
-                platform::Input::InjectTouchDown(kFinger, platform::Vector2(fromX_, fromY_));
+                Press(platform::Vector2(fromX_, fromY_));
             } else {
-                platform::Input::InjectTouchUp(kFinger, platform::Vector2(toX_, toY_));
+                Release(platform::Vector2(toX_, toY_));
                 gesture_ = Gesture::None;
             }
             return;
@@ -196,11 +332,11 @@ void AutoPlayer::Pump(float realDt) {
             const float t = static_cast<float>(gestureFrame_) / kSwipeFrames;
             const platform::Vector2 at(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
             if (gestureFrame_ == 0) {
-                platform::Input::InjectTouchDown(kFinger, at);
+                Press(at);
             } else if (gestureFrame_ < kSwipeFrames) {
-                platform::Input::InjectTouchMove(kFinger, at);
+                Drag(at);
             } else {
-                platform::Input::InjectTouchUp(kFinger, at);
+                Release(at);
                 gesture_ = Gesture::None;
             }
             ++gestureFrame_;
@@ -208,6 +344,9 @@ void AutoPlayer::Pump(float realDt) {
         }
         case Gesture::None:
             break;
+    }
+    if (Dodge()) {
+        return;
     }
     cooldown_ -= realDt;
     if (cooldown_ <= 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ThreatWatch.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/input/InputBackend.hpp"
 
@@ -13,7 +14,8 @@ namespace app {
 /// A demo player for the headless demo, soak tests and benchmarks. It looks at the screen the way a
 /// person does (where the gears are, what colour they are) and plays with the same hands: touches at
 /// screen points through the input layer, nothing else. At home it taps empty screen to play; in a run it
-/// starts a chain on a low gear, links it to a matching gear on the other wall, and now and then swipes.
+/// starts a chain on a low gear, links it to a matching gear on the other wall, and swings the character
+/// out of the way of what it sees coming, a moment after it sees it.
 class AutoPlayer : public platform::InputBackend {
   public:
     explicit AutoPlayer(std::uint64_t seed);
@@ -26,11 +28,26 @@ class AutoPlayer : public platform::InputBackend {
     /// The screen point of the game-over panel's Restart button while the panel shows a result.
     static std::optional<platform::Vector2> RestartButtonOnScreen();
 
+    /// What the demo player makes of `threats` for a character at `position` moving at `velocity` (m/s):
+    /// whether it is in danger, and the swipe to make now (its length in world metres, signed: + to the
+    /// right), if one now takes the character clear, or is the best left at the last moment. `kick` is
+    /// the sideways speed (m/s) one metre of swipe adds.
+    struct DodgePlan {
+        bool danger = false;
+        std::optional<float> swipe;
+    };
+    static DodgePlan PlanDodge(const std::vector<ThreatWatch::Sighting>& threats, platform::Vector2 position,
+                               platform::Vector2 velocity, float kick);
+
   private:
     enum class Gesture { None, Tap, Swipe };
 
     void Decide();
     bool TapNextGear();
+    /// Looks at what is coming and, once a person would have reacted, swipes away from it. True when a
+    /// swipe has begun.
+    bool Dodge();
+    void SwipeWorld(float length);
     void TapWorld(float x, float y);
 
     platform::RandomStream random_;
@@ -39,6 +56,10 @@ class AutoPlayer : public platform::InputBackend {
     float fromX_ = 0, fromY_ = 0, toX_ = 0, toY_ = 0;
     float cooldown_ = 1.0f;
     float sinceSwipe_ = 0;
+    ThreatWatch watch_;
+    float lookIn_ = 0;
+    // Seconds left before the player reacts to a danger it has seen; nothing while it sees none.
+    std::optional<float> reactIn_;
     // The game-over panel is up and the player is reading it.
     bool readingResult_ = false;
 };

@@ -1,0 +1,138 @@
+#include "app/ThreatWatch.hpp"
+
+#include "game/hazards/bubble.hpp"
+#include "game/hazards/lavaEnemie.hpp"
+#include "game/scenes/HazardSceneParts.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Transform.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+
+// The part of the shaft a player watches: the screen between the walls and a little above it.
+constexpr float kSightHalfWidth = 4.0f;
+constexpr float kSightTop = 8.0f;
+constexpr float kSightBottom = -7.0f;
+// Half the width of a geyser's jet.
+constexpr float kLaneHalfWidth = 0.35f;
+// The character's body, seen as a disc.
+constexpr float kCharacterRadius = 0.55f;
+// A trigger this wide is an area that pushes (wind), not a thing that strikes.
+constexpr float kAreaSize = 3.0f;
+// The character hangs on a long rope but its rig pulls it back to the middle quickly: a push peaks about a
+// third of a second later and has died away within a second (as watched in play). The walls stop it.
+constexpr float kSwingRate = 4.5f;
+constexpr float kSwingDamping = 1.5f;
+constexpr float kSwingLimit = 1.9f;
+constexpr float kStep = 0.05f;
+
+// The hazards' own physics layers; of what lies on them only the air bubble is a thing a player goes for.
+bool OnHazardLayer(const GameObject& object) {
+    return object.layer() == HazardSceneParts::kLayerHazards ||
+           object.layer() == HazardSceneParts::kLayerFragments;
+}
+
+bool InSight(Vector2 p) {
+    return std::abs(p.x) < kSightHalfWidth && p.y > kSightBottom && p.y < kSightTop;
+}
+
+}  // namespace
+
+void ThreatWatch::Forget() {
+    threats_.clear();
+    seen_.clear();
+}
+
+void ThreatWatch::Look(const platform::Scene& scene, float now) {
+    threats_.clear();
+    const float gravity = -platform::Physics2D::gravity().y;
+    std::map<int, Seen> seen;
+    for (GameObject* object : scene.AllGameObjects()) {
+        if (!object->activeInHierarchy()) {
+            continue;
+        }
+        // A geyser warns by bubbling in its lane before its jet fills the lane: a player keeps out of it.
+        if (object->GetComponent<lavaEnemie>() != nullptr) {
+            const platform::Vector3 p = object->transform()->position();
+            if (std::abs(p.x) < kSightHalfWidth) {
+                threats_.push_back(
+                    {Vector2(p.x, p.y), Vector2(0, 0), 0.0f, Vector2(kLaneHalfWidth, 0.0f), true});
+            }
+            continue;
+        }
+        if (!OnHazardLayer(*object) || object->GetComponentInParent<bubble>() != nullptr) {
+            continue;
+        }
+        for (const platform::Collider2D* collider : object->GetComponents<platform::Collider2D>()) {
+            if (!collider->enabled()) {
+                continue;
+            }
+            const platform::Rect box = collider->bounds();
+            if (collider->isTrigger() && std::max(box.width, box.height) > kAreaSize) {
+                continue;  // an area that pushes (wind), not a thing that strikes
+            }
+            const Vector2 p(box.x + box.width * 0.5f, box.y + box.height * 0.5f);
+            if (!InSight(p)) {
+                continue;
+            }
+            Sighting sighting{p, Vector2(0, 0), 0.0f, Vector2(0.5f * box.width, 0.5f * box.height), false};
+            const platform::Rigidbody2D* body = collider->attachedRigidbody();
+            if (body != nullptr && body->bodyType() == platform::RigidbodyType2D::Dynamic) {
+                sighting.velocity = body->velocity();
+                sighting.fall = gravity * body->gravityScale();
+            } else {
+                // Moved by code: its velocity is what it moved since the last look.
+                const int id = collider->GetInstanceID();
+                seen[id] = {p, now};
+                if (const auto before = seen_.find(id);
+                    before != seen_.end() && now - before->second.time > 1e-3f) {
+                    sighting.velocity = (p - before->second.position) * (1.0f / (now - before->second.time));
+                }
+            }
+            threats_.push_back(sighting);
+        }
+    }
+    seen_ = std::move(seen);
+}
+
+Vector2 ThreatWatch::SwingAt(Vector2 position, Vector2 velocity, float seconds) {
+    const float c = std::cos(kSwingRate * seconds);
+    const float s = std::sin(kSwingRate * seconds);
+    const float x = std::exp(-kSwingDamping * seconds) *
+                    (position.x * c + (velocity.x + kSwingDamping * position.x) / kSwingRate * s);
+    return Vector2(std::clamp(x, -kSwingLimit, kSwingLimit), position.y);
+}
+
+ThreatWatch::Clearance ThreatWatch::Closest(const std::vector<Sighting>& threats, Vector2 position,
+                                            Vector2 velocity, float horizon) {
+    Clearance least;
+    for (float t = 0.0f; t <= horizon + 1e-4f; t += kStep) {
+        const Vector2 at = SwingAt(position, velocity, t);
+        for (const Sighting& threat : threats) {
+            Vector2 p = threat.position + threat.velocity * t;
+            p.y -= 0.5f * threat.fall * t * t;
+            if (threat.column) {
+                p.y = at.y;
+            }
+            const float dx = std::max(0.0f, std::abs(at.x - p.x) - threat.halfSize.x);
+            const float dy = std::max(0.0f, std::abs(at.y - p.y) - threat.halfSize.y);
+            const float gap = std::hypot(dx, dy) - kCharacterRadius;
+            if (gap < least.gap) {
+                least = {gap, t};
+            }
+        }
+    }
+    return least;
+}
+
+}  // namespace app

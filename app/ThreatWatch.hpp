@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/engine/Vector2.hpp"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class Scene;
+}
+
+namespace app {
+
+/// The demo player's eyes on the shaft: what could hurt the character and where it is heading, read from
+/// the scene as a person reads the screen. Anything with a live collider on the hazards' physics layers
+/// counts, so a new hazard is seen without being named here; only the air bubble, which a player goes for,
+/// and the geyser, which warns in its lane before it strikes, have a rule.
+class ThreatWatch {
+  public:
+    /// One thing in sight: the centre of its box in the world and the box's half width and height (m),
+    /// its velocity (m/s of game time) and the downward pull on it (m/s²).
+    struct Sighting {
+        platform::Vector2 position;
+        platform::Vector2 velocity;
+        float fall = 0.0f;
+        platform::Vector2 halfSize{0.5f, 0.5f};
+        /// A lane hazard: it reaches every height of its x, so only the sideways gap counts.
+        bool column = false;
+    };
+
+    /// How a character that swings as predicted fares against what is in sight: the least gap (m, edge to
+    /// edge, negative when they meet) and the game seconds until then.
+    struct Clearance {
+        float gap = 1e9f;
+        float seconds = 0.0f;
+    };
+
+    /// Looks at `scene` at game time `now` (s): the things in sight, with velocities from what moved since
+    /// the last look for bodies that code moves.
+    void Look(const platform::Scene& scene, float now);
+    const std::vector<Sighting>& threats() const { return threats_; }
+    void Forget();
+
+    /// Where a character at `position` moving at `velocity` on its rope will be after `seconds`: it swings
+    /// back toward the rope's hanging line x = 0, dying away, and stops at the walls.
+    static platform::Vector2 SwingAt(platform::Vector2 position, platform::Vector2 velocity, float seconds);
+    /// The least gap between that swing and `threats` over the next `horizon` game seconds.
+    static Clearance Closest(const std::vector<Sighting>& threats, platform::Vector2 position,
+                             platform::Vector2 velocity, float horizon);
+
+  private:
+    struct Seen {
+        platform::Vector2 position;
+        float time = 0.0f;
+    };
+
+    std::vector<Sighting> threats_;
+    // Last place of each body code moves, by instance id, to tell its velocity at the next look.
+    std::map<int, Seen> seen_;
+};
+
+}  // namespace app
