@@ -36,6 +36,7 @@ constexpr float kResultReadSeconds = 2.5f;
 // Below this the gears are off the bottom of the screen.
 constexpr float kOffScreenY = -5.0f;
 constexpr int kSwipeFrames = 8;
+constexpr float kSwipeSeconds = kSwipeFrames / 60.0f;
 // A person looks up every few frames and needs a quarter to two fifths of a second to act on what they
 // see; a second swipe in a row takes them about half a second.
 constexpr float kLookInterval = 0.1f;
@@ -44,13 +45,13 @@ constexpr float kReactionMax = 0.4f;
 constexpr float kSwipeGap = 0.5f;
 // How far ahead the player judges paths (game seconds), and the gap it wants to keep (m).
 constexpr float kHorizon = 2.0f;
-constexpr float kSafeGap = 0.3f;
+constexpr float kSafeGap = 0.15f;
 // At the last moment (game seconds before the closest approach) any swing that gains this much room
 // over staying (m) is worth it.
-constexpr float kLastMoment = 0.35f;
+constexpr float kLastMoment = 0.5f;
 constexpr float kWorthwhile = 0.15f;
 // Swipe lengths a player uses, in world metres: a nudge, a push, a shove.
-constexpr std::array<float, 3> kSwipeLengths{0.8f, 1.6f, 2.6f};
+constexpr std::array<float, 4> kSwipeLengths{0.8f, 1.6f, 2.6f, 3.4f};
 
 // The lowest gear on screen that a tap may use: on the wall opposite `fromLeft` when a chain runs,
 // of a colour that may follow `type`.
@@ -185,17 +186,28 @@ AutoPlayer::DodgePlan AutoPlayer::PlanDodge(const std::vector<ThreatWatch::Sight
         return plan;
     }
     plan.danger = true;
+    // Away from the thing first, as a person would; toward it only when no swing away clears it (a wall
+    // in the way).
+    const float away = stay.side > 0 ? -1.0f : 1.0f;
+    // The push comes when the finger lifts, a few frames after it lands.
+    const std::vector<ThreatWatch::Sighting> then = ThreatWatch::Ahead(threats, kSwipeSeconds);
+    const platform::Vector2 at = ThreatWatch::SwingAt(position, velocity, kSwipeSeconds);
+    const platform::Vector2 drift =
+        (ThreatWatch::SwingAt(position, velocity, kSwipeSeconds + 0.01f) - at) * (1.0f / 0.01f);
     float bestGap = -1e9f;
-    for (const float length : kSwipeLengths) {
-        for (const float side : {-1.0f, 1.0f}) {
-            const platform::Vector2 swung(velocity.x + side * length * kick, velocity.y);
-            const float gap = ThreatWatch::Closest(threats, position, swung, kHorizon).gap;
+    for (const float side : {away, -away}) {
+        for (const float length : kSwipeLengths) {
+            const platform::Vector2 swung(drift.x + side * length * kick, velocity.y);
+            const float gap = ThreatWatch::Closest(then, at, swung, kHorizon).gap;
             // The gentlest swing that clears wins a tie: a big one only swings the character into the
             // next thing.
             if (gap > bestGap + 0.05f) {
                 bestGap = gap;
                 plan.swipe = side * length;
             }
+        }
+        if (bestGap > kSafeGap) {
+            break;
         }
     }
     // A swing dies away within a second: too early it is spent before the thing arrives, so wait for the

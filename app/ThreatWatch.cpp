@@ -113,6 +113,15 @@ Vector2 ThreatWatch::SwingAt(Vector2 position, Vector2 velocity, float seconds) 
     return Vector2(std::clamp(x, -kSwingLimit, kSwingLimit), position.y);
 }
 
+std::vector<ThreatWatch::Sighting> ThreatWatch::Ahead(std::vector<Sighting> threats, float seconds) {
+    for (Sighting& threat : threats) {
+        threat.position = threat.position + threat.velocity * seconds;
+        threat.position.y -= 0.5f * threat.fall * seconds * seconds;
+        threat.velocity.y -= threat.fall * seconds;
+    }
+    return threats;
+}
+
 ThreatWatch::Clearance ThreatWatch::Closest(const std::vector<Sighting>& threats, Vector2 position,
                                             Vector2 velocity, float horizon) {
     Clearance least;
@@ -128,7 +137,7 @@ ThreatWatch::Clearance ThreatWatch::Closest(const std::vector<Sighting>& threats
             const float dy = std::max(0.0f, std::abs(at.y - p.y) - threat.halfSize.y);
             const float gap = std::hypot(dx, dy) - kCharacterRadius;
             if (gap < least.gap) {
-                least = {gap, t};
+                least = {gap, t, p.x - at.x};
             }
         }
     }

@@ -30,10 +30,12 @@ class ThreatWatch {
     };
 
     /// How a character that swings as predicted fares against what is in sight: the least gap (m, edge to
-    /// edge, negative when they meet) and the game seconds until then.
+    /// edge, negative when they meet), the game seconds until then, and how far to the right of the
+    /// character the thing is then (m).
     struct Clearance {
         float gap = 1e9f;
         float seconds = 0.0f;
+        float side = 0.0f;
     };
 
     /// Looks at `scene` at game time `now` (s): the things in sight, with velocities from what moved since
@@ -45,6 +47,8 @@ class ThreatWatch {
     /// Where a character at `position` moving at `velocity` on its rope will be after `seconds`: it swings
     /// back toward the rope's hanging line x = 0, dying away, and stops at the walls.
     static platform::Vector2 SwingAt(platform::Vector2 position, platform::Vector2 velocity, float seconds);
+    /// `threats` as they will be `seconds` later.
+    static std::vector<Sighting> Ahead(std::vector<Sighting> threats, float seconds);
     /// The least gap between that swing and `threats` over the next `horizon` game seconds.
     static Clearance Closest(const std::vector<Sighting>& threats, platform::Vector2 position,
                              platform::Vector2 velocity, float horizon);
