@@ -42,9 +42,11 @@ constexpr float kSwipeSeconds = kSwipeFrames / 60.0f;
 constexpr float kLookInterval = 0.1f;
 constexpr float kReactionMin = 0.25f;
 constexpr float kReactionMax = 0.4f;
-constexpr float kSwipeGap = 0.5f;
+constexpr float kSwipeGap = 0.45f;
 // How far ahead the player judges paths (game seconds), and the gap it wants to keep (m).
 constexpr float kHorizon = 2.0f;
+// A swing is judged over the time until the next swipe could take over from it.
+constexpr float kSwingHorizon = 0.8f;
 constexpr float kSafeGap = 0.15f;
 // At the last moment (game seconds before the closest approach) any swing that gains this much room
 // over staying (m) is worth it.
@@ -198,7 +200,7 @@ AutoPlayer::DodgePlan AutoPlayer::PlanDodge(const std::vector<ThreatWatch::Sight
     for (const float side : {away, -away}) {
         for (const float length : kSwipeLengths) {
             const platform::Vector2 swung(drift.x + side * length * kick, velocity.y);
-            const float gap = ThreatWatch::Closest(then, at, swung, kHorizon).gap;
+            const float gap = ThreatWatch::Closest(then, at, swung, kSwingHorizon).gap;
             // The gentlest swing that clears wins a tie: a big one only swings the character into the
             // next thing.
             if (gap > bestGap + 0.05f) {
@@ -269,6 +271,7 @@ bool AutoPlayer::Dodge() {
         reactIn_.reset();
         return false;
     }
+    lookIn_ = 0;  // a danger in sight is watched closely, every frame
     if (!reactIn_) {
         reactIn_ = random_.Range(kReactionMin, kReactionMax);  // seen: the hands follow a moment later
         return false;

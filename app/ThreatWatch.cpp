@@ -35,6 +35,7 @@ constexpr float kSwingRate = 4.5f;
 constexpr float kSwingDamping = 1.5f;
 constexpr float kSwingLimit = 1.9f;
 constexpr float kStep = 0.05f;
+constexpr float kMotionBaseline = 0.09f;
 
 // The hazards' own physics layers; of what lies on them only the air bubble is a thing a player goes for.
 bool OnHazardLayer(const GameObject& object) {
@@ -91,12 +92,18 @@ void ThreatWatch::Look(const platform::Scene& scene, float now) {
                 sighting.velocity = body->velocity();
                 sighting.fall = gravity * body->gravityScale();
             } else {
-                // Moved by code: its velocity is what it moved since the last look.
+                // Moved by code: its velocity is what it moved since it was last marked, a tenth of a
+                // second back or more, as an eye needs a moment to see motion.
                 const int id = collider->GetInstanceID();
-                seen[id] = {p, now};
-                if (const auto before = seen_.find(id);
-                    before != seen_.end() && now - before->second.time > 1e-3f) {
+                const auto before = seen_.find(id);
+                if (before == seen_.end()) {
+                    seen[id] = {p, now, Vector2(0, 0)};
+                } else if (now - before->second.time < kMotionBaseline) {
+                    seen[id] = before->second;
+                    sighting.velocity = before->second.velocity;
+                } else {
                     sighting.velocity = (p - before->second.position) * (1.0f / (now - before->second.time));
+                    seen[id] = {p, now, sighting.velocity};
                 }
             }
             threats_.push_back(sighting);

@@ -57,6 +57,7 @@ class ThreatWatch {
     struct Seen {
         platform::Vector2 position;
         float time = 0.0f;
+        platform::Vector2 velocity;
     };
 
     std::vector<Sighting> threats_;
