@@ -43,6 +43,7 @@ constexpr float kLookInterval = 0.1f;
 constexpr float kReactionMin = 0.25f;
 constexpr float kReactionMax = 0.4f;
 constexpr float kSwipeGap = 0.45f;
+constexpr float kKeepInMind = 0.6f;
 // How far ahead the player judges paths (game seconds), and the gap it wants to keep (m).
 constexpr float kHorizon = 2.0f;
 // A swing is judged over the time until the next swipe could take over from it.
@@ -268,10 +269,14 @@ bool AutoPlayer::Dodge() {
     const float kick = SwipeController::kGestureScale * swipe->swipePower / std::max(body->mass(), 0.1f);
     const DodgePlan plan = PlanDodge(watch_.threats(), body->position(), body->velocity(), kick);
     if (!plan.danger) {
-        reactIn_.reset();
+        // A danger that drops out of sight for a moment is still in mind when it comes back.
+        if (calmFor_ > kKeepInMind) {
+            reactIn_.reset();
+        }
         return false;
     }
     lookIn_ = 0;  // a danger in sight is watched closely, every frame
+    calmFor_ = 0;
     if (!reactIn_) {
         reactIn_ = random_.Range(kReactionMin, kReactionMax);  // seen: the hands follow a moment later
         return false;
@@ -331,6 +336,7 @@ void AutoPlayer::Decide() {
 void AutoPlayer::Pump(float realDt) {
     sinceSwipe_ += realDt;
     lookIn_ -= realDt;
+    calmFor_ += realDt;
     if (reactIn_) {
         *reactIn_ -= realDt;
     }

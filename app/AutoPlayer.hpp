@@ -60,6 +60,8 @@ class AutoPlayer : public platform::InputBackend {
     float lookIn_ = 0;
     // Seconds left before the player reacts to a danger it has seen; nothing while it sees none.
     std::optional<float> reactIn_;
+    // Seconds since the player last saw a danger.
+    float calmFor_ = 0;
     // The game-over panel is up and the player is reading it.
     bool readingResult_ = false;
 };
