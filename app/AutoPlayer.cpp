@@ -44,6 +44,10 @@ constexpr float kReactionMin = 0.25f;
 constexpr float kReactionMax = 0.4f;
 constexpr float kSwipeGap = 0.45f;
 constexpr float kKeepInMind = 0.6f;
+// Short of breath (the air meter's used part) the player swings into a bubble that would pass it by,
+// deep enough inside that the bubble takes the character.
+constexpr float kShortOfBreath = 0.3f;
+constexpr float kInside = 0.3f;
 // How far ahead the player judges paths (game seconds), and the gap it wants to keep (m).
 constexpr float kHorizon = 2.0f;
 // A swing is judged over the time until the next swipe could take over from it.
@@ -223,6 +227,35 @@ AutoPlayer::DodgePlan AutoPlayer::PlanDodge(const std::vector<ThreatWatch::Sight
     return plan;
 }
 
+std::optional<float> AutoPlayer::PlanBreath(const std::vector<ThreatWatch::Sighting>& bubbles,
+                                            platform::Vector2 position, platform::Vector2 velocity,
+                                            float kick) {
+    std::optional<float> best;
+    for (const ThreatWatch::Sighting& bubble : bubbles) {
+        const std::vector<ThreatWatch::Sighting> one{bubble};
+        if (ThreatWatch::Closest(one, position, velocity, kSwingHorizon).gap < -kInside) {
+            return std::nullopt;  // it comes to the character anyway
+        }
+        const std::vector<ThreatWatch::Sighting> then = ThreatWatch::Ahead(one, kSwipeSeconds);
+        const platform::Vector2 at = ThreatWatch::SwingAt(position, velocity, kSwipeSeconds);
+        float bestGap = -kInside;
+        for (const float length : kSwipeLengths) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const platform::Vector2 swung(velocity.x + side * length * kick, velocity.y);
+                const float gap = ThreatWatch::Closest(then, at, swung, kSwingHorizon).gap;
+                if (gap < bestGap) {
+                    bestGap = gap;
+                    best = side * length;
+                }
+            }
+        }
+        if (best) {
+            return best;
+        }
+    }
+    return best;
+}
+
 void AutoPlayer::SwipeWorld(float length) {
     platform::Camera* camera = platform::Camera::main();
     if (camera == nullptr) {
@@ -267,7 +300,15 @@ bool AutoPlayer::Dodge() {
     watch_.Look(*character->scene(), platform::Time::time());
     // One metre of swipe is kGestureScale gesture units, each worth swipePower of impulse.
     const float kick = SwipeController::kGestureScale * swipe->swipePower / std::max(body->mass(), 0.1f);
-    const DodgePlan plan = PlanDodge(watch_.threats(), body->position(), body->velocity(), kick);
+    const platform::Vector2 at = body->position();
+    const DodgePlan plan = PlanDodge(watch_.threats(), at, body->velocity(), kick);
+    if (!plan.danger && state != nullptr && state->isInWater && !state->isInBubble &&
+        state->airMeter > kShortOfBreath && sinceSwipe_ >= kSwipeGap) {
+        if (const std::optional<float> swing = PlanBreath(watch_.air(), at, body->velocity(), kick)) {
+            SwipeWorld(*swing);
+            return true;
+        }
+    }
     if (!plan.danger) {
         // A danger that drops out of sight for a moment is still in mind when it comes back.
         if (calmFor_ > kKeepInMind) {

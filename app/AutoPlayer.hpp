@@ -36,6 +36,11 @@ class AutoPlayer : public platform::InputBackend {
         bool danger = false;
         std::optional<float> swipe;
     };
+    /// The swipe (world metres, signed) that swings a character at `position` moving at `velocity` into
+    /// one of the `bubbles` it would miss by staying, or nothing.
+    static std::optional<float> PlanBreath(const std::vector<ThreatWatch::Sighting>& bubbles,
+                                           platform::Vector2 position, platform::Vector2 velocity,
+                                           float kick);
     static DodgePlan PlanDodge(const std::vector<ThreatWatch::Sighting>& threats, platform::Vector2 position,
                                platform::Vector2 velocity, float kick);
 

@@ -51,11 +51,13 @@ bool InSight(Vector2 p) {
 
 void ThreatWatch::Forget() {
     threats_.clear();
+    air_.clear();
     seen_.clear();
 }
 
 void ThreatWatch::Look(const platform::Scene& scene, float now) {
     threats_.clear();
+    air_.clear();
     const float gravity = -platform::Physics2D::gravity().y;
     std::map<int, Seen> seen;
     for (GameObject* object : scene.AllGameObjects()) {
@@ -71,9 +73,10 @@ void ThreatWatch::Look(const platform::Scene& scene, float now) {
             }
             continue;
         }
-        if (!OnHazardLayer(*object) || object->GetComponentInParent<bubble>() != nullptr) {
+        if (!OnHazardLayer(*object)) {
             continue;
         }
+        std::vector<Sighting>& into = object->GetComponentInParent<bubble>() != nullptr ? air_ : threats_;
         for (const platform::Collider2D* collider : object->GetComponents<platform::Collider2D>()) {
             if (!collider->enabled()) {
                 continue;
@@ -106,7 +109,7 @@ void ThreatWatch::Look(const platform::Scene& scene, float now) {
                     seen[id] = {p, now, sighting.velocity};
                 }
             }
-            threats_.push_back(sighting);
+            into.push_back(sighting);
         }
     }
     seen_ = std::move(seen);

@@ -42,6 +42,8 @@ class ThreatWatch {
     /// the last look for bodies that code moves.
     void Look(const platform::Scene& scene, float now);
     const std::vector<Sighting>& threats() const { return threats_; }
+    /// The air bubbles in sight, which a character short of breath swings into.
+    const std::vector<Sighting>& air() const { return air_; }
     void Forget();
 
     /// Where a character at `position` moving at `velocity` on its rope will be after `seconds`: it swings
@@ -61,6 +63,7 @@ class ThreatWatch {
     };
 
     std::vector<Sighting> threats_;
+    std::vector<Sighting> air_;
     // Last place of each body code moves, by instance id, to tell its velocity at the next look.
     std::map<int, Seen> seen_;
 };
