@@ -38,11 +38,11 @@ constexpr float kOffScreenY = -5.0f;
 constexpr int kSwipeFrames = 8;
 constexpr float kSwipeSeconds = kSwipeFrames / 60.0f;
 // A person looks up every few frames and needs a quarter to two fifths of a second to act on what they
-// see; a second swipe in a row takes them about half a second.
+// see; a second swipe in a row takes them about a third of a second.
 constexpr float kLookInterval = 0.1f;
 constexpr float kReactionMin = 0.25f;
 constexpr float kReactionMax = 0.4f;
-constexpr float kSwipeGap = 0.45f;
+constexpr float kSwipeGap = 0.3f;
 constexpr float kKeepInMind = 0.6f;
 // Short of breath (the air meter's used part) the player swings into a bubble that would pass it by,
 // deep enough inside that the bubble takes the character.
@@ -193,6 +193,9 @@ AutoPlayer::DodgePlan AutoPlayer::PlanDodge(const std::vector<ThreatWatch::Sight
         return plan;
     }
     plan.danger = true;
+    if (stay.seconds > kSwingHorizon - kSwipeSeconds) {
+        return plan;  // still too far off: a swing now would be spent before it arrives
+    }
     // Away from the thing first, as a person would; toward it only when no swing away clears it (a wall
     // in the way).
     const float away = stay.side > 0 ? -1.0f : 1.0f;
