@@ -230,12 +230,12 @@ AutoPlayer::DodgePlan AutoPlayer::PlanDodge(const std::vector<ThreatWatch::Sight
     return plan;
 }
 
-std::optional<float> AutoPlayer::PlanBreath(const std::vector<ThreatWatch::Sighting>& bubbles,
-                                            platform::Vector2 position, platform::Vector2 velocity,
-                                            float kick) {
+std::optional<float> AutoPlayer::PlanReach(const std::vector<ThreatWatch::Sighting>& wanted,
+                                           platform::Vector2 position, platform::Vector2 velocity,
+                                           float kick) {
     std::optional<float> best;
-    for (const ThreatWatch::Sighting& bubble : bubbles) {
-        const std::vector<ThreatWatch::Sighting> one{bubble};
+    for (const ThreatWatch::Sighting& thing : wanted) {
+        const std::vector<ThreatWatch::Sighting> one{thing};
         if (ThreatWatch::Closest(one, position, velocity, kSwingHorizon).gap < -kInside) {
             return std::nullopt;  // it comes to the character anyway
         }
@@ -305,9 +305,18 @@ bool AutoPlayer::Dodge() {
     const float kick = SwipeController::kGestureScale * swipe->swipePower / std::max(body->mass(), 0.1f);
     const platform::Vector2 at = body->position();
     const DodgePlan plan = PlanDodge(watch_.threats(), at, body->velocity(), kick);
-    if (!plan.danger && state != nullptr && state->isInWater && !state->isInBubble &&
-        state->airMeter > kShortOfBreath && sinceSwipe_ >= kSwipeGap) {
-        if (const std::optional<float> swing = PlanBreath(watch_.air(), at, body->velocity(), kick)) {
+    if (!plan.danger && sinceSwipe_ >= kSwipeGap) {
+        // Nothing to fear: swing for what helps, air first when the breath runs short.
+        const bool shortOfBreath =
+            state != nullptr && state->isInWater && !state->isInBubble && state->airMeter > kShortOfBreath;
+        std::optional<float> swing;
+        if (shortOfBreath) {
+            swing = PlanReach(watch_.air(), at, body->velocity(), kick);
+        }
+        if (!swing) {
+            swing = PlanReach(watch_.prizes(), at, body->velocity(), kick);
+        }
+        if (swing) {
             SwipeWorld(*swing);
             return true;
         }

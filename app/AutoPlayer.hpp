@@ -37,10 +37,9 @@ class AutoPlayer : public platform::InputBackend {
         std::optional<float> swipe;
     };
     /// The swipe (world metres, signed) that swings a character at `position` moving at `velocity` into
-    /// one of the `bubbles` it would miss by staying, or nothing.
-    static std::optional<float> PlanBreath(const std::vector<ThreatWatch::Sighting>& bubbles,
-                                           platform::Vector2 position, platform::Vector2 velocity,
-                                           float kick);
+    /// one of `wanted` (air bubbles, capsules) that it would miss by staying, or nothing.
+    static std::optional<float> PlanReach(const std::vector<ThreatWatch::Sighting>& wanted,
+                                          platform::Vector2 position, platform::Vector2 velocity, float kick);
     static DodgePlan PlanDodge(const std::vector<ThreatWatch::Sighting>& threats, platform::Vector2 position,
                                platform::Vector2 velocity, float kick);
 

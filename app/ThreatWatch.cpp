@@ -3,6 +3,7 @@
 #include "game/hazards/bubble.hpp"
 #include "game/hazards/lavaEnemie.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
+#include "game/scenes/PowerUpSceneParts.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Transform.hpp"
@@ -52,12 +53,14 @@ bool InSight(Vector2 p) {
 void ThreatWatch::Forget() {
     threats_.clear();
     air_.clear();
+    prizes_.clear();
     seen_.clear();
 }
 
 void ThreatWatch::Look(const platform::Scene& scene, float now) {
     threats_.clear();
     air_.clear();
+    prizes_.clear();
     const float gravity = -platform::Physics2D::gravity().y;
     std::map<int, Seen> seen;
     for (GameObject* object : scene.AllGameObjects()) {
@@ -73,10 +76,14 @@ void ThreatWatch::Look(const platform::Scene& scene, float now) {
             }
             continue;
         }
-        if (!OnHazardLayer(*object)) {
+        std::vector<Sighting>* into = nullptr;
+        if (OnHazardLayer(*object)) {
+            into = object->GetComponentInParent<bubble>() != nullptr ? &air_ : &threats_;
+        } else if (object->layer() == PowerUpSceneParts::kLayerCapsules && object->CompareTag("PowerUp")) {
+            into = &prizes_;
+        } else {
             continue;
         }
-        std::vector<Sighting>& into = object->GetComponentInParent<bubble>() != nullptr ? air_ : threats_;
         for (const platform::Collider2D* collider : object->GetComponents<platform::Collider2D>()) {
             if (!collider->enabled()) {
                 continue;
@@ -109,7 +116,7 @@ void ThreatWatch::Look(const platform::Scene& scene, float now) {
                     seen[id] = {p, now, sighting.velocity};
                 }
             }
-            into.push_back(sighting);
+            into->push_back(sighting);
         }
     }
     seen_ = std::move(seen);

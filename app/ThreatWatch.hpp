@@ -44,6 +44,8 @@ class ThreatWatch {
     const std::vector<Sighting>& threats() const { return threats_; }
     /// The air bubbles in sight, which a character short of breath swings into.
     const std::vector<Sighting>& air() const { return air_; }
+    /// The power-up capsules in sight, which break open for the character that touches them.
+    const std::vector<Sighting>& prizes() const { return prizes_; }
     void Forget();
 
     /// Where a character at `position` moving at `velocity` on its rope will be after `seconds`: it swings
@@ -64,6 +66,7 @@ class ThreatWatch {
 
     std::vector<Sighting> threats_;
     std::vector<Sighting> air_;
+    std::vector<Sighting> prizes_;
     // Last place of each body code moves, by instance id, to tell its velocity at the next look.
     std::map<int, Seen> seen_;
 };

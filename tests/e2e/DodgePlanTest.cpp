@@ -57,15 +57,15 @@ TEST(DodgePlanTest, ShortOfBreathItSwingsIntoABubbleThatWouldPassBy) {
     // A bubble rising in the right lane, level with the character in about half a second.
     const ThreatWatch::Sighting right{Vector2(1.5f, -4.0f), Vector2(0.0f, 1.25f), 0.0f, Vector2(0.6f, 0.6f),
                                       false};
-    const std::optional<float> swing = AutoPlayer::PlanBreath({right}, kHanging, Vector2(0, 0), kKick);
+    const std::optional<float> swing = AutoPlayer::PlanReach({right}, kHanging, Vector2(0, 0), kKick);
     ASSERT_TRUE(swing.has_value());
     EXPECT_GT(*swing, 0.0f);
 
     // One rising straight into the character needs no swipe, and no bubble in sight none either.
     const ThreatWatch::Sighting below{Vector2(0.0f, -4.4f), Vector2(0.0f, 1.25f), 0.0f, Vector2(0.6f, 0.6f),
                                       false};
-    EXPECT_FALSE(AutoPlayer::PlanBreath({below}, kHanging, Vector2(0, 0), kKick).has_value());
-    EXPECT_FALSE(AutoPlayer::PlanBreath({}, kHanging, Vector2(0, 0), kKick).has_value());
+    EXPECT_FALSE(AutoPlayer::PlanReach({below}, kHanging, Vector2(0, 0), kKick).has_value());
+    EXPECT_FALSE(AutoPlayer::PlanReach({}, kHanging, Vector2(0, 0), kKick).has_value());
 }
 
 }  // namespace
