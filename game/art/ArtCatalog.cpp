@@ -7,6 +7,7 @@
 #include "game/art/FireArt.hpp"
 #include "game/art/GearArt.hpp"
 #include "game/art/HeightMeterArt.hpp"
+#include "game/art/HelpSignArt.hpp"
 #include "game/art/KillFloorArt.hpp"
 #include "game/art/LavaGeyserArt.hpp"
 #include "game/art/LoaderArt.hpp"
@@ -18,6 +19,7 @@
 #include "game/art/RockArt.hpp"
 #include "game/art/RopeArt.hpp"
 #include "game/art/SharkArt.hpp"
+#include "game/art/StageBackdropArt.hpp"
 #include "game/art/StartLineArt.hpp"
 #include "game/art/TitleArt.hpp"
 #include "game/art/WallArt.hpp"
@@ -53,6 +55,8 @@ void ArtCatalog::RegisterAll() {
     FireArt::Register();
     BubbleArt::Register();
     SharkArt::Register();
+    StageBackdropArt::Register();
+    HelpSignArt::Register();
 }
 
 }  // namespace Art
