@@ -11,11 +11,8 @@
 #include "game/art/ArtPalette.hpp"
 #include "game/art/BubbleArt.hpp"
 #include "game/art/GearArt.hpp"
-#include "game/art/KillFloorArt.hpp"
-#include "game/art/LavaGeyserArt.hpp"
 #include "game/art/RaccoonArt.hpp"
 #include "game/art/RockArt.hpp"
-#include "game/art/SharkArt.hpp"
 #include "game/art/SpriteLibrary.hpp"
 #include "platform/render/PaintNoise.hpp"
 #include "platform/render/Painter.hpp"
@@ -119,30 +116,45 @@ std::shared_ptr<platform::Texture2D> HelpSignArt::PaintPicture(const std::string
     const float s = static_cast<float>(size);
     const Vector2 c(s * 0.5f, s * 0.5f);
     p.SetClip(PaintShape::Circle(c, s * 0.5f));
+    // Small pictures: drawn from simple parts, not from the full-size art.
     if (name == "gears") {
-        auto gear = GearArt::PaintFace(12, 0, 11u);
-        const Vector2 a(s * 0.26f, s * 0.62f), b(s * 0.74f, s * 0.38f);
+        const Vector2 a(s * 0.28f, s * 0.62f), b(s * 0.72f, s * 0.38f);
         p.Fill(PaintShape::Capsule(a, b, s * 0.025f), Hex(0xD9B26A));
-        Place(p, *gear, a, s * 0.46f, GearArt::greenNormal);
-        Place(p, *gear, b, s * 0.46f, GearArt::redNormal);
+        ArtKit::Gear(p, a, s * 0.2f, 10, 0.0f, Hex(0x1E6B17), GearArt::greenNormal, GearArt::greenBright);
+        ArtKit::Gear(p, b, s * 0.2f, 10, 9.0f, Hex(0x7A1C14), GearArt::redNormal, GearArt::redBright);
     } else if (name == "combo") {
-        auto gear = GearArt::PaintFace(10, 1, 23u);
+        ArtKit::Gear(p, {s * 0.45f, s * 0.56f}, s * 0.3f, 12, 0.0f, Hex(0x3A1F70), GearArt::specialNormal,
+                     GearArt::specialBright);
         auto star = RaccoonArt::PaintStar();
-        Place(p, *gear, {s * 0.45f, s * 0.55f}, s * 0.7f, GearArt::specialNormal);
-        Place(p, *star, {s * 0.75f, s * 0.25f}, s * 0.3f);
-        Place(p, *star, {s * 0.22f, s * 0.2f}, s * 0.2f);
+        Place(p, *star, {s * 0.76f, s * 0.24f}, s * 0.3f);
+        Place(p, *star, {s * 0.2f, s * 0.2f}, s * 0.2f);
     } else if (name == "bomb") {
         Place(p, *GearArt::PaintBomb(), c, s * 0.8f);
     } else if (name == "boulder") {
         Place(p, *RockArt::PaintWarning(), {s * 0.5f, s * 0.8f}, s * 0.35f);
         Place(p, *RockArt::PaintBoulder(0), {s * 0.5f, s * 0.38f}, s * 0.62f);
     } else if (name == "lava") {
-        Place(p, *LavaGeyserArt::PaintGlow(), {s * 0.5f, s * 0.7f}, s * 0.9f);
-        Place(p, *LavaGeyserArt::PaintJet(), {s * 0.5f, s * 0.5f}, s * 0.95f);
-        Place(p, *LavaGeyserArt::PaintPool(), {s * 0.5f, s * 0.85f}, s * 0.7f);
+        const PaintShape jet = PaintShape::Polygon(
+            {{s * 0.42f, s * 0.82f}, {s * 0.58f, s * 0.82f}, {s * 0.54f, s * 0.12f}, {s * 0.46f, s * 0.12f}});
+        p.Shadow(jet, {0.0f, 0.0f}, s * 0.1f, Color(1.0f, 0.45f, 0.1f, 0.7f), platform::BlendMode::Additive);
+        p.Fill(jet, Paint::Linear({0.0f, s * 0.12f}, {0.0f, s * 0.82f}, Hex(0xFFF0A0), Hex(0xFF5A14)));
+        const PaintShape pool = PaintShape::Ellipse({s * 0.5f, s * 0.84f}, {s * 0.34f, s * 0.1f});
+        p.Fill(pool, Paint::Linear({0.0f, s * 0.74f}, {0.0f, s * 0.94f}, Hex(0xFFB13A), Hex(0xA8260C)));
+        p.Stroke(pool, 2.0f, ArtPalette::outline);
     } else if (name == "shark") {
         p.Fill(PaintShape::Circle(c, s * 0.5f), Hex(0x0E4A66));
-        Place(p, *SharkArt::PaintBody(), {s * 0.52f, s * 0.5f}, s * 0.9f);
+        const PaintShape body =
+            PaintShape::Ellipse({s * 0.5f, s * 0.55f}, {s * 0.3f, s * 0.12f})
+                .Union(PaintShape::Polygon(
+                    {{s * 0.44f, s * 0.45f}, {s * 0.52f, s * 0.26f}, {s * 0.58f, s * 0.45f}}))
+                .Union(PaintShape::Polygon({{s * 0.76f, s * 0.55f},
+                                            {s * 0.92f, s * 0.38f},
+                                            {s * 0.88f, s * 0.56f},
+                                            {s * 0.92f, s * 0.72f}}));
+        p.Fill(body, Paint::Linear({0.0f, s * 0.4f}, {0.0f, s * 0.68f}, Hex(0x9AAAB8), Hex(0x4A5866)));
+        p.Fill(PaintShape::Ellipse({s * 0.46f, s * 0.61f}, {s * 0.2f, s * 0.05f}), Hex(0xE8EEF2));
+        p.Fill(PaintShape::Circle({s * 0.3f, s * 0.52f}, s * 0.025f), ArtPalette::outline);
+        p.Stroke(body, 1.5f, ArtPalette::outline);
     } else if (name == "floor") {
         p.Fill(PaintShape::Rectangle({0.0f, s * 0.55f, s, s * 0.45f}),
                Paint::Linear({0.0f, s * 0.55f}, {0.0f, s}, Hex(0xFFB13A), Hex(0xB8300E)));

@@ -243,6 +243,11 @@ void Decorate(Painter& p, int stage, int variant) {
     }
 }
 
+template <class ColorAt>
+void Ground(Painter& p, ColorAt colorAt) {
+    p.Fill(PaintShape::Rectangle({0.0f, 0.0f, W, H}), Paint::Custom(colorAt));
+}
+
 std::shared_ptr<platform::Texture2D> Picture(const std::string& name) {
     return ArtKit::Picture(StageBackdropArt::kWidth, StageBackdropArt::kHeight, name);
 }
@@ -267,8 +272,7 @@ const char* StageBackdropArt::StageName(int stage) {
 std::shared_ptr<platform::Texture2D> StageBackdropArt::PaintFar(int stage, int variant) {
     auto texture = Picture("backdrop_far");
     Painter p(*texture);
-    p.Fill(PaintShape::Rectangle({0.0f, 0.0f, W, H}),
-           Paint::Custom([stage](Vector2 q) { return Base(stage, q); }));
+    Ground(p, [stage](Vector2 q) { return Base(stage, q); });
     Decorate(p, stage, variant);
     return texture;
 }
@@ -278,10 +282,10 @@ std::shared_ptr<platform::Texture2D> StageBackdropArt::PaintInto(int stage) {
     Painter p(*texture);
     const int below = stage - 1;
     // The lower part keeps the stage left behind so it meets the tile under it; the upper part is the next.
-    p.Fill(PaintShape::Rectangle({0.0f, 0.0f, W, H}), Paint::Custom([below, stage](Vector2 q) {
-               const float ahead = Smooth(H * 0.72f, H * 0.28f, q.y);
-               return Color::LerpUnclamped(Base(below, q), Base(stage, q), ahead);
-           }));
+    Ground(p, [below, stage](Vector2 q) {
+        const float ahead = Smooth(H * 0.72f, H * 0.28f, q.y);
+        return Color::LerpUnclamped(Base(below, q), Base(stage, q), ahead);
+    });
     const unsigned seed = 977u + static_cast<unsigned>(stage) * 13u;
     switch (stage) {
         case kUnderwater: {
