@@ -21,6 +21,7 @@
 #include "game/art/SharkArt.hpp"
 #include "game/art/StageBackdropArt.hpp"
 #include "game/art/StartLineArt.hpp"
+#include "game/art/TailSegmentArt.hpp"
 #include "game/art/TitleArt.hpp"
 #include "game/art/WallArt.hpp"
 
@@ -45,6 +46,7 @@ void ArtCatalog::RegisterAll() {
     ReviveArt::Register();
     GearArt::Register();
     RaccoonArt::Register();
+    TailSegmentArt::Register();
     RopeArt::Register();
     AirGaugeArt::Register();
     BestLineArt::Register();
