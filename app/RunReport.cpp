@@ -7,6 +7,7 @@
 #include "game/core/Game.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/hazards/EnemyGen.hpp"
+#include "game/models/GameStage.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneSystem.hpp"
@@ -45,6 +46,8 @@ struct Figures {
     // The character last seen and whether it was dead then, so each death counts once.
     platform::Ref<RacoonAnim> character;
     bool characterWasDead = false;
+    // Every stage the climb has shown, in the order first seen.
+    std::vector<GameStage> stagesReached;
     FrameTimes frameTimes;
 };
 
@@ -68,6 +71,10 @@ class ReportObserver : public platform::SceneSystem {
                 f.hazardsDone[kind] += count;
             }
             f.hazardsThisScene.clear();
+        }
+        if (controller != nullptr && std::find(f.stagesReached.begin(), f.stagesReached.end(),
+                                               Game::gameStage) == f.stagesReached.end()) {
+            f.stagesReached.push_back(Game::gameStage);
         }
         if (controller != nullptr && controller->enemyGen) {
             f.hazardsThisScene = controller->enemyGen->spawned;
@@ -135,6 +142,11 @@ std::string RunReport::ToJson() {
     json["height"] = Game::animPoints.GetValue();
     json["bestHeight"] = f.bestHeight;
     json["stage"] = platform::EnumToText(Game::gameStage);
+    std::vector<std::string> stages;
+    for (const GameStage stage : f.stagesReached) {
+        stages.emplace_back(platform::EnumToText(stage));
+    }
+    json["stagesReached"] = stages;
     json["runsStarted"] = f.runsStarted;
     json["deaths"] = f.deaths;
     json["killedBy"] = f.killedBy;
