@@ -256,6 +256,28 @@ TEST_F(StageBackgroundTest, TheTintFadesTowardTheNewStageOverItsDistance) {
     ExpectColor(fading->tilesSprite[0]->color, Color(0.5f, 0.0f, 0.5f, 1.0f), "after the end");
 }
 
+TEST_F(StageBackgroundTest, AStageChangeDuringAFadeKeepsItsColoursButNotItsDistance) {
+    const Color ground(1.0f, 0.0f, 0.0f, 1.0f), water(0.0f, 0.0f, 1.0f, 1.0f), forest(0.0f, 1.0f, 0.0f, 1.0f);
+    background* layer = AddLayer([&](background& l) {
+        l.hasTransition = true;
+        l.layerColors = {ground, water, forest, Color::white(), Color::white(), Color::white()};
+        l.fadeFromColor = ground;
+        l.fadeToColor = water;
+    });
+    BackgroundLevel* level = AddLevel({layer});
+    SetHeight(100.0f);
+    Frame();
+    EnterStage(GameStage::UNDERWATER, *level);
+    Frame();
+    SetHeight(115.0f);
+    Frame();
+    EnterStage(GameStage::FOREST, *level);  // from 115 m, over 35 m
+    SetHeight(132.5f);
+    Frame();
+    EXPECT_NEAR(layer->colorLerpValue, 0.5f, 1e-4f);
+    ExpectColor(layer->tilesSprite[0]->color, Color::Lerp(ground, water, 0.5f), "still ground to water");
+}
+
 TEST_F(StageBackgroundTest, SpaceFadesToDeepSpaceThenTheNebulaThenTintsWrapsAtRandom) {
     const Color sky(0.5f, 0.8f, 1.0f, 1.0f), deep(0.0f, 0.0f, 0.2f, 1.0f), nebula(0.6f, 0.0f, 0.6f, 1.0f);
     const Color randomTint(0.3f, 0.9f, 0.3f, 1.0f);

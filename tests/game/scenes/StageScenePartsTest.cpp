@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "game/climbing/CogGen.hpp"
+#include "game/climbing/gearSmoke.hpp"
+#include "game/climbing/ropeSmoke.hpp"
 #include "game/hazards/BackgroundLevel.hpp"
 #include "game/hazards/HelpSignTexts.hpp"
 #include "game/hazards/WarningSigns.hpp"
@@ -56,6 +58,15 @@ TEST_F(StageScenePartsTest, TheGearWallsScrollAtTheSideWallsPace) {
     RunFrames(1);
     EXPECT_FLOAT_EQ(gears.parallaxMulti, 2.0f * 0.6f * Game::baseParallaxMulti);
     EXPECT_FLOAT_EQ(gears.SidePanelsParallax(), 2.0f);
+
+    // The smoke of gears and of gear ropes scrolls with the gear walls.
+    auto& scene = platform::SceneManager::GetActiveScene();
+    auto* gearPuff = scene.CreateGameObject("GearPuff")->AddComponent<gearSmoke>();
+    gearPuff->Setup({}, platform::Quaternion::identity(), &gears);
+    EXPECT_FLOAT_EQ(gearPuff->parallax, 2.0f * 0.6f);
+    auto* ropePuff = scene.CreateGameObject("RopePuff")->AddComponent<ropeSmoke>();
+    ropePuff->Setup({}, platform::Quaternion::identity());
+    EXPECT_FLOAT_EQ(ropePuff->parallax, 2.0f * 0.6f);
 }
 
 TEST_F(StageScenePartsTest, AStageChangeReachesTheBackdropButTheFirstCallDoesNot) {
