@@ -68,6 +68,28 @@ const platform::MethodTable& WarningSigns::Methods() const {
     return table;
 }
 
+void WarningSigns::CheckSceneData() const {
+    const std::size_t marks = meters.size();
+    if (Messages.size() != marks || signType.size() != marks || image.size() != marks) {
+        throw std::logic_error("WarningSigns: meters, Messages, signType and image must have equal lengths");
+    }
+    // The tips use templates 0, 1 and 8 to 11 and pictures 6 to 14.
+    if (warningSign.size() < 12) {
+        throw std::logic_error("WarningSigns: the tips need sign templates 0 to 11");
+    }
+    if (roundSprite.size() < 15) {
+        throw std::logic_error("WarningSigns: the tips need pictures 6 to 14");
+    }
+    for (std::size_t n = 0; n < marks; ++n) {
+        if (signType[n] < 0 || signType[n] >= static_cast<int>(warningSign.size())) {
+            throw std::logic_error("WarningSigns: mark " + std::to_string(n) + " names no sign template");
+        }
+        if (image[n] < 0 || image[n] >= static_cast<int>(roundSprite.size())) {
+            throw std::logic_error("WarningSigns: mark " + std::to_string(n) + " names no picture");
+        }
+    }
+}
+
 float WarningSigns::SideOf(int type) {
     // Template 8 is the left-hand picture sign, so a mark of that type hangs on the left as well.
     return type == 0 || type == 2 || type == 4 || type == 6 || type == 8 ? -2.0f : 2.0f;

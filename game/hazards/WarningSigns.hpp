@@ -65,6 +65,10 @@ class WarningSigns : public platform::Component {
     void HelpGen(int index);
     void RemoveSign(int index);
 
+    /// Checks the marks' scene data: the four arrays of equal length, every template index (the marks' and
+    /// the tips' 0 to 11) and picture index (the marks' and the tips' 6 to 14) within its array. Throws
+    /// std::logic_error naming the first fault.
+    void CheckSceneData() const;
     /// The side a template stands on: x -2 (left) or 2 (right).
     static float SideOf(int type);
 

@@ -274,6 +274,7 @@ void BuildSigns(platform::Scene& scene, EnvironmentController& controller) {
         signs->signType.push_back(mark.type);
         signs->image.push_back(mark.image);
     }
+    signs->CheckSceneData();
     controller.warnings = signs;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -184,6 +185,37 @@ TEST_F(WarningSignsTest, MarksPlaceTheirSignsOnTheirSideInTheNextFreeSlots) {
     EXPECT_EQ(LabelOf(picture), "help");
     EXPECT_EQ(PictureOf(picture), signs->roundSprite[3]);
     EXPECT_EQ(PictureOf(plain), nullptr);
+}
+
+TEST_F(WarningSignsTest, FaultySceneDataIsCaughtWhenChecked) {
+    signs->meters = {10, 20};
+    signs->Messages = {"a", "b"};
+    signs->signType = {1, 9};
+    signs->image = {0, 14};
+    EXPECT_NO_THROW(signs->CheckSceneData());
+    struct Fault {
+        const char* name;
+        std::function<void(WarningSigns&)> spoil;
+    };
+    const Fault faults[] = {
+        {"a short array", [](WarningSigns& s) { s.image.pop_back(); }},
+        {"a template past the end", [](WarningSigns& s) { s.signType[1] = 12; }},
+        {"a negative picture", [](WarningSigns& s) { s.image[0] = -1; }},
+        {"too few tip pictures", [](WarningSigns& s) { s.roundSprite.resize(14); }},
+        {"too few tip templates", [](WarningSigns& s) { s.warningSign.resize(11); }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        WarningSigns copy;
+        copy.meters = signs->meters;
+        copy.Messages = signs->Messages;
+        copy.signType = signs->signType;
+        copy.image = signs->image;
+        copy.warningSign = signs->warningSign;
+        copy.roundSprite = signs->roundSprite;
+        fault.spoil(copy);
+        EXPECT_THROW(copy.CheckSceneData(), std::logic_error);
+    }
 }
 
 TEST_F(WarningSignsTest, SidesFollowTheTemplates) {
