@@ -95,6 +95,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::st
     std::string screenshots;
     auto* screenshotOption =
         cli.add_option("--screenshot", screenshots, "Folder for a PNG of the screen every second");
+    cli.add_flag("--tour", options.tour,
+                 "Visit every screen and save a PNG of each in the --screenshot folder, then quit")
+        ->excludes(inputOption);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) {
@@ -110,6 +113,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::st
         }
         if (*seedOption) {
             options.seed = SeedFrom(seed);
+        }
+        if (options.tour && !*screenshotOption) {
+            throw CLI::ValidationError("--tour", "needs --screenshot DIR, the folder for its pictures");
         }
         if (*reportOption) {
             CheckReportPath(report);

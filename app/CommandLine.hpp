@@ -21,10 +21,13 @@ struct AppOptions {
     std::optional<std::filesystem::path> config;
     /// A file of scripted input (taps, swipes, back) played from the first frame.
     std::optional<std::filesystem::path> input;
-    /// A folder that receives a PNG of the screen every second, named by frame number.
+    /// A folder that receives a PNG of the screen every second, named by frame number; with `tour`, one
+    /// PNG of each screen, named after it.
     std::optional<std::filesystem::path> screenshotDir;
     /// Let the demo player play (headless demo, soak tests, benchmarks).
     bool autoplay = false;
+    /// Visit every screen with the demo player's hands, a picture of each, then quit (needs screenshotDir).
+    bool tour = false;
     /// A file that receives the run's figures as JSON at exit.
     std::optional<std::filesystem::path> report;
     /// Where painted pictures are kept between starts; none paints every start (in-process tests).

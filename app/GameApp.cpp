@@ -3,6 +3,7 @@
 #include "app/PlatformRuntime.hpp"
 #include "app/RunReport.hpp"
 #include "app/StopSignals.hpp"
+#include "app/Tour.hpp"
 #include "game/art/SpriteLibrary.hpp"
 #include "game/core/Game.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
@@ -59,8 +60,10 @@ void GameApp::StartUp() {
     started_ = true;
     PlatformRuntime::Install({.window = !options_.headless,
                               .inputScript = options_.input,
-                              .autoplay = options_.autoplay,
-                              .autoplaySeed = seed});
+                              // The tour has hands of its own; two players would fight.
+                              .autoplay = options_.autoplay && !options_.tour,
+                              .autoplaySeed = seed,
+                              .tourFolder = options_.tour ? options_.screenshotDir : std::nullopt});
     if (options_.report) {
         RunReport::Install();
     }
@@ -69,7 +72,8 @@ void GameApp::StartUp() {
 }
 
 void GameApp::MaybeCapture(double secondsSoFar) {
-    if (!options_.screenshotDir || secondsSoFar < static_cast<double>(nextCaptureSecond_)) {
+    // The tour names its own pictures, one per screen.
+    if (!options_.screenshotDir || options_.tour || secondsSoFar < static_cast<double>(nextCaptureSecond_)) {
         return;
     }
     ++nextCaptureSecond_;
@@ -161,7 +165,9 @@ int GameApp::Play() {
         if (PlatformRuntime::HasWindow()) {
             RunWindow();
         } else {
-            RunFrames(options_.seconds.value_or(kDefaultHeadlessSeconds), kHeadlessFrameSeconds);
+            // A tour ends itself when its last screen is seen.
+            RunFrames(options_.seconds.value_or(options_.tour ? kMaxSeconds : kDefaultHeadlessSeconds),
+                      kHeadlessFrameSeconds);
         }
     } catch (const std::exception& e) {
         return Fail(e.what());
@@ -172,6 +178,9 @@ int GameApp::Play() {
         platform::Log::Info("stopped by {}", signal == SIGINT ? "SIGINT" : "SIGTERM");
     }
     int code = 0;
+    if (Tour* tour = PlatformRuntime::tour()) {
+        code = tour->Finish();
+    }
     if (options_.report) {
         try {
             RunReport::Write(*options_.report);

@@ -1,6 +1,7 @@
 #include "app/PlatformRuntime.hpp"
 
 #include "app/AutoPlayer.hpp"
+#include "app/Tour.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -30,6 +31,11 @@ class AudioFrameSystem : public platform::SceneSystem {
 bool& WindowOpen() {
     static bool open = false;
     return open;
+}
+
+Tour*& ActiveTour() {
+    static Tour* tour = nullptr;
+    return tour;
 }
 
 }  // namespace
@@ -67,6 +73,10 @@ void PlatformRuntime::Install(const Options& options) {
     if (options.autoplay) {
         platform::Input::AddBackend(std::make_unique<AutoPlayer>(options.autoplaySeed));
     }
+    if (options.tourFolder) {
+        ActiveTour() =
+            &platform::Input::AddBackend(std::make_unique<Tour>(*options.tourFolder, Tour::ScreenStops()));
+    }
     platform::RenderSystem::Install();
     platform::SceneManager::AddSystem(std::make_unique<AudioFrameSystem>());
 }
@@ -74,10 +84,15 @@ void PlatformRuntime::Install(const Options& options) {
 void PlatformRuntime::Shutdown() {
     platform::ResetProcessState();
     WindowOpen() = false;
+    ActiveTour() = nullptr;
 }
 
 bool PlatformRuntime::HasWindow() {
     return WindowOpen();
+}
+
+Tour* PlatformRuntime::tour() {
+    return ActiveTour();
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 
 namespace app {
 
+class Tour;
+
 /// The process-wide platform the game runs on: the drawing device, the frame systems of input,
 /// rendering, sound and the outside services, in a window or headless.
 class PlatformRuntime {
@@ -18,6 +20,8 @@ class PlatformRuntime {
         /// Let the demo player play, with its own random stream from this seed.
         bool autoplay = false;
         std::uint64_t autoplaySeed = 1;
+        /// Walk every screen with the tour's hands, saving a picture of each in this folder.
+        std::optional<std::filesystem::path> tourFolder;
     };
 
     /// Installs everything; throws std::runtime_error (with a message for the player) when the input
@@ -27,6 +31,8 @@ class PlatformRuntime {
     static void Shutdown();
     /// True when the frames go to a window.
     static bool HasWindow();
+    /// The tour under way, owned by the input layer; null when none was asked for.
+    static Tour* tour();
 };
 
 }  // namespace app

@@ -8,15 +8,20 @@
 #include "game/core/ScoreController.hpp"
 #include "game/hazards/EnemyGen.hpp"
 #include "game/models/GameStage.hpp"
+#include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
+#include "game/savedata/PlayerManager.hpp"
+#include "game/store/StoreAssets.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneSystem.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/services/Economy.hpp"
 #include "platform/text/Json.hpp"
 
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace app {
@@ -29,6 +34,9 @@ struct Figures {
     int gearsLinked = 0;  // of runs already left behind
     int gearsLinkedThisScene = 0;
     int acorns = 0;
+    // Acorns credited to the tally in scenes already left behind, and so far in this one.
+    int acornsDone = 0;
+    int acornsThisScene = 0;
     int deaths = 0;
     // The death type of each death, in order.
     std::vector<std::string> killedBy;
@@ -48,6 +56,11 @@ struct Figures {
     bool characterWasDead = false;
     // Every stage the climb has shown, in the order first seen.
     std::vector<GameStage> stagesReached;
+    int missionsCompleted = 0;
+    // The mission service last seen and the ids of its active missions seen completed, so each completion
+    // counts once; what was already complete when a service was first seen was completed before.
+    platform::Ref<MissionManager> missions;
+    std::set<std::string> missionsSeenCompleted;
     FrameTimes frameTimes;
 };
 
@@ -71,6 +84,8 @@ class ReportObserver : public platform::SceneSystem {
                 f.hazardsDone[kind] += count;
             }
             f.hazardsThisScene.clear();
+            f.acornsDone += f.acornsThisScene;
+            f.acornsThisScene = 0;
         }
         if (controller != nullptr && std::find(f.stagesReached.begin(), f.stagesReached.end(),
                                                Game::gameStage) == f.stagesReached.end()) {
@@ -108,6 +123,7 @@ class ReportObserver : public platform::SceneSystem {
             }
             f.gearsLinkedThisScene = score.getLinkedGears();
             f.acorns = score.getRowAcorns() + score.getFirstTryAcorns();
+            f.acornsThisScene = f.acorns;
         }
         if (controller != nullptr) {
             RacoonAnim* character = controller->raccoonScript.Get();
@@ -122,8 +138,51 @@ class ReportObserver : public platform::SceneSystem {
             }
             f.characterWasDead = dead;
         }
+        CountCompletedMissions(f);
+    }
+
+  private:
+    static void CountCompletedMissions(Figures& f) {
+        MissionManager* missions = MissionManager::GetInstance();
+        const bool firstSight = missions != f.missions.Get();
+        if (firstSight) {
+            f.missions = missions;
+            f.missionsSeenCompleted.clear();
+        }
+        if (missions == nullptr) {
+            return;
+        }
+        for (int level = 1; level <= 3; ++level) {
+            const Models::Mission* mission = missions->GetActiveMissionByLevel(level);
+            if (mission != nullptr && mission->isCompleted &&
+                f.missionsSeenCompleted.insert(mission->itemID).second && !firstSight) {
+                ++f.missionsCompleted;
+            }
+        }
     }
 };
+
+platform::Json Wallet() {
+    platform::Json wallet = platform::Json::object();
+    if (platform::Economy::IsInitialized()) {
+        for (const std::string& currency : StoreAssets::CURRENCIES_CATEGORY.itemIds) {
+            wallet[currency] = platform::Economy::GetItemBalance(currency);
+        }
+    }
+    return wallet;
+}
+
+// Level 1 to 3; null for a level without one, or all three before the mission service is set up.
+platform::Json ActiveMissions() {
+    platform::Json ids = platform::Json::array();
+    MissionManager* missions = MissionManager::GetInstance();
+    for (int level = 1; level <= 3; ++level) {
+        const Models::Mission* mission =
+            missions != nullptr ? missions->GetActiveMissionByLevel(level) : nullptr;
+        ids.push_back(mission != nullptr ? platform::Json(mission->itemID) : platform::Json(nullptr));
+    }
+    return ids;
+}
 
 }  // namespace
 
@@ -164,6 +223,12 @@ std::string RunReport::ToJson() {
     json["maxCombo"] = f.maxCombo;
     json["gearsLinked"] = f.gearsLinked + f.gearsLinkedThisScene;
     json["acorns"] = f.acorns;
+    json["wallet"] = Wallet();
+    json["missionsActive"] = ActiveMissions();
+    json["missionsCompleted"] = f.missionsCompleted;
+    const PlayerManager* player = PlayerManager::GetInstance();
+    json["playerLevel"] = player != nullptr && player->Player ? platform::Json(player->GetLevel()) : nullptr;
+    json["acornsCollected"] = f.acornsDone + f.acornsThisScene;
     json["frames"] = platform::Time::frameCount();
     json["gameSeconds"] = platform::Time::time();
     if (f.frameTimes.Count() > 0) {

@@ -1,8 +1,10 @@
 #include "game/art/ArtCatalog.hpp"
 
+#include "game/art/AcornArt.hpp"
 #include "game/art/AirGaugeArt.hpp"
 #include "game/art/BestLineArt.hpp"
 #include "game/art/BubbleArt.hpp"
+#include "game/art/DialogArt.hpp"
 #include "game/art/DoorArt.hpp"
 #include "game/art/FireArt.hpp"
 #include "game/art/GearArt.hpp"
@@ -12,15 +14,19 @@
 #include "game/art/LavaGeyserArt.hpp"
 #include "game/art/LoaderArt.hpp"
 #include "game/art/MenuPropsArt.hpp"
+#include "game/art/MeteoriteArt.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
 #include "game/art/RaccoonArt.hpp"
+#include "game/art/RayBackdropArt.hpp"
 #include "game/art/ReviveArt.hpp"
 #include "game/art/RockArt.hpp"
 #include "game/art/RopeArt.hpp"
+#include "game/art/SatelliteArt.hpp"
 #include "game/art/SharkArt.hpp"
 #include "game/art/StageBackdropArt.hpp"
 #include "game/art/StartLineArt.hpp"
+#include "game/art/TabArt.hpp"
 #include "game/art/TailSegmentArt.hpp"
 #include "game/art/TitleArt.hpp"
 #include "game/art/WallArt.hpp"
@@ -59,6 +65,12 @@ void ArtCatalog::RegisterAll() {
     SharkArt::Register();
     StageBackdropArt::Register();
     HelpSignArt::Register();
+    SatelliteArt::Register();
+    MeteoriteArt::Register();
+    AcornArt::Register();
+    DialogArt::Register();
+    RayBackdropArt::Register();
+    TabArt::Register();
 }
 
 }  // namespace Art

@@ -9,7 +9,9 @@
 #include "game/core/Game.hpp"
 #include "game/hazards/LavaController.hpp"
 #include "game/hazards/lavaEnemie.hpp"
+#include "game/hazards/meteorite.hpp"
 #include "game/hazards/rock.hpp"
+#include "game/hazards/satelliteDebris.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Mathf.hpp"
@@ -33,6 +35,7 @@ constexpr float kCueSeconds = 0.05f;
 constexpr float kPoolLinger = 5.0f;
 constexpr float kEdgeX = 1.8f;
 constexpr float kDropY = 6.15f;
+constexpr float kMeteoriteMinDelay = 1.0f;
 
 float L(float a, float b, float t) {
     return Mathf::Lerp(a, b, t);
@@ -185,7 +188,10 @@ EnemyGen::DelayRange EnemyGen::BirdDelay(bool maxBirds, float q) {
 }
 
 EnemyGen::DelayRange EnemyGen::MeteoriteDelay(float d) const {
-    return {std::max(1.0f, randIni - 0.016f * d), randEnd - 0.022f * d};
+    // Both bounds shrink deep in space; the upper one faster, so it is held at the lower one, which never
+    // falls below a second: the meteorites keep a cadence instead of arriving every frame.
+    const float lower = std::max(kMeteoriteMinDelay, randIni - 0.016f * d);
+    return {lower, std::max(lower, randEnd - 0.022f * d)};
 }
 
 EnemyGen::DelayRange EnemyGen::FirstSharkDelay(float q) {
@@ -421,7 +427,11 @@ void EnemyGen::spawnRobot() {
     if (Game::gameStage != GameStage::SPACE) {
         return;
     }
-    Spawn("robot", robot, Vector3(-5.0f, 0.0f, 0.0f));
+    if (platform::GameObject* made = Spawn("robot", robot, Vector3(-5.0f, 0.0f, 0.0f))) {
+        if (auto* satellite = made->GetComponent<satelliteDebris>()) {
+            satellite->enemyGen = this;
+        }
+    }
 }
 
 void EnemyGen::spawnMeteorite() {
@@ -432,10 +442,12 @@ void EnemyGen::spawnMeteorite() {
         const Vector3 at(Random::Range(-kEdgeX, kEdgeX), kDropY, 0.0f);
         if (platform::GameObject* made =
                 Spawn("meteorite", meteorites[static_cast<std::size_t>(Random::Range(0, 3))], at)) {
+            if (auto* falling = made->GetComponent<meteorite>()) {
+                falling->enemyGen = this;
+            }
             made->transform()->SetParent(transform(), true);
         }
     }
-    // Late in space the bounds fall to zero and below: the engine then arms the call for the next frame.
     Invoke("spawnMeteorite", Draw(MeteoriteDelay(Game::animPoints.GetValue() - space2StartMeters)));
 }
 

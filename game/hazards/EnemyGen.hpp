@@ -141,7 +141,8 @@ class EnemyGen : public platform::Component {
     static DelayRange BubbleDelay(std::optional<float> floorHeight, float q);
     static DelayRange LogDelay(float q);
     static DelayRange BirdDelay(bool maxBirds, float q);
-    /// d: meters above the meteorites' threshold; the upper bound is not clamped.
+    /// d: meters above the meteorites' threshold. The lower bound stops at 1 s and the upper bound never
+    /// falls below the lower one.
     DelayRange MeteoriteDelay(float d) const;
     // The phases' first delays.
     static DelayRange FirstSharkDelay(float q);

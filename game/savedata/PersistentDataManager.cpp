@@ -2,14 +2,20 @@
 
 #include "game/core/ListExtenstions.hpp"
 #include "game/models/Constants.hpp"
+#include "game/progression/MissionManager.hpp"
 #include "game/savedata/MissionCatalogue.hpp"
+#include "game/savedata/PlayerManager.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/Subscription.hpp"
+#include "platform/services/Economy.hpp"
+#include "platform/storage/DataFolder.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/text/Json.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -93,9 +99,28 @@ std::string ColorKey(std::string_view clothId) {
     return std::string(clothId) + std::string(Constants::CLOTH_SUFFIX);
 }
 
+// The economy keeps its own file beside the preferences, in the same data folder.
+std::filesystem::path EconomyStorePath() {
+    return platform::PlayerPrefs::Store().Path().parent_path() / platform::DataFolder::kEconomyFileName;
+}
+
+// The ready event comes once per start of the economy, a frame after it, and the scene that started it
+// may be gone by then: it goes to the owner that is live when it arrives, which ignores it when its own
+// first frame already ran the set-up.
+void ListenForStoreReady() {
+    static const platform::Subscription subscription = platform::Economy::storeInitialized().Subscribe([] {
+        if (PersistentDataManager::instance != nullptr) {
+            PersistentDataManager::instance->onStoreInitialized();
+        }
+    });
+}
+
 }  // namespace
 
+PersistentDataManager* PersistentDataManager::instance = nullptr;
+
 void PersistentDataManager::Awake() {
+    instance = this;
     // One transaction: a start-up cut short leaves the store as it was, never half wiped or half built.
     platform::PlayerPrefs::Store().Transaction([this] {
         if (!SecurePlayerPrefs::VerifyInt(Constants::KEYS_MISSIONS_VERSION, kMissions) ||
@@ -114,12 +139,49 @@ void PersistentDataManager::Awake() {
 }
 
 void PersistentDataManager::Start() {
-    // The other managers join this chain, in their order, as they are built.
-    onStoreInitialized();
+    ListenForStoreReady();
+    if (platform::Economy::IsInitialized()) {
+        onStoreInitialized();
+        return;
+    }
+    // The first load of the process: the set-up follows the ready event.
+    platform::Economy::Initialize(StoreAssets(), EconomyStorePath());
+}
+
+void PersistentDataManager::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
 }
 
 void PersistentDataManager::onStoreInitialized() {
-    InitCustomClothsColors();
+    if (storeSetUp_) {
+        return;
+    }
+    storeSetUp_ = true;
+    setUpSteps.clear();
+    auto step = [this](std::string_view name, auto&& run) {
+        run();
+        setUpSteps.push_back(name);
+    };
+    // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
+    // not have yet are left out where they stand: the free offers (1), the more-acorns, upgrades and
+    // free-acorns screens (3 to 5), the settings screen (6), the power-up dropper (7), the gift grants (8),
+    // the visit timer (9), the level bar (11), the dresser's set-up (14), the clothes store and the
+    // wardrobe (15, 16), and the ad bridge on handheld devices (17).
+    if (missionManager) {
+        step("missions", [&] { missionManager->Setup(); });
+    }
+    if (PlayerManager* player = PlayerManager::GetInstance()) {
+        step("player", [&] { player->Setup(); });
+    }
+    step("defaultCharacter", [] {
+        const std::string raccoon(Constants::STORE_CHARACTERS_RACCOON);
+        if (platform::Economy::GetItemBalance(raccoon) <= 0) {
+            platform::Economy::GiveItem(raccoon, 1);
+        }
+    });
+    step("clothColours", [this] { InitCustomClothsColors(); });
 }
 
 // Settings.

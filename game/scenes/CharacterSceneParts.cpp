@@ -325,6 +325,24 @@ platform::ParticleSystem* AddClothSmoke(GameObject& root) {
     return smoke;
 }
 
+// 11: gold sparkles that trail the character while gold acorns run. It plays from the start with its
+// emission off; the power switches the emission.
+void AddGoldAcornSparks(GameObject& root) {
+    platform::ParticleSystem* sparks = AddParticles(root, "GoldAcorns", {0.0f, -0.45f, -0.1f}, "fx_spark");
+    sparks->main.loop = true;
+    sparks->main.duration = 1.0f;
+    sparks->main.playOnAwake = true;
+    sparks->emission.enabled = false;
+    sparks->emission.rateOverTime = 16.0f;
+    sparks->main.startColor = Color(1.0f, 0.84f, 0.3f, 1.0f);
+    sparks->main.startSpeed = {0.1f, 0.5f};
+    sparks->main.startSize = {0.1f, 0.22f};
+    sparks->main.startLifetime = {0.5f, 0.9f};
+    sparks->main.startRotation = {0.0f, 360.0f};
+    sparks->shape.radius = 0.5f;
+    sparks->Play();
+}
+
 std::shared_ptr<const AnimatorController> AirGaugeStates() {
     static const auto controller = [] {
         const char* layers[] = {"", "Back", "Frame"};
@@ -466,6 +484,7 @@ void BuildCharacter(GameObject& root) {
     // 2 to 9: the character's effects.
     AddEffects(root);
     raccoon->smoke = AddClothSmoke(root);
+    AddGoldAcornSparks(root);
     raccoon->spaceColliders = CharacterSceneParts::SpaceCollidersTemplate();
 }
 

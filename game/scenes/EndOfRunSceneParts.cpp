@@ -55,14 +55,7 @@ constexpr int kToastOrder = 60;
 platform::TextLabel* AddToastLabel(GameObject& parent, std::string name, platform::Vector3 local,
                                    std::string text, int fontSize, Color color) {
     GameObject* object = SceneKit::Child(parent, std::move(name), local);
-    auto* label = object->AddComponent<platform::TextLabel>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->fontStyle = platform::FontStyle::Bold;
-    label->color = color;
-    label->SetSortingLayerName("Game");
-    label->sortingOrder = kToastOrder + 2;
-    return label;
+    return SceneKit::AddWorldLabel(*object, std::move(text), fontSize, color, kToastOrder + 2);
 }
 
 // The in-run toast of a completed mission: a riveted plate (child 0), its title (1), the mission's text

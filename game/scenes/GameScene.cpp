@@ -25,8 +25,12 @@
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
+#include "game/savedata/CharactersManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
+#include "game/savedata/PlayerManager.hpp"
+#include "game/scenes/AcornSceneParts.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
+#include "game/scenes/DialogSceneParts.hpp"
 #include "game/scenes/EndOfRunSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
@@ -579,6 +583,8 @@ void AddSavedData(platform::Scene& scene, Parts& parts) {
     GameObject* saved = scene.CreateGameObject("PersistentData");
     parts.persistentData = saved->AddComponent<PersistentDataManager>();
     saved->AddComponent<OptionsManager>();
+    saved->AddComponent<PlayerManager>();
+    saved->AddComponent<CharactersManager>();
 }
 
 // Cameras: the world, the UI over it, the doors over everything; the blur camera only for snapshots.
@@ -685,7 +691,7 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
     parts.lock = lock->gameObject();
     platform::RectTransform* modals = SceneKit::AddStretch(scene, "Modals", canvasRoot);  // child 4
     modals->gameObject()->AddComponent<platform::CanvasGroup>();
-    modals->gameObject()->AddComponent<ModalsManager>();
+    DialogSceneParts::Build(*canvasObject, *modals->gameObject()->AddComponent<ModalsManager>());
     platform::RectTransform* pauseHolder = SceneKit::AddStretch(scene, "PauseHolder", canvasRoot);  // child 5
     parts.pausePanel = AddPausePanel(scene, pauseHolder->transform());
     platform::RectTransform* creditsHolder =
@@ -700,6 +706,7 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
         missions->mainMenuMissions[level] = parts.home.missionRows[level];
         missions->mainMenuMissionText[level] = parts.home.missionTexts[level];
     }
+    parts.persistentData->missionManager = missions;
     platform::RectTransform* flash = SceneKit::AddStretch(scene, "DeathFlash", canvasRoot);  // child 8
     SceneKit::AddImage(*flash->gameObject(), "", Color(0.8f, 0.05f, 0.0f, 0.0f))->raycastTarget = false;
 }
@@ -828,6 +835,7 @@ void GameScene::Build(platform::Scene& scene) {
     // The climb: the score tally, the gear field, then the rope system with its character.
     EnvironmentController& controller = *parts.controller;
     ScoreSceneParts::Build(scene, controller);
+    AcornSceneParts::Build(scene, controller);
     GearSceneParts::Build(scene, controller);
     KillFloorSceneParts::Build(scene, controller);
     controller.enemyGen = &HazardSceneParts::Build(scene, controller);

@@ -29,6 +29,7 @@
 #include "game/hazards/swirlySmoke.hpp"
 #include "game/hazards/warningPoint.hpp"
 #include "game/scenes/SceneKit.hpp"
+#include "game/scenes/SpaceSceneParts.hpp"
 #include "platform/anim/AnimatedProperties.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
@@ -608,6 +609,7 @@ EnemyGen& HazardSceneParts::BuildScheduler(platform::Scene& scene) {
     gen->rocks = {BoulderTemplate(0), BoulderTemplate(1), BoulderTemplate(2)};
     gen->bubble = BubbleTemplate();
     gen->shark = SharkTemplate();
+    SpaceSceneParts::Attach(*gen);
     return *gen;
 }
 

@@ -1,5 +1,7 @@
 #include "game/scenes/SceneKit.hpp"
 
+#include "platform/render/TextLabel.hpp"
+
 #include "game/art/ArtCatalog.hpp"
 #include "game/art/MenuPropsArt.hpp"
 #include "game/art/SpriteLibrary.hpp"
@@ -44,6 +46,18 @@ platform::GameObject* SceneKit::Child(platform::GameObject& parent, std::string 
     platform::GameObject* child = parent.scene()->CreateGameObject(std::move(name), parent.transform());
     child->transform()->localPosition = local;
     return child;
+}
+
+platform::TextLabel* SceneKit::AddWorldLabel(platform::GameObject& object, std::string text, int fontSize,
+                                             platform::Color color, int sortingOrder) {
+    auto* label = object.AddComponent<platform::TextLabel>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->fontStyle = platform::FontStyle::Bold;
+    label->color = color;
+    label->SetSortingLayerName("Game");
+    label->sortingOrder = sortingOrder;
+    return label;
 }
 
 platform::SpriteRenderer* SceneKit::AddSprite(platform::Scene& scene, std::string name,

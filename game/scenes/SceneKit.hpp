@@ -15,6 +15,7 @@ class Image;
 class RectTransform;
 class Scene;
 class SpriteRenderer;
+class TextLabel;
 class Text;
 class Transform;
 }  // namespace platform
@@ -37,6 +38,10 @@ class SceneKit {
     /// A child object of parent at a local position.
     static platform::GameObject* Child(platform::GameObject& parent, std::string name,
                                        platform::Vector3 local = {});
+
+    /// A bold world-space label on the "Game" sorting layer, added to object.
+    static platform::TextLabel* AddWorldLabel(platform::GameObject& object, std::string text, int fontSize,
+                                              platform::Color color, int sortingOrder);
 
     /// A world object with a sprite from the SpriteLibrary, on a sorting layer.
     static platform::SpriteRenderer* AddSprite(platform::Scene& scene, std::string name,

@@ -65,14 +65,7 @@ platform::TextLabel* AddLabel(platform::Scene& scene, std::string name, platform
                               Vector3 position, std::string text, int fontSize, Color color) {
     GameObject* object = scene.CreateGameObject(std::move(name), parent);
     object->transform()->localPosition = position;
-    auto* label = object->AddComponent<platform::TextLabel>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->fontStyle = platform::FontStyle::Bold;
-    label->color = color;
-    label->SetSortingLayerName("Game");
-    label->sortingOrder = kOrderHud;
-    return label;
+    return SceneKit::AddWorldLabel(*object, std::move(text), fontSize, color, kOrderHud);
 }
 
 platform::SpriteRenderer* AddMeterGear(platform::Scene& scene, std::string name, platform::Transform* meter,

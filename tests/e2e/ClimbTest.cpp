@@ -3,21 +3,27 @@
 #include "app/GameHarness.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
+#include "game/models/Constants.hpp"
 #include "game/models/GameStage.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/services/Economy.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
 TEST(ClimbTest, TappingLinkedGearsClimbsPastTheFirstStage) {
-    app::GameHarness game(3);
+    app::GameHarness game(2);
     game.Start();
     game.RunRealSeconds(6.0f);  // loader, the long door, the home screen
     ASSERT_NE(EnvironmentController::GetInstance(), nullptr);
     ASSERT_FALSE(Game::inGame);
+    // Acorns to pay for the revive that a fall may need.
+    platform::Economy::GiveItem(std::string(Constants::STORE_ACORN_CURRENCY_ID), 1000);
 
     // Empty screen below the title.
     game.TapScreen({platform::Screen::width() * 0.5f, platform::Screen::height() * 0.3f});

@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--report", "/no/such/folder/report.json"},
                 "--report: no folder /no/such/folder"},
         BadLine{"ReportIsAFolder", {"--report", "/"}, "--report: / is a folder"},
+        BadLine{"TourWithoutPictures", {"--tour"}, "--tour: needs --screenshot DIR"},
+        // Scripted taps would fight the tour's own hands.
+        BadLine{"TourWithScriptedInput",
+                {"--tour", "--screenshot", "pictures", "--input", "/dev/null"},
+                "excludes --tour"},
         BadLine{"UnknownOption", {"--no-such-option"}, "--no-such-option"}),
     [](const ::testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
 

@@ -2,7 +2,10 @@
 // end, the player restarts, and the report tells every death by what caused it.
 #include "app/GameApp.hpp"
 #include "game/climbing/RacoonAnim.hpp"
+#include "game/store/StoreAssets.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/services/Economy.hpp"
+#include "platform/storage/KeyValueStore.hpp"
 #include "platform/text/Json.hpp"
 
 #include <gtest/gtest.h>
@@ -23,13 +26,35 @@ TEST(DemoSessionTest, TheDemoPlayerGoesThroughSeveralRunsAndTheReportNamesEachDe
     options.headless = true;
     options.autoplay = true;
     options.seconds = 240.0;
-    options.seed = 3;
+    options.seed = 2;
     options.dataDir = folder / "data";
     options.report = folder / "report.json";
     ASSERT_EQ(app::GameApp(options).Run(), 0);
 
     std::ifstream in(*options.report);
     const platform::Json report = platform::Json::parse(in);
+
+    // What the session left behind, read as the next start would: the wallet of the report is what the
+    // economy's file holds, and the three active missions are stored as active.
+    platform::Economy::Initialize(StoreAssets(), folder / "data" / "economy.sqlite");
+    const auto& wallet = report.at("wallet");
+    ASSERT_EQ(wallet.size(), 2u) << report.dump();
+    for (const auto& [currency, balance] : wallet.items()) {
+        EXPECT_EQ(platform::Economy::GetItemBalance(currency), balance.get<int>()) << currency;
+    }
+    platform::Economy::Shutdown();
+    const auto& active = report.at("missionsActive");
+    ASSERT_EQ(active.size(), 3u) << report.dump();
+    {
+        platform::KeyValueStore prefs(folder / "data" / "prefs.sqlite");
+        for (const auto& id : active) {
+            ASSERT_TRUE(id.is_string()) << report.dump();
+            const auto stored = prefs.GetString(id.get<std::string>());
+            ASSERT_TRUE(stored.has_value()) << id;
+            EXPECT_TRUE(platform::ParseJson(*stored).at("isActive").get<bool>()) << id;
+        }
+    }
+    EXPECT_TRUE(report.at("playerLevel").is_number_integer()) << report.dump();
     std::filesystem::remove_all(folder);
 
     EXPECT_GE(report.at("runsStarted").get<int>(), 2) << report.dump();
@@ -44,6 +69,8 @@ TEST(DemoSessionTest, TheDemoPlayerGoesThroughSeveralRunsAndTheReportNamesEachDe
     EXPECT_LE(report.at("gameOvers").get<int>(), report.at("runsStarted").get<int>());
     EXPECT_LE(report.at("revives").get<int>(), report.at("runsStarted").get<int>());
     EXPECT_GT(report.at("hazardsSpawned").value("rock", 0), 0);
+    // Acorns of every run count, not only the last run's.
+    EXPECT_GT(report.at("acornsCollected").get<int>(), report.at("acorns").get<int>()) << report.dump();
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/GameState.hpp"
+#include "game/models/Constants.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
 #include "platform/engine/Ref.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/services/Economy.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -19,6 +23,8 @@ TEST(EndOfRunTest, ARunCaughtByTheFloorEndsOnThePanelAndRestartStartsTheNextRun)
     app::GameHarness game(4);
     game.Start();
     game.RunRealSeconds(6.0f);
+    // A player with the acorns for one revive, so that the offer is made.
+    platform::Economy::GiveItem(std::string(Constants::STORE_ACORN_CURRENCY_ID), 200);
     game.TapScreen({platform::Screen::width() * 0.5f, platform::Screen::height() * 0.3f});
     ASSERT_TRUE(game.RunGameSeconds(3.0f));
     ASSERT_TRUE(Game::inGame);

@@ -32,6 +32,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+const std::string kAcorns(Constants::STORE_ACORN_CURRENCY_ID);
 
 // The tally on its own: saved data and settings, the mission service, an empty gear field and the five
 // labels. The tally's first frame has not run yet.
@@ -439,25 +440,10 @@ TEST_F(ScoreControllerTest, TheBestIsStoredOnlyWithANewBestButTheLeaderboardAlwa
     EXPECT_NEAR(SocialHelper::Requests().back().score, 6225.0f, 0.01f);
 }
 
-// A wallet of 300 acorns in an economy of the two items the tally and the gifts touch.
-platform::EconomyCatalogue AcornCatalogue() {
-    platform::EconomyCatalogue catalogue;
-    catalogue.version = 1;
-    catalogue.currencies = {
-        platform::VirtualItem::Currency("Acorns", "", "ZIBBET_STORE_IDS_ACORN_CURRENCY"),
-    };
-    catalogue.goods = {
-        platform::VirtualItem::SingleUseGood(
-            "Gift", "", "ZIBBET_STORE_IDS_GIFT_NEW",
-            platform::Purchase::Virtual("ZIBBET_STORE_IDS_ACORN_CURRENCY", 1)),
-    };
-    return catalogue;
-}
-
 TEST_F(ScoreControllerTest, AcornLabelsCountThisRunAndTheWalletLessPayments) {
-    platform::Economy::Initialize(AcornCatalogue(), folder / "economy.sqlite");
-    platform::Economy::GiveItem("ZIBBET_STORE_IDS_ACORN_CURRENCY", 300);
-    Frame();
+    Frame();  // the saved-data owner starts the economy
+    platform::Economy::GiveItem(kAcorns, 300);
+    platform::Economy::Update();  // its ready event: the tally reads the wallet
     EXPECT_EQ(tally->getIniTotalAcorns(), 300);
     EXPECT_EQ(tally->totalAcornsTxt->text, "Total: 300");
 
@@ -474,26 +460,26 @@ TEST_F(ScoreControllerTest, AcornLabelsCountThisRunAndTheWalletLessPayments) {
     tally->setFirstTryAcornsAndResetRowAcorns();
     EXPECT_EQ(tally->getFirstTryAcorns(), 3);
     EXPECT_EQ(tally->getRowAcorns(), 0);
-    EXPECT_EQ(platform::Economy::GetItemBalance("ZIBBET_STORE_IDS_ACORN_CURRENCY"), 303);
+    EXPECT_EQ(platform::Economy::GetItemBalance(kAcorns), 303);
     tally->incrementRowAcorns(false);
     EXPECT_EQ(tally->acornsTxt->text, "4");
 
     tally->saveRowAcorns();
-    EXPECT_EQ(platform::Economy::GetItemBalance("ZIBBET_STORE_IDS_ACORN_CURRENCY"), 304);
+    EXPECT_EQ(platform::Economy::GetItemBalance(kAcorns), 304);
 }
 
-TEST_F(ScoreControllerTest, TheWalletArrivesWithTheStoreReadyEventWhenTheEconomyStartsLate) {
+TEST_F(ScoreControllerTest, TheWalletArrivesWithTheStoreReadyEventAfterTheFirstFrame) {
     Frame();
     EXPECT_EQ(tally->getIniTotalAcorns(), 0);
-    platform::Economy::Initialize(AcornCatalogue(), folder / "economy.sqlite");
-    platform::Economy::GiveItem("ZIBBET_STORE_IDS_ACORN_CURRENCY", 42);
+    platform::Economy::GiveItem(kAcorns, 42);
     platform::Economy::Update();
     EXPECT_EQ(tally->getIniTotalAcorns(), 42);
     EXPECT_EQ(tally->totalAcornsTxt->text, "Total: 42");
 }
 
-TEST_F(ScoreControllerTest, AcornsEarnedBeforeTheEconomyIsReadyAreLoggedNotThrown) {
+TEST_F(ScoreControllerTest, AcornsEarnedWhileTheEconomyIsDownAreLoggedNotThrown) {
     Frame();
+    platform::Economy::Shutdown();
     tally->incrementRowAcorns(false);
     platform::ScopedLogCapture log;
     EXPECT_NO_THROW(tally->saveRowAcorns());

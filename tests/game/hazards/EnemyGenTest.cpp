@@ -130,7 +130,10 @@ TEST_F(EnemyGenTest, ReArmAndFirstDelaysScaleAsTheTablesSay) {
         {"first bird q 1", EnemyGen::FirstBirdDelay(1.0f), {2.5f, 5.0f}},
         {"meteorite d 0", gen->MeteoriteDelay(0.0f), {15.0f, 25.0f}},
         {"meteorite d 875", gen->MeteoriteDelay(875.0f), {1.0f, 5.75f}},
-        {"meteorite d 2000", gen->MeteoriteDelay(2000.0f), {1.0f, -19.0f}},
+        {"meteorite d 1000", gen->MeteoriteDelay(1000.0f), {1.0f, 3.0f}},
+        // The upper bound would fall under the lower one here and below zero further on: it is held.
+        {"meteorite d 1091", gen->MeteoriteDelay(1091.0f), {1.0f, 1.0f}},
+        {"meteorite d 2000", gen->MeteoriteDelay(2000.0f), {1.0f, 1.0f}},
     };
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,17 +142,17 @@ TEST_F(EnemyGenTest, ReArmAndFirstDelaysScaleAsTheTablesSay) {
     }
 }
 
-TEST_F(EnemyGenTest, ADelayThatWorksOutAtZeroOrBelowFiresOnceANextFrameNeverInALoop) {
+TEST_F(EnemyGenTest, DeepInSpaceMeteoritesStillComeASecondApart) {
     Game::gameStage = GameStage::SPACE;
     gen->meteorites = {Marker("Meteorite"), Marker("Meteorite"), Marker("Meteorite")};
     gen->space2StartMeters = 0.0f;
-    SetHeight(100000.0f);  // bounds (1, -2175): almost every draw is below zero
+    SetHeight(100000.0f);
     gen->spawnMeteorite();
+    ASSERT_EQ(Roots("Meteorite(Clone)").size(), 1u);
+    RunSeconds(0.9f);
     EXPECT_EQ(Roots("Meteorite(Clone)").size(), 1u);
-    for (int frame = 1; frame <= 5; ++frame) {
-        Frame();
-        EXPECT_LE(Roots("Meteorite(Clone)").size(), static_cast<std::size_t>(frame + 1));
-    }
+    RunSeconds(0.2f);
+    EXPECT_EQ(Roots("Meteorite(Clone)").size(), 2u);
     EXPECT_TRUE(gen->IsInvoking("spawnMeteorite"));
 }
 

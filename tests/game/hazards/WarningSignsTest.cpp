@@ -78,12 +78,6 @@ class WarningSignsTest : public SaveDataScene {
         platform::ResetProcessState();
     }
 
-    void StartEconomy() {
-        platform::EconomyCatalogue catalogue;
-        catalogue.version = 1;
-        catalogue.currencies = {platform::VirtualItem::Currency("Acorn", "", "acorn")};
-        platform::Economy::Initialize(std::move(catalogue), folder / "economy.sqlite");
-    }
     void Frame() { scene->Tick(1.0f / 60.0f); }
     void RunSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) {
@@ -132,7 +126,7 @@ TEST_F(WarningSignsTest, ARunOpensWithTwoSignsOncePerScene) {
 
 TEST_F(WarningSignsTest, TheSettingOffAtTheStartSwitchesTheSignsOffForTheScene) {
     OptionsManager::GetInstance()->GetSettingByID(Constants::SETTINGS_IDS_HELP_SIGNS).active = false;
-    StartEconomy();  // already ready: the first frame reads the setting at once
+    // The saved data, made first, starts the economy in its first frame: the signs find it ready.
     Frame();
     EXPECT_FALSE(signs->connectedWarnings);
     signs->StartWarnings();
@@ -151,12 +145,17 @@ TEST_F(WarningSignsTest, TheSettingOffAtTheStartSwitchesTheSignsOffForTheScene) 
 }
 
 TEST_F(WarningSignsTest, TheSettingIsReadWhenTheStoreBecomesReady) {
+    // The signs start before the saved data has started the economy.
+    scene = std::make_unique<platform::Scene>("Game");
+    auto* early = scene->CreateGameObject("WarningSigns")->AddComponent<WarningSigns>();
+    GameObject* data = scene->CreateGameObject("PersistentData");
+    data->AddComponent<PersistentDataManager>();
+    data->AddComponent<OptionsManager>();
     OptionsManager::GetInstance()->GetSettingByID(Constants::SETTINGS_IDS_HELP_SIGNS).active = false;
     Frame();
-    EXPECT_TRUE(signs->connectedWarnings);  // not ready yet: signs stay on
-    StartEconomy();
+    EXPECT_TRUE(early->connectedWarnings);  // not ready yet: signs stay on
     platform::Economy::Update();
-    EXPECT_FALSE(signs->connectedWarnings);
+    EXPECT_FALSE(early->connectedWarnings);
 }
 
 TEST_F(WarningSignsTest, MarksPlaceTheirSignsOnTheirSideInTheNextFreeSlots) {

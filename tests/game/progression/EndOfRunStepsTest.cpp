@@ -1,6 +1,7 @@
 // The end of a run in the real game scene: the revive window, the revive itself, the game-over step with
 // and without completed missions, and the way out of the game-over panel.
 #include "game/climbing/RacoonAnim.hpp"
+#include "game/models/Constants.hpp"
 #include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
@@ -11,12 +12,14 @@
 #include "platform/engine/Ref.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/render/TextLabel.hpp"
+#include "platform/services/Economy.hpp"
 #include "platform/text/Localisation.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/game/scenes/GameSceneFixture.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -28,6 +31,8 @@ class EndOfRunStepsTest : public GameSceneFixture {
     void StartRun() {
         LoadGame("Restart");
         ASSERT_TRUE(RunUntil([] { return Game::inGame; }, 5.0f)) << "the run never started";
+        // The price of one revive, so that the offer is made.
+        platform::Economy::GiveItem(std::string(Constants::STORE_ACORN_CURRENCY_ID), 200);
         RunSeconds(0.5f);
     }
 

@@ -3,6 +3,7 @@
 #include "game/core/OptionsManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/services/Economy.hpp"
 #include "tests/game/savedata/TempPrefs.hpp"
 
 #include <memory>
@@ -12,6 +13,8 @@ class SaveDataScene : public TempPrefs {
   protected:
     void TearDown() override {
         scene.reset();
+        // The first frame of a load starts the economy in this test's folder.
+        platform::Economy::Shutdown();
         TempPrefs::TearDown();
     }
 
@@ -25,10 +28,14 @@ class SaveDataScene : public TempPrefs {
         return *data;
     }
 
-    // A load followed by its first frame.
+    // A load followed by its first frame and, when that frame started the economy, the economy's ready
+    // event: the load is set up.
     PersistentDataManager& LoadAndRunFirstFrame() {
         PersistentDataManager& data = Load();
         scene->Tick(1.0f / 60.0f);
+        if (!data.storeSetUp()) {
+            platform::Economy::Update();
+        }
         return data;
     }
 

@@ -1,0 +1,389 @@
+#include "app/Tour.hpp"
+
+#include "app/AutoPlayer.hpp"
+#include "game/core/EnvironmentController.hpp"
+#include "game/core/Game.hpp"
+#include "game/core/pauseButton.hpp"
+#include "game/menus/MainMenuManager.hpp"
+#include "game/progression/MissionCompleteManager.hpp"
+#include "game/progression/ReviveButton.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Time.hpp"
+#include "platform/engine/Transform.hpp"
+#include "platform/input/Device.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Graphics.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/RectTransformUtility.hpp"
+#include "platform/ui/Text.hpp"
+
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace app {
+namespace {
+
+constexpr platform::Input::PointerId kFinger = 0;
+// A person needs a moment between taps; the gear chain's window is made for that pace.
+constexpr float kTapInterval = 0.22f;
+constexpr float kAfterButtonTap = 0.6f;
+// The first launch's door: the logo stands still on the closed door between these seconds of its intro.
+constexpr float kLogoSteadyFrom = 0.95f;
+constexpr float kLogoSteadyUntil = 1.55f;
+// Meters of climb before a run looks like one: the start line behind, a chain on the walls.
+constexpr float kRunPictureMeters = 5.0f;
+
+EnvironmentController* Controller() {
+    return EnvironmentController::GetInstance();
+}
+
+MainMenuManager* Menu() {
+    EnvironmentController* controller = Controller();
+    if (controller == nullptr || !controller->mainMenu) {
+        return nullptr;
+    }
+    return controller->mainMenu->GetComponent<MainMenuManager>();
+}
+
+// Seconds into the state the animator plays, when it plays `state`.
+std::optional<float> SecondsInto(const platform::GameObject* object, std::string_view state) {
+    const auto* animator = object != nullptr ? object->GetComponent<platform::Animator>() : nullptr;
+    if (animator == nullptr || !animator->enabled()) {
+        return std::nullopt;
+    }
+    const platform::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    if (!info.IsName(state)) {
+        return std::nullopt;
+    }
+    return info.normalizedTime * info.length;
+}
+
+bool AnimationDone(const platform::GameObject* object, std::string_view state) {
+    const auto* animator = object != nullptr ? object->GetComponent<platform::Animator>() : nullptr;
+    if (animator == nullptr || !animator->enabled()) {
+        return true;
+    }
+    const platform::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    return !info.IsName(state) || info.normalizedTime >= 1.0f;
+}
+
+// Where a UI button is on the screen, while it is there to be tapped.
+std::optional<platform::Vector2> ButtonOnScreen(const platform::Button* button) {
+    if (button == nullptr || !button->gameObject()->activeInHierarchy()) {
+        return std::nullopt;
+    }
+    const auto* rect = button->GetComponent<platform::RectTransform>();
+    const auto* canvas = button->GetComponentInParent<platform::Canvas>();
+    if (rect == nullptr || canvas == nullptr) {
+        return std::nullopt;
+    }
+    const std::array<platform::Vector3, 4> corners = rect->GetWorldCorners();
+    const platform::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    return platform::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(), centre);
+}
+
+bool DoorShowsTheLogo() {
+    EnvironmentController* controller = Controller();
+    if (controller == nullptr || !controller->DoorScreen || !controller->DoorScreen->activeInHierarchy()) {
+        return false;
+    }
+    const std::optional<float> seconds = SecondsInto(controller->DoorScreen.Get(), "StartHomeLong");
+    return seconds && *seconds >= kLogoSteadyFrom && *seconds <= kLogoSteadyUntil;
+}
+
+bool DoorOpen() {
+    EnvironmentController* controller = Controller();
+    if (controller == nullptr) {
+        return false;
+    }
+    for (const platform::GameObject* door : {controller->DoorScreen.Get(), controller->DoorScreen2.Get()}) {
+        if (door != nullptr && door->activeInHierarchy() &&
+            (!AnimationDone(door, "StartHomeLong") || !AnimationDone(door, "StartHome"))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AtHome() {
+    const MainMenuManager* menu = Menu();
+    if (Game::inGame || menu == nullptr || menu->disableInput || menu->disableTapToPlay ||
+        !menu->gameObject()->activeSelf() || !menu->MainModal || !menu->MainModal->activeInHierarchy()) {
+        return false;
+    }
+    return DoorOpen();
+}
+
+bool HomeFullyDrawn() {
+    if (!AtHome()) {
+        return false;
+    }
+    // The tap-to-play line blinks: the picture waits for it at full strength.
+    const platform::GameObject* tap = platform::GameObject::Find("TapToPlay");
+    const auto* text = tap != nullptr ? tap->GetComponent<platform::Text>() : nullptr;
+    return text == nullptr || text->color.a >= 0.95f;
+}
+
+bool RunUnderWay() {
+    const EnvironmentController* controller = Controller();
+    return controller != nullptr && Game::inGame && !Game::inTutorial && Game::canPause &&
+           controller->alpha >= 1.0f && Game::animPoints.GetValue() >= kRunPictureMeters;
+}
+
+bool PauseShowing() {
+    const MainMenuManager* menu = Menu();
+    return menu != nullptr && menu->PausePanel && menu->PausePanel->activeInHierarchy() &&
+           menu->overlayActive && !menu->disableInput &&
+           AnimationDone(menu->PausePanel.Get(), "PauseStarting");
+}
+
+bool ReviveOffered() {
+    const EnvironmentController* controller = Controller();
+    return controller != nullptr && controller->reviveButton && controller->reviveButton->IsOffering();
+}
+
+bool MissionCompleteShowing() {
+    const EnvironmentController* controller = Controller();
+    if (controller == nullptr || !controller->missionComplete) {
+        return false;
+    }
+    const auto* screen = controller->missionComplete->GetComponent<MissionCompleteManager>();
+    return screen != nullptr && screen->IsShown();
+}
+
+bool GameOverShowing() {
+    return AutoPlayer::RestartButtonOnScreen().has_value();
+}
+
+void TapToPlay(Tour& hands) {
+    // Empty screen below the title.
+    hands.TapScreen({static_cast<float>(platform::Screen::width()) * 0.5f,
+                     static_cast<float>(platform::Screen::height()) * 0.3f});
+}
+
+void TapPauseButton(Tour& hands) {
+    const platform::GameObject* object = platform::GameObject::Find("PauseButton");
+    const auto* pause = object != nullptr ? object->GetComponent<pauseButton>() : nullptr;
+    if (pause == nullptr || !pause->button) {
+        hands.Wait(0.5f);
+        return;
+    }
+    const platform::Vector3 at = pause->button->position();
+    hands.TapWorld({at.x, at.y});
+}
+
+}  // namespace
+
+std::vector<Tour::Stop> Tour::ScreenStops() {
+    std::vector<Stop> stops;
+    stops.push_back({.name = "door",
+                     .approach = [](Tour& hands) { hands.Wait(0.1f); },
+                     .showing = DoorShowsTheLogo,
+                     .limitSeconds = 30.0f});
+    stops.push_back({.name = "home",
+                     .approach = [](Tour& hands) { hands.Wait(0.1f); },
+                     .showing = HomeFullyDrawn,
+                     .limitSeconds = 15.0f});
+    stops.push_back({.name = "run",
+                     .approach =
+                         [](Tour& hands) {
+                             if (AtHome()) {
+                                 TapToPlay(hands);
+                             } else if (Game::inGame) {
+                                 hands.PlayOn();
+                             } else {
+                                 hands.Wait(0.1f);
+                             }
+                         },
+                     .showing = RunUnderWay,
+                     .limitSeconds = 60.0f});
+    stops.push_back({.name = "pause",
+                     .approach =
+                         [](Tour& hands) {
+                             if (Game::inGame && Game::canPause) {
+                                 TapPauseButton(hands);
+                             } else {
+                                 hands.Wait(0.1f);
+                             }
+                         },
+                     .showing = PauseShowing,
+                     .limitSeconds = 10.0f,
+                     .settleSeconds = 0.2f});
+    // Hands off after the pause: whatever rises or falls in the shaft catches an idle climber.
+    stops.push_back({.name = "revive-offer",
+                     .approach =
+                         [](Tour& hands) {
+                             const MainMenuManager* menu = Menu();
+                             if (PauseShowing() && menu->pauseBackButton) {
+                                 if (const auto resume = ButtonOnScreen(menu->pauseBackButton.Get())) {
+                                     hands.TapScreen(*resume);
+                                     return;
+                                 }
+                             }
+                             hands.Wait(0.1f);
+                         },
+                     .showing = ReviveOffered,
+                     .limitSeconds = 150.0f,
+                     .settleSeconds = 0.5f,
+                     .chance = "it needs a revive owned or affordable",
+                     .passed =
+                         [] {
+                             const EnvironmentController* controller = Controller();
+                             // The offer removes itself at once when no revive can be had.
+                             return MissionCompleteShowing() || GameOverShowing() ||
+                                    (controller != nullptr && !controller->reviveButton);
+                         }});
+    // Letting the offer run out leads to the end of the run.
+    stops.push_back({.name = "mission-complete",
+                     .approach = [](Tour& hands) { hands.Wait(0.1f); },
+                     .showing = MissionCompleteShowing,
+                     .limitSeconds = 15.0f,
+                     .settleSeconds = 0.5f,
+                     .chance = "it needs a mission completed in the run",
+                     .passed = GameOverShowing});
+    stops.push_back({.name = "game-over",
+                     .approach = [](Tour& hands) { hands.Wait(0.1f); },
+                     .showing = GameOverShowing,
+                     .limitSeconds = 15.0f,
+                     .settleSeconds = 0.5f});
+    return stops;
+}
+
+Tour::Tour(std::filesystem::path folder, std::vector<Stop> stops)
+    : folder_(std::move(folder)), stops_(std::move(stops)) {}
+
+std::string Tour::PictureName(std::size_t index, const std::string& name) {
+    return fmt::format("{:02d}-{}.png", index + 1, name);
+}
+
+void Tour::SetStops(std::vector<Stop> stops) {
+    if (started_) {
+        throw std::logic_error("Tour.SetStops: the tour has begun");
+    }
+    stops_ = std::move(stops);
+}
+
+void Tour::Report(const std::string& line) const {
+    platform::Log::Warning("tour: {}", line);
+    std::fprintf(stderr, "gorvane: tour: %s\n", line.c_str());
+}
+
+void Tour::Advance() {
+    ++next_;
+    atStop_ = 0.0f;
+    showingFor_ = 0.0f;
+    if (Finished()) {
+        // This frame still runs to its end, so a picture asked for now is taken.
+        platform::Device::Quit();
+    }
+}
+
+int Tour::Finish() {
+    for (; next_ < stops_.size(); ++next_) {
+        Report(fmt::format("\"{}\" was not reached: the frames stopped first", stops_[next_].name));
+        ++missed_;
+    }
+    return missed_ == 0 ? 0 : 1;
+}
+
+void Tour::TapScreen(platform::Vector2 point) {
+    at_ = point;
+    gesture_ = Gesture::Tap;
+    gestureFrame_ = 0;
+    restFor_ = kAfterButtonTap;
+}
+
+void Tour::TapWorld(platform::Vector2 point) {
+    const platform::Camera* camera = platform::Camera::main();
+    if (camera == nullptr) {
+        Wait(0.1f);
+        return;
+    }
+    const platform::Vector3 screen = camera->WorldToScreenPoint({point.x, point.y, 0.0f});
+    TapScreen({screen.x, screen.y});
+}
+
+void Tour::PressBack() {
+    gesture_ = Gesture::Back;
+    gestureFrame_ = 0;
+    restFor_ = kAfterButtonTap;
+}
+
+void Tour::PlayOn() {
+    if (const std::optional<platform::Vector2> gear = AutoPlayer::NextGearToTap()) {
+        TapWorld(*gear);
+        restFor_ = kTapInterval;
+    } else {
+        Wait(0.1f);
+    }
+}
+
+void Tour::Wait(float seconds) {
+    restFor_ = seconds;
+}
+
+void Tour::Pump(float realDt) {
+    started_ = true;
+    if (gesture_ != Gesture::None) {
+        // Down on one frame, up on the next: the game sees a tap begin and end.
+        const bool down = gestureFrame_++ == 0;
+        if (gesture_ == Gesture::Tap) {
+            down ? platform::Input::InjectTouchDown(kFinger, at_)
+                 : platform::Input::InjectTouchUp(kFinger, at_);
+        } else {
+            down ? platform::Input::InjectKeyDown(platform::KeyCode::Escape)
+                 : platform::Input::InjectKeyUp(platform::KeyCode::Escape);
+        }
+        if (!down) {
+            gesture_ = Gesture::None;
+        }
+    }
+    if (Finished()) {
+        return;
+    }
+    const Stop& stop = stops_[next_];
+    atStop_ += realDt;
+    if (stop.showing()) {
+        showingFor_ += realDt;
+        if (showingFor_ >= stop.settleSeconds) {
+            const std::string picture = PictureName(next_, stop.name);
+            platform::Log::Info("tour: {} at frame {}", picture, platform::Time::frameCount());
+            platform::Graphics::RequestCapture((folder_ / picture).string());
+            Advance();
+        }
+        return;
+    }
+    showingFor_ = 0.0f;
+    if (!stop.chance.empty() && stop.passed && stop.passed()) {
+        Report(fmt::format("\"{}\" did not come this time ({}); skipped", stop.name, stop.chance));
+        Advance();
+        return;
+    }
+    if (atStop_ > stop.limitSeconds) {
+        if (stop.chance.empty()) {
+            Report(fmt::format("\"{}\" did not show within {:g} s", stop.name, stop.limitSeconds));
+            ++missed_;
+        } else {
+            Report(fmt::format("\"{}\" did not come within {:g} s ({}); skipped", stop.name,
+                               stop.limitSeconds, stop.chance));
+        }
+        Advance();
+        return;
+    }
+    restFor_ -= realDt;
+    if (gesture_ == Gesture::None && restFor_ <= 0.0f) {
+        stop.approach(*this);
+    }
+}
+
+}  // namespace app
