@@ -1,6 +1,7 @@
 #include "game/core/Game.hpp"
 
 #include "game/hazards/EnemyGen.hpp"
+#include "game/hazards/SceneryRandom.hpp"
 
 #include <string>
 
@@ -40,6 +41,7 @@ void Game::ResetForNewProcess() {
     baseParallaxMulti = 1.5f;
     inTutorial = false;
     gameStage = GameStage::UNDERGROUND;
+    SceneryRandom::Reset();
     // Unset mode: the first load of a process is a first launch.
     GameState::State.reset();
     EnvironmentController::realScreen.reset();

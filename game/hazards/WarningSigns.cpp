@@ -5,10 +5,10 @@
 
 #include "game/core/Game.hpp"
 #include "game/core/OptionsManager.hpp"
+#include "game/hazards/SceneryRandom.hpp"
 #include "game/models/Constants.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Object.hpp"
-#include "platform/engine/Random.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextLabel.hpp"
@@ -182,8 +182,8 @@ void WarningSigns::SpawnSign(int index, int number) {
 }
 
 void WarningSigns::HelpGen(int index) {
-    const Tip& tip = kTips[static_cast<std::size_t>(platform::Random::Range(0, 11))];
-    const int side = platform::Random::Range(0, 2);
+    const Tip& tip = kTips[static_cast<std::size_t>(SceneryRandom::Stream().Range(0, 11))];
+    const int side = SceneryRandom::Stream().Range(0, 2);
     const float x = side == 0 ? -2.0f : 2.0f;
     platform::GameObject* sign = Place(tip.leftSign + side, x, kEnterY, index);
     if (tip.secondKey != nullptr) {

@@ -5,9 +5,9 @@
 
 #include "game/core/Game.hpp"
 #include "game/core/OptionsManager.hpp"
+#include "game/hazards/SceneryRandom.hpp"
 #include "game/models/Constants.hpp"
 #include "platform/engine/GameObject.hpp"
-#include "platform/engine/Random.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -76,7 +76,7 @@ std::shared_ptr<platform::Sprite> background::StageTile() const {
     if (set.empty()) {
         return nullptr;
     }
-    return set[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(set.size())))];
+    return set[static_cast<std::size_t>(SceneryRandom::Stream().Range(0, static_cast<int>(set.size())))];
 }
 
 bool background::ShowsStageSprite(int tile) const {
@@ -160,7 +160,7 @@ void background::Wrap(int i) {
     renderer.sprite = StageTile();
     if (randomColors && !nebulaColors.empty()) {
         renderer.color = nebulaColors[static_cast<std::size_t>(
-            platform::Random::Range(0, static_cast<int>(nebulaColors.size())))];
+            SceneryRandom::Stream().Range(0, static_cast<int>(nebulaColors.size())))];
     }
     if (hasTransition && waitingForTransitionToBegin) {
         const SpriteSet* set = TransitionSet(Game::gameStage);
@@ -179,7 +179,7 @@ void background::Wrap(int i) {
                 transitionSpriteCount = 0;
             }
         }
-    } else if (isTilableInReverseY && !reverseEveryTime && platform::Random::Range(0, 2) == 1) {
+    } else if (isTilableInReverseY && !reverseEveryTime && SceneryRandom::Stream().Range(0, 2) == 1) {
         tile.localScale.y = -tile.localScale.y;
     }
 }

@@ -68,9 +68,9 @@ constexpr int kTailSegments = 11;
 constexpr float kTailX = 0.0f;
 constexpr float kTailBaseY = -0.34f;
 constexpr float kTailHipY = -0.86f;
-// The tail set-up's weights (65 in all) times this: the tail then weighs about a tenth of the raccoon,
-// enough to hang and sway, too little to drag the swing or stretch the rope.
-constexpr float kTailMassScale = 0.002f;
+// The tail set-up's weights (65 in all) times this: the tail then weighs a few hundredths of the raccoon,
+// enough to hang and sway, too little to change the swing or stretch the rope.
+constexpr float kTailMassScale = 0.0005f;
 constexpr int kOrderBody = 21;
 constexpr int kOrderFire = 23;
 constexpr int kOrderEffects = 24;

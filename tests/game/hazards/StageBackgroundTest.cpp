@@ -45,7 +45,6 @@ class StageBackgroundTest : public SaveDataScene {
         SaveDataScene::SetUp();
         platform::ResetProcessState();
         Game::ResetForNewProcess();
-        platform::Random::InitState(7);
         Load();
         for (const char* name : {"ground0", "ground1", "water0", "water1", "forest0", "space0"}) {
             sprites[name] = MakeSprite(name);
@@ -140,6 +139,17 @@ TEST_F(StageBackgroundTest, TilesScrollWithTheHeightAndWrapBelowTheLineByThreeTi
     EXPECT_NEAR(layer->tiles[0]->localPosition.y, 30.72f - 16.5f, 1e-4f);
     const SpritePtr shown = Shown(*layer, 0);
     EXPECT_TRUE(shown == sprites["ground0"] || shown == sprites["ground1"]);
+}
+
+TEST_F(StageBackgroundTest, WrapsDrawNothingFromTheGamesOwnRandomSource) {
+    background* layer = AddLayer([](background& l) { l.isTilableInReverseY = true; });
+    platform::RandomStream before = platform::Random::Stream();
+    for (int i = 0; i < 12; ++i) {
+        SetHeight(WrapHeightOf(*layer, i % 3));
+        Frame();
+    }
+    EXPECT_GT(layer->tilesYOffset[0], 30.0f);
+    EXPECT_EQ(before.NextUInt(), platform::Random::Stream().NextUInt());
 }
 
 TEST_F(StageBackgroundTest, SideWallTilesWrapBelowTheirLineByFourTiles) {

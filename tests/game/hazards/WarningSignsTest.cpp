@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/Game.hpp"
+#include "game/hazards/SceneryRandom.hpp"
 #include "game/hazards/WarningSigns.hpp"
 #include "game/models/Constants.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -294,7 +295,7 @@ TEST_F(WarningSignsTest, HelpMarksDrawTipsWithTheirBubblesAndPictures) {
         tips["warning_sign_" + std::to_string(k)] = {"warning_sign_" + std::to_string(k) + "_1", picture,
                                                      scale};
     }
-    platform::Random::InitState(3);
+    SceneryRandom::Reset();
     Frame();
     std::set<std::string> seen;
     for (int draw = 0; draw < 80; ++draw) {
