@@ -257,6 +257,8 @@ std::pair<GameObject*, platform::Text*> AddMissionRow(platform::Scene& scene, Tr
                           {104.0f + textWidth * 0.5f, 0.0f}, {textWidth, size.y});
     platform::Text* text = SceneKit::AddText(*label->gameObject(), "", fontSize, Color::white());
     text->alignment = platform::TextAnchor::MiddleLeft;
+    // A long mission text takes a second line before it would leave its row.
+    text->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
     text->resizeTextForBestFit = true;
     text->resizeTextMinSize = 18;
     text->resizeTextMaxSize = fontSize;
