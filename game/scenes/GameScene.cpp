@@ -19,6 +19,7 @@
 #include "game/core/screenshotHolder.hpp"
 #include "game/core/startLine.hpp"
 #include "game/hazards/EnemyGen.hpp"
+#include "game/hazards/PowerUpsGen.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
@@ -620,4 +621,8 @@ void GameScene::Build(platform::Scene& scene) {
     RopeGen& ropes = CharacterSceneParts::Build(scene, controller);
     PowerUpSceneParts::Build(scene, controller, parts.persistentData);
     AddStore(scene, parts, ropes);
+
+    // What the run indexes is checked now, so a faulty scene fails here and not halfway up a climb.
+    controller.enemyGen->CheckSceneData(controller.stageMeters);
+    controller.powerUpGen->CheckSceneData();
 }
