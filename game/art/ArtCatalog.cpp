@@ -3,6 +3,7 @@
 #include "game/art/AcornArt.hpp"
 #include "game/art/AirGaugeArt.hpp"
 #include "game/art/BestLineArt.hpp"
+#include "game/art/BirdArt.hpp"
 #include "game/art/BubbleArt.hpp"
 #include "game/art/DialogArt.hpp"
 #include "game/art/DoorArt.hpp"
@@ -13,10 +14,13 @@
 #include "game/art/KillFloorArt.hpp"
 #include "game/art/LavaGeyserArt.hpp"
 #include "game/art/LoaderArt.hpp"
+#include "game/art/LogArt.hpp"
 #include "game/art/MenuPropsArt.hpp"
 #include "game/art/MeteoriteArt.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
+#include "game/art/PlantArt.hpp"
+#include "game/art/PowerUpArt.hpp"
 #include "game/art/RaccoonArt.hpp"
 #include "game/art/RayBackdropArt.hpp"
 #include "game/art/ReviveArt.hpp"
@@ -29,7 +33,9 @@
 #include "game/art/TabArt.hpp"
 #include "game/art/TailSegmentArt.hpp"
 #include "game/art/TitleArt.hpp"
+#include "game/art/UfoArt.hpp"
 #include "game/art/WallArt.hpp"
+#include "game/art/WindArt.hpp"
 
 namespace Art {
 
@@ -71,6 +77,12 @@ void ArtCatalog::RegisterAll() {
     DialogArt::Register();
     RayBackdropArt::Register();
     TabArt::Register();
+    LogArt::Register();
+    PlantArt::Register();
+    BirdArt::Register();
+    WindArt::Register();
+    UfoArt::Register();
+    PowerUpArt::Register();
 }
 
 }  // namespace Art

@@ -14,6 +14,7 @@
 #include "game/hazards/BackgroundLevel.hpp"
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/LavaController.hpp"
+#include "game/hazards/PowerUpsGen.hpp"
 #include "game/hazards/WarningSigns.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/models/Constants.hpp"
@@ -858,6 +859,12 @@ void EnvironmentController::StopGearEngineWhenDead() {
         if (cogGen->screenLock) {
             cogGen->screenLock->SetActive(true);
         }
+    }
+}
+
+void EnvironmentController::StopPowers() {
+    if (powerUpGen) {
+        powerUpGen->EndPowerUp();
     }
 }
 

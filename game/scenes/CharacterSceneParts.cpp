@@ -20,6 +20,7 @@
 #include "game/climbing/ropeSmoke.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/hazards/EnemyGen.hpp"
+#include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/RaccoonSkeleton.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -315,7 +316,7 @@ void AddEffects(GameObject& root) {
     Bursts(*AddParticles(root, "Rocks", {0.0f, 0.0f, -0.1f}, "fx_rock_bit"), 3.5f, 0.12f, 0.8f, 1.0f);
 }
 
-// 10: the wardrobe's puff where a cloth goes on or off; its colour is the cloth's.
+// 12: the wardrobe's puff where a cloth goes on or off; its colour is the cloth's.
 platform::ParticleSystem* AddClothSmoke(GameObject& root) {
     platform::ParticleSystem* smoke =
         AddParticles(root, "ClothSmoke", {0.0f, 0.0f, -0.2f}, "rope_smoke_puff");
@@ -483,8 +484,10 @@ void BuildCharacter(GameObject& root) {
 
     // 2 to 9: the character's effects.
     AddEffects(root);
-    raccoon->smoke = AddClothSmoke(root);
+    // 10 and 11: the teleport glow and the gold sparkles, which two powers switch on; 12: the cloth puff.
+    PowerUpSceneParts::AddCharacterEffects(root);
     AddGoldAcornSparks(root);
+    raccoon->smoke = AddClothSmoke(root);
     raccoon->spaceColliders = CharacterSceneParts::SpaceCollidersTemplate();
 }
 
