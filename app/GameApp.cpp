@@ -8,6 +8,7 @@
 #include "game/core/Game.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/scenes/Scenes.hpp"
+#include "game/services/AdHandler.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "platform/config/DeploymentConfig.hpp"
 #include "platform/engine/Log.hpp"
@@ -50,6 +51,7 @@ void GameApp::StartUp() {
     }
     SecurePlayerPrefs::setKeys(config.SecureKeys());
     SocialHelper::SetDeployment(config);
+    AdHandler::SetDeployment(config);
     platform::PlayerPrefs::Open(folder.PrefsPath());
 
     const std::uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
@@ -57,6 +59,9 @@ void GameApp::StartUp() {
     // A start is a new process: every static begins unset, so the first load is a first launch.
     platform::ResetProcessState();
     Game::ResetForNewProcess();
+    if (config.DeviceTypeSetting()) {
+        platform::Device::SetDeviceType(*config.DeviceTypeSetting());
+    }
     started_ = true;
     PlatformRuntime::Install({.window = !options_.headless,
                               .inputScript = options_.input,

@@ -9,7 +9,8 @@ namespace platform {
 class DeploymentConfig;
 }
 
-/// The games service's ids for this product: deployment values, empty until a deployment names them.
+/// The games service's ids for this product: deployment values. Empty until SocialHelper::SetDeployment;
+/// a name the deployment lacks takes the name itself, the id the games service on this machine uses.
 class GPSConstants {
   public:
     GPSConstants() = delete;
@@ -60,6 +61,6 @@ class GPSConstants {
     /// table order, then the leaderboard.
     static const std::vector<std::pair<std::string_view, std::string*>>& All();
 
-    /// Sets each id to the deployment's games-service id of its name; names it lacks become empty.
+    /// Sets each id to the deployment's games-service id of its name; a name it lacks becomes its own id.
     static void Load(const platform::DeploymentConfig& config);
 };
