@@ -19,6 +19,7 @@
 #include "game/art/RockArt.hpp"
 #include "game/art/RopeArt.hpp"
 #include "game/art/SatelliteArt.hpp"
+#include "game/art/ServiceScreenArt.hpp"
 #include "game/art/SharkArt.hpp"
 #include "game/art/StartLineArt.hpp"
 #include "game/art/TitleArt.hpp"
@@ -57,6 +58,7 @@ void ArtCatalog::RegisterAll() {
     SharkArt::Register();
     SatelliteArt::Register();
     MeteoriteArt::Register();
+    ServiceScreenArt::Register();
 }
 
 }  // namespace Art

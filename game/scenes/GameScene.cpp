@@ -30,6 +30,7 @@
 #include "game/savedata/PlayerManager.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
 #include "game/scenes/EndOfRunSceneParts.hpp"
+#include "game/scenes/GamesServiceSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
 #include "game/scenes/KillFloorSceneParts.hpp"
@@ -847,4 +848,5 @@ void GameScene::Build(platform::Scene& scene) {
     controller.enemyGen = &HazardSceneParts::Build(scene, controller);
     RopeGen& ropes = CharacterSceneParts::Build(scene, controller);
     AddStore(scene, parts, ropes);
+    GamesServiceSceneParts::Build(scene);
 }
