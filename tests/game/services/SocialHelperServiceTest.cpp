@@ -55,7 +55,7 @@ class SocialHelperServiceTest : public ::testing::Test {
         ServiceDialogs::connectivityDialog = nullptr;
         platform::ResetProcessState();
         Game::ResetForNewProcess();
-        GPSConstants::leaderboard_best_scores.clear();
+        GPSConstants::leaderboard_best_scores = "leaderboard_best_scores";
     }
 
     // The bridge initialised over a fake service in the given sign-in state.
