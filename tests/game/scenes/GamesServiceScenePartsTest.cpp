@@ -76,6 +76,10 @@ TEST_F(GamesServiceScenePartsTest, TheAchievementsScreenListsWhatTheServiceKeeps
     EXPECT_TRUE(screen.screen->activeInHierarchy());
     EXPECT_EQ(screen.rowTitles().size(), 37u);
     EXPECT_EQ(screen.subtitle->text, "1 of 37 unlocked");
+    TapEmptyScreen();
+    RunFrames(30);
+    EXPECT_FALSE(Game::inGame) << "the screen takes the touches meant for the game behind it";
+    EXPECT_EQ(screen.openScreen(), Screen::Achievements);
 
     TapButton(*screen.closeButton);
     EXPECT_FALSE(screen.openScreen().has_value());
