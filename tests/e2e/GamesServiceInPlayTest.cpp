@@ -1,20 +1,26 @@
 // The games service in the whole game: it signs in at the first start, what a session unlocks is in the
 // report, and achievements, their steps and the leaderboard are in its own screens after a restart.
+#include "app/GameApp.hpp"
 #include "app/GameHarness.hpp"
 #include "app/RunReport.hpp"
+#include "game/services/AdHandler.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/GamesServiceScreen.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/input/Device.hpp"
+#include "platform/services/LocalAdMediation.hpp"
 #include "platform/services/LocalGamesService.hpp"
 #include "platform/text/Json.hpp"
 #include "platform/ui/Text.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +75,56 @@ TEST_F(GamesServiceInPlayTest, WhatASessionEarnsIsReportedAndListedInTheServices
     EXPECT_EQ(screen.rowTitles().size(), 1u);
     const platform::Json second = platform::ParseJson(app::RunReport::ToJson());
     EXPECT_TRUE(second.at("achievements").empty()) << "nothing new unlocked in the second session";
+}
+
+// A session started with a deployment file, for the two seconds of its first frames.
+class DeployedSessionTest : public ::testing::Test {
+  protected:
+    void Run(const std::string& config) {
+        std::ofstream(folder / "deploy.json") << config;
+        app::AppOptions options;
+        options.headless = true;
+        options.seed = 3;
+        options.dataDir = folder / "data";
+        options.config = folder / "deploy.json";
+        game = std::make_unique<app::GameApp>(options);
+        game->StartUp();
+        game->RunFrames(2.0, 1.0f / 60.0f);
+    }
+    void TearDown() override {
+        if (game) {
+            game->ShutDown();
+        }
+    }
+
+    platform::ScopedLogCapture quiet;
+    platform::testing::TempFolder temp;
+    const std::filesystem::path folder = temp.Path();
+    std::unique_ptr<app::GameApp> game;
+};
+
+TEST_F(DeployedSessionTest, AHandheldDeploymentSetsTheAdsUpWithItsPublisherId) {
+    Run(R"({"deviceType": "handheld", "adPublisherId": "0123456789abcdef0123456789abcdef"})");
+    EXPECT_EQ(platform::Device::deviceType(), platform::DeviceType::Handheld);
+    ASSERT_TRUE(AdHandler::isSetup);
+    const auto* ads = dynamic_cast<const platform::LocalAdMediation*>(platform::AdMediation::Active());
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->publisherId(), "0123456789abcdef0123456789abcdef");
+    EXPECT_TRUE(ads->IsAvailable(platform::AdMediation::Format::Interstitial, ""));
+}
+
+TEST_F(DeployedSessionTest, WithoutADeviceTypeTheAdsAreNeverStarted) {
+    Run("{}");
+    EXPECT_EQ(platform::Device::deviceType(), platform::DeviceType::Desktop);
+    EXPECT_FALSE(AdHandler::isSetup);
+    EXPECT_EQ(platform::AdMediation::Active(), nullptr);
+}
+
+TEST_F(DeployedSessionTest, ASignedOutDeploymentKeepsTheGamesServiceSignedOut) {
+    Run(R"({"gamesServiceSignedOut": true})");
+    ASSERT_TRUE(SocialHelper::Initialized);
+    EXPECT_FALSE(SocialHelper::IsGamesAuthenticated());
+    EXPECT_FALSE(SocialHelper::ShowAchievementsUI()) << "a sign-in is started instead, and declined";
 }
 
 }  // namespace
