@@ -220,4 +220,26 @@ TEST_F(SocialHelperServiceTest, BeforeInitialisationNothingReachesTheServiceOrTh
     EXPECT_TRUE(log.Contains("SocialHelper not initialized."));
 }
 
+TEST_F(SocialHelperServiceTest, VerboseLinesAreWrittenOnlyBehindTheSwitch) {
+    for (bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "on" : "off");
+        SetUp();
+        SocialHelper::LogEnabled = enabled;
+        platform::ScopedLogCapture log;
+        FakeGamesService& service = Initialized(true);
+        SocialHelper::UnlockAchievement("titanic", "Achievement: TITANIC");
+        SocialHelper::ProgressAchivement("bbq", 1, 25, "Achievement: BBQ");
+        SocialHelper::ReportHighscore(10.0f);
+        service.Flush();
+        for (const char* line :
+             {"[SocialHelper] Initializing.", "[SocialHelper] OnGamesLoginFinished(True).",
+              "Achievement: TITANIC OnAchievementUnlocked(True).",
+              "Achievement: BBQ OnAchievementProgress(True).", "[SocialHelper] OnScoreReported(True)."}) {
+            EXPECT_EQ(log.Contains(line), enabled) << line;
+        }
+        SocialHelper::LogEnabled = false;
+        TearDown();
+    }
+}
+
 }  // namespace
