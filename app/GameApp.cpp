@@ -6,6 +6,7 @@
 #include "app/Tour.hpp"
 #include "game/art/SpriteLibrary.hpp"
 #include "game/core/Game.hpp"
+#include "game/menus/MainMenuManager.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/services/AdHandler.hpp"
@@ -52,6 +53,7 @@ void GameApp::StartUp() {
     SecurePlayerPrefs::setKeys(config.SecureKeys());
     SocialHelper::SetDeployment(config);
     AdHandler::SetDeployment(config);
+    MainMenuManager::SetOutwardLinks(config);
     platform::PlayerPrefs::Open(folder.PrefsPath());
 
     const std::uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();

@@ -1,12 +1,15 @@
 #include "app/RunReport.hpp"
 
 #include "app/FrameTimes.hpp"
+#include "app/PlatformRuntime.hpp"
+#include "app/Tour.hpp"
 
 #include "game/climbing/RacoonAnim.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/hazards/EnemyGen.hpp"
+#include "game/hazards/PowerUpsGen.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/savedata/PlayerManager.hpp"
@@ -34,6 +37,9 @@ struct Figures {
     int gearsLinked = 0;  // of runs already left behind
     int gearsLinkedThisScene = 0;
     int acorns = 0;
+    // Acorns credited to the tally in scenes already left behind, and so far in this one.
+    int acornsDone = 0;
+    int acornsThisScene = 0;
     int deaths = 0;
     // The death type of each death, in order.
     std::vector<std::string> killedBy;
@@ -44,6 +50,9 @@ struct Figures {
     // Hazards of scenes already left behind, and the last count seen in this one.
     std::map<std::string, int> hazardsDone;
     std::map<std::string, int> hazardsThisScene;
+    // Power-ups taken, kept the same way.
+    std::map<std::string, int> powerUpsDone;
+    std::map<std::string, int> powerUpsThisScene;
     bool wasInGame = false;
     // The run stopped by a pause, so the next start is its resume; forgotten when the scene reloads.
     bool paused = false;
@@ -81,9 +90,18 @@ class ReportObserver : public platform::SceneSystem {
                 f.hazardsDone[kind] += count;
             }
             f.hazardsThisScene.clear();
+            for (const auto& [kind, count] : f.powerUpsThisScene) {
+                f.powerUpsDone[kind] += count;
+            }
+            f.powerUpsThisScene.clear();
+            f.acornsDone += f.acornsThisScene;
+            f.acornsThisScene = 0;
         }
         if (controller != nullptr && controller->enemyGen) {
             f.hazardsThisScene = controller->enemyGen->spawned;
+        }
+        if (controller != nullptr && controller->powerUpGen) {
+            f.powerUpsThisScene = controller->powerUpGen->taken;
         }
         if (controller != nullptr && !f.revivedThisScene && controller->reviveButton &&
             controller->reviveButton->used) {
@@ -114,6 +132,7 @@ class ReportObserver : public platform::SceneSystem {
             }
             f.gearsLinkedThisScene = score.getLinkedGears();
             f.acorns = score.getRowAcorns() + score.getFirstTryAcorns();
+            f.acornsThisScene = f.acorns;
         }
         if (controller != nullptr) {
             RacoonAnim* character = controller->raccoonScript.Get();
@@ -209,6 +228,15 @@ std::string RunReport::ToJson() {
         spawned[kind] = count;
     }
     json["hazardsSpawned"] = spawned;
+    std::map<std::string, int> powers = f.powerUpsDone;
+    for (const auto& [kind, count] : f.powerUpsThisScene) {
+        powers[kind] += count;
+    }
+    platform::Json taken = platform::Json::object();
+    for (const auto& [kind, count] : powers) {
+        taken[kind] = count;
+    }
+    json["powerUps"] = taken;
     json["maxCombo"] = f.maxCombo;
     json["gearsLinked"] = f.gearsLinked + f.gearsLinkedThisScene;
     json["acorns"] = f.acorns;
@@ -218,6 +246,14 @@ std::string RunReport::ToJson() {
     json["achievements"] = f.achievements;
     const PlayerManager* player = PlayerManager::GetInstance();
     json["playerLevel"] = player != nullptr && player->Player ? platform::Json(player->GetLevel()) : nullptr;
+    json["acornsCollected"] = f.acornsDone + f.acornsThisScene;
+    platform::Json screens = platform::Json::array();
+    if (const Tour* tour = PlatformRuntime::tour()) {
+        for (const std::string& screen : tour->visited()) {
+            screens.push_back(screen);
+        }
+    }
+    json["screensVisited"] = screens;
     json["frames"] = platform::Time::frameCount();
     json["gameSeconds"] = platform::Time::time();
     if (f.frameTimes.Count() > 0) {

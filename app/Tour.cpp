@@ -25,8 +25,10 @@
 #include "platform/ui/Text.hpp"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -183,6 +185,113 @@ void TapPauseButton(Tour& hands) {
     hands.TapWorld({at.x, at.y});
 }
 
+// The full-screen panels the home screen opens, each with its back button.
+struct HomePanel {
+    platform::GameObject* panel;
+    platform::Button* back;
+};
+
+std::vector<HomePanel> HomePanels(const MainMenuManager& menu) {
+    return {{menu.StorePanel.Get(), menu.storeBackButton.Get()},
+            {menu.OptionsPanel.Get(), menu.optionsBackButton.Get()},
+            {menu.CreditsPanel.Get(), menu.creditsBackButton.Get()}};
+}
+
+// The panel is up, in place and free for the next press.
+bool PanelShowing(const platform::GameObject* panel, std::string_view opening) {
+    const MainMenuManager* menu = Menu();
+    return menu != nullptr && panel != nullptr && panel->activeInHierarchy() && menu->overlayActive &&
+           !menu->disableInput && AnimationDone(panel, opening);
+}
+
+bool MenuStateDone(std::string_view state) {
+    const MainMenuManager* menu = Menu();
+    return menu != nullptr && AnimationDone(menu->gameObject(), state);
+}
+
+bool ObjectivesShowing() {
+    const MainMenuManager* menu = Menu();
+    return menu != nullptr && menu->isObjectivePressed && menu->disableTapToPlay && !menu->disableInput &&
+           MenuStateDone("ObjectivesIn");
+}
+
+bool ExtrasShowing() {
+    const MainMenuManager* menu = Menu();
+    return menu != nullptr && menu->isExtrasPressed && menu->disableTapToPlay && !menu->disableInput &&
+           MenuStateDone("ExtrasIn");
+}
+
+platform::Button* ButtonNamed(const platform::GameObject* root, std::string_view name) {
+    if (root == nullptr) {
+        return nullptr;
+    }
+    for (platform::Button* button : root->GetComponentsInChildren<platform::Button>()) {
+        if (button->gameObject()->name() == name) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool TapButton(Tour& hands, const platform::Button* button) {
+    if (const auto at = ButtonOnScreen(button)) {
+        hands.TapScreen(*at);
+        return true;
+    }
+    return false;
+}
+
+// Back to the armed home screen from whatever home panel or sub-panel is up, one tap at a time; false
+// when already there.
+bool BackHome(Tour& hands) {
+    const MainMenuManager* menu = Menu();
+    if (menu == nullptr || menu->disableInput) {
+        hands.Wait(0.1f);
+        return menu == nullptr || !AtHome();
+    }
+    for (const HomePanel& panel : HomePanels(*menu)) {
+        if (panel.panel != nullptr && panel.panel->activeInHierarchy()) {
+            if (!TapButton(hands, panel.back)) {
+                hands.Wait(0.1f);
+            }
+            return true;
+        }
+    }
+    if (menu->isObjectivePressed || menu->isExtrasPressed) {
+        if (!menu->disableTapToPlay) {
+            hands.Wait(0.1f);  // the sub-panel is still sliding in
+        } else {
+            TapToPlay(hands);  // an empty spot closes the sub-panels
+        }
+        return true;
+    }
+    if (!AtHome()) {
+        hands.Wait(0.1f);
+        return true;
+    }
+    return false;
+}
+
+// From home: the button that opens the stop's screen, through the extras sub-panel when it lives there.
+std::function<void(Tour&)> OpenFromHome(std::string button, bool inExtras) {
+    return [button = std::move(button), inExtras](Tour& hands) {
+        const MainMenuManager* menu = Menu();
+        if (menu != nullptr && inExtras && menu->isExtrasPressed) {
+            if (!ExtrasShowing() || !TapButton(hands, ButtonNamed(menu->MainModal.Get(), button))) {
+                hands.Wait(0.1f);
+            }
+            return;
+        }
+        if (BackHome(hands)) {
+            return;
+        }
+        const std::string first = inExtras ? "ExtrasButton" : button;
+        if (!TapButton(hands, ButtonNamed(menu->MainModal.Get(), first))) {
+            hands.Wait(0.1f);
+        }
+    };
+}
+
 }  // namespace
 
 std::vector<Tour::Stop> Tour::ScreenStops() {
@@ -195,9 +304,40 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .approach = [](Tour& hands) { hands.Wait(0.1f); },
                      .showing = HomeFullyDrawn,
                      .limitSeconds = 15.0f});
+    // Every panel and sub-panel of the home screen, opened and closed again through taps.
+    stops.push_back({.name = "missions",
+                     .approach = OpenFromHome("MissionsButton", false),
+                     .showing = ObjectivesShowing,
+                     .limitSeconds = 10.0f,
+                     // The tap-to-play line fades out once the sub-panel has disarmed it.
+                     .settleSeconds = 0.3f});
+    stops.push_back({.name = "extras",
+                     .approach = OpenFromHome("ExtrasButton", false),
+                     .showing = ExtrasShowing,
+                     .limitSeconds = 10.0f,
+                     .settleSeconds = 0.3f});
+    stops.push_back(
+        {.name = "settings",
+         .approach = OpenFromHome("SettingsButton", true),
+         .showing = [] { return Menu() != nullptr && PanelShowing(Menu()->OptionsPanel.Get(), "Starting"); },
+         .limitSeconds = 10.0f});
+    stops.push_back(
+        {.name = "credits",
+         .approach = OpenFromHome("CreditsButton", true),
+         .showing =
+             [] { return Menu() != nullptr && PanelShowing(Menu()->CreditsPanel.Get(), "CreditsStarting"); },
+         .limitSeconds = 10.0f});
+    stops.push_back(
+        {.name = "store",
+         .approach = OpenFromHome("StoreButton", false),
+         .showing = [] { return Menu() != nullptr && PanelShowing(Menu()->StorePanel.Get(), "Starting"); },
+         .limitSeconds = 10.0f});
     stops.push_back({.name = "run",
                      .approach =
                          [](Tour& hands) {
+                             if (!Game::inGame && BackHome(hands)) {
+                                 return;
+                             }
                              if (AtHome()) {
                                  TapToPlay(hands);
                              } else if (Game::inGame) {
@@ -266,8 +406,8 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
 Tour::Tour(std::filesystem::path folder, std::vector<Stop> stops)
     : folder_(std::move(folder)), stops_(std::move(stops)) {}
 
-std::string Tour::PictureName(std::size_t index, const std::string& name) {
-    return fmt::format("{:02d}-{}.png", index + 1, name);
+std::string Tour::PictureName(const std::string& name) {
+    return name + ".png";
 }
 
 void Tour::SetStops(std::vector<Stop> stops) {
@@ -360,7 +500,8 @@ void Tour::Pump(float realDt) {
     if (stop.showing()) {
         showingFor_ += realDt;
         if (showingFor_ >= stop.settleSeconds) {
-            const std::string picture = PictureName(next_, stop.name);
+            const std::string picture = PictureName(stop.name);
+            visited_.push_back(stop.name);
             platform::Log::Info("tour: {} at frame {}", picture, platform::Time::frameCount());
             platform::Graphics::RequestCapture((folder_ / picture).string());
             Advance();

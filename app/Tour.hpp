@@ -19,7 +19,7 @@ class Tour : public platform::InputBackend {
   public:
     /// One screen on the way.
     struct Stop {
-        /// Names the picture: "pause" is saved as "04-pause.png" when it is the fourth stop.
+        /// Names the screen and its picture: "pause" is saved as "pause.png".
         std::string name;
         /// One step of the way there from the screen before, asked whenever the hands are free while the
         /// screen is not showing.
@@ -42,8 +42,8 @@ class Tour : public platform::InputBackend {
 
     /// Today's screens in the order a fresh start reaches them.
     static std::vector<Stop> ScreenStops();
-    /// The file name of the picture of the stop at `index` (from 0): "01-door.png".
-    static std::string PictureName(std::size_t index, const std::string& name);
+    /// The file name of a screen's picture: "door.png".
+    static std::string PictureName(const std::string& name);
 
     /// Replaces the stops; only before the first frame.
     void SetStops(std::vector<Stop> stops);
@@ -51,6 +51,8 @@ class Tour : public platform::InputBackend {
 
     void Pump(float realDt) override;
 
+    /// The screens shown so far, by name, in the order they came.
+    const std::vector<std::string>& visited() const { return visited_; }
     /// Every stop was visited: shown, or a chance stop that did not come.
     bool Finished() const { return next_ >= stops_.size(); }
     /// Reports on stderr each stop not reached when the frames stop before the tour is done, and gives
@@ -79,6 +81,7 @@ class Tour : public platform::InputBackend {
     std::filesystem::path folder_;
     std::vector<Stop> stops_;
     std::size_t next_ = 0;
+    std::vector<std::string> visited_;
     bool started_ = false;
     // Real seconds at the current stop, and of them the ones its screen has been showing without a break.
     float atStop_ = 0.0f;

@@ -1,8 +1,11 @@
 #include "game/art/ArtCatalog.hpp"
 
+#include "game/art/AcornArt.hpp"
 #include "game/art/AirGaugeArt.hpp"
 #include "game/art/BestLineArt.hpp"
+#include "game/art/BirdArt.hpp"
 #include "game/art/BubbleArt.hpp"
+#include "game/art/DialogArt.hpp"
 #include "game/art/DoorArt.hpp"
 #include "game/art/FireArt.hpp"
 #include "game/art/GearArt.hpp"
@@ -10,11 +13,15 @@
 #include "game/art/KillFloorArt.hpp"
 #include "game/art/LavaGeyserArt.hpp"
 #include "game/art/LoaderArt.hpp"
+#include "game/art/LogArt.hpp"
 #include "game/art/MenuPropsArt.hpp"
 #include "game/art/MeteoriteArt.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
+#include "game/art/PlantArt.hpp"
+#include "game/art/PowerUpArt.hpp"
 #include "game/art/RaccoonArt.hpp"
+#include "game/art/RayBackdropArt.hpp"
 #include "game/art/ReviveArt.hpp"
 #include "game/art/RockArt.hpp"
 #include "game/art/RopeArt.hpp"
@@ -22,8 +29,11 @@
 #include "game/art/ServiceScreenArt.hpp"
 #include "game/art/SharkArt.hpp"
 #include "game/art/StartLineArt.hpp"
+#include "game/art/TabArt.hpp"
 #include "game/art/TitleArt.hpp"
+#include "game/art/UfoArt.hpp"
 #include "game/art/WallArt.hpp"
+#include "game/art/WindArt.hpp"
 
 namespace Art {
 
@@ -59,6 +69,16 @@ void ArtCatalog::RegisterAll() {
     SatelliteArt::Register();
     MeteoriteArt::Register();
     ServiceScreenArt::Register();
+    AcornArt::Register();
+    DialogArt::Register();
+    RayBackdropArt::Register();
+    TabArt::Register();
+    LogArt::Register();
+    PlantArt::Register();
+    BirdArt::Register();
+    WindArt::Register();
+    UfoArt::Register();
+    PowerUpArt::Register();
 }
 
 }  // namespace Art

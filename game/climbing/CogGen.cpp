@@ -11,6 +11,7 @@
 #include "game/core/OptionsManager.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/core/startLine.hpp"
+#include "game/hazards/PowerUpsGen.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
 #include "game/models/Constants.hpp"
 #include "game/models/MissionType.hpp"
@@ -308,6 +309,9 @@ void CogGen::StartSpawns() {
 }
 
 void CogGen::spawnCog() {
+    if (PowerUpsGen* powerUps = powerUpsGen.Get(); powerUps != nullptr && !powerUps->Started) {
+        powerUps->StartPowerUps();
+    }
     const float v = scoreController ? scoreController->velocity / maxVelocity : 0.0f;
     canGenerate = true;
     if (stop) {

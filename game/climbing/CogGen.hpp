@@ -25,6 +25,7 @@ class Texture;
 }  // namespace platform
 
 class CogController;
+class PowerUpsGen;
 class RopeGen;
 class ScoreController;
 class SwipeController;
@@ -63,6 +64,8 @@ class CogGen : public platform::Component {
     platform::Ref<SwipeController> swipeController;
     platform::Ref<RopeGen> ropeGen;
     platform::Ref<startLine> startLineCtrl;
+    /// The power-up dropper; the first spawn of the scene starts its drops.
+    platform::Ref<PowerUpsGen> powerUpsGen;
     /// Shown by the run controller while the gears are stopped after a death.
     platform::Ref<platform::GameObject> screenLock;
     platform::Ref<CogController> leftStartCog;

@@ -14,6 +14,7 @@
 #include "game/core/canvasStarter.hpp"
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/LavaController.hpp"
+#include "game/hazards/PowerUpsGen.hpp"
 #include "game/hazards/bubble.hpp"
 #include "game/hazards/lavaEnemie.hpp"
 #include "game/models/Constants.hpp"
@@ -369,6 +370,7 @@ void RacoonAnim::StopTheRun(float timeOut) {
         env->uiCamera->SetEnabled(true);
     }
     env->StopGearEngineWhenDead();
+    env->StopPowers();
     if (env->enableRevive()) {
         env->SaveCurrentAcorns();
     } else {
@@ -667,6 +669,10 @@ void RacoonAnim::teleport(Vector3 p) {
         teleportPs->Emit(20);
     }
     root->SetLayer(kShieldLayer);
+    if (EnvironmentController* env = EnvironmentController::GetInstance();
+        env != nullptr && env->powerUpGen) {
+        env->powerUpGen->TeleportSound();
+    }
 }
 
 void RacoonAnim::TeleportStep() {

@@ -13,6 +13,7 @@
 #include "game/core/startLine.hpp"
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/LavaController.hpp"
+#include "game/hazards/PowerUpsGen.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/models/Constants.hpp"
 #include "game/models/GameStage.hpp"
@@ -843,6 +844,12 @@ void EnvironmentController::StopGearEngineWhenDead() {
         if (cogGen->screenLock) {
             cogGen->screenLock->SetActive(true);
         }
+    }
+}
+
+void EnvironmentController::StopPowers() {
+    if (powerUpGen) {
+        powerUpGen->EndPowerUp();
     }
 }
 

@@ -28,6 +28,7 @@ class CogGen;
 class EnemyGen;
 class LavaController;
 class PersistentDataManager;
+class PowerUpsGen;
 class RacoonAnim;
 class ReviveButton;
 class RopeGen;
@@ -131,6 +132,8 @@ class EnvironmentController : public platform::Component {
     platform::Ref<EnemyGen> enemyGen;
     /// The active kill floor; each floor registers itself here in its first frame.
     platform::Ref<LavaController> currentKillFloor;
+    /// The power-up manager.
+    platform::Ref<PowerUpsGen> powerUpGen;
     /// Menu and play framings: orthographic sizes, near clip planes and positions (world units).
     float startSize = 3.0f;
     float endSize = 6.4f;
@@ -308,6 +311,8 @@ class EnvironmentController : public platform::Component {
     /// taps are blocked.
     void StopGearEngineWhenDead();
     void StartGearEngineWhenRevived();
+    /// The character died: the running power ends at once.
+    void StopPowers();
 
     /// Bound to the photo booth in the scene; the booth needs nothing prepared.
     void PreparePhotobooth();

@@ -3,6 +3,7 @@
 #include "game/core/EnvironmentDetail.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
+#include "platform/anim/Animator.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/engine/WaitInstruction.hpp"
@@ -12,6 +13,7 @@
 #include "platform/render/RenderTexture.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -96,6 +98,12 @@ void EnvironmentController::UnfreezeGameScene() {
 
 void EnvironmentController::ModalFreezeScreen() {
     if (uiFreezeBackgroundHolder->activeSelf() || uiSnapshotPending_) {
+        // A dialog that opens while the last one's freeze fades out keeps it: the fade turns back.
+        auto* fade = uiFreezeBackgroundHolder->GetComponent<platform::Animator>();
+        if (fade != nullptr && fade->GetCurrentAnimatorStateInfo(0).IsName("fadeOut")) {
+            const float left = 1.0f - std::min(fade->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+            fade->Play("fadeIn", 0, left);
+        }
         return;
     }
     if (freezeBackgroundHolder->activeSelf() || gameSnapshotPending_) {

@@ -10,7 +10,7 @@ class inputEnablerCaller : public platform::Component {
   public:
     platform::Ref<MainMenuManager> mainMenuManager;
 
-    /// MainMenuManager::InputEnabler(true): flips the lock.
+    /// MainMenuManager::InputEnabler(true): releases the lock.
     void CallInputEnabler();
     const platform::MethodTable& Methods() const override;
 };

@@ -1,6 +1,7 @@
 #include "game/hazards/EnemyGen.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -8,8 +9,11 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/hazards/LavaController.hpp"
+#include "game/hazards/Log.hpp"
 #include "game/hazards/lavaEnemie.hpp"
+#include "game/hazards/meatPlant.hpp"
 #include "game/hazards/meteorite.hpp"
+#include "game/hazards/ovni.hpp"
 #include "game/hazards/rock.hpp"
 #include "game/hazards/satelliteDebris.hpp"
 #include "platform/audio/AudioSystem.hpp"
@@ -285,6 +289,37 @@ void EnemyGen::EarlyUndergroundSound() {
 
 // ---- Spawners ---------------------------------------------------------------------------------------
 
+void EnemyGen::CheckSceneData(const std::vector<float>& stageMeters) const {
+    std::string missing;
+    auto need = [&](bool present, const char* what) {
+        if (!present) {
+            missing += missing.empty() ? what : std::string(", ") + what;
+        }
+    };
+    auto all = [](const std::vector<platform::Template>& templates) {
+        return std::all_of(templates.begin(), templates.end(),
+                           [](const platform::Template& t) { return static_cast<bool>(t); });
+    };
+    need(static_cast<bool>(lava), "the lava geyser");
+    need(rocks.size() == 3 && all(rocks), "three boulders");
+    need(static_cast<bool>(shark), "the shark");
+    need(static_cast<bool>(bubble), "the air bubble");
+    need(!logs.empty() && all(logs), "a log");
+    need(static_cast<bool>(plant), "the plant");
+    need(static_cast<bool>(bird), "the bird");
+    need(static_cast<bool>(wind), "the wind");
+    need(static_cast<bool>(ovniOb), "the UFO");
+    need(static_cast<bool>(robot), "the satellite");
+    need(meteorites.size() == 3 && all(meteorites), "three meteorites");
+    const bool rising = std::adjacent_find(stageMeters.begin(), stageMeters.end(), std::greater_equal<>()) ==
+                        stageMeters.end();
+    need(stageMeters.size() == 4 && rising && stageMeters.front() > 0.0f,
+         "four rising stage thresholds above 0 m");
+    if (!missing.empty()) {
+        throw std::logic_error("EnemyGen: the scene lacks " + missing);
+    }
+}
+
 platform::GameObject* EnemyGen::Spawn(const char* kind, const platform::Template& original, Vector3 position,
                                       platform::Quaternion rotation) {
     // A hazard kind whose template the scene does not carry yet spawns nothing; its chain goes on.
@@ -374,6 +409,9 @@ void EnemyGen::spawnLog() {
         const Vector3 at(Random::Range(-kEdgeX, kEdgeX), kDropY, 0.0f);
         const auto index = static_cast<std::size_t>(Random::Range(0, static_cast<int>(logs.size())));
         if (platform::GameObject* made = Spawn("log", logs[index], at)) {
+            if (auto* fallingLog = made->GetComponent<::Log>()) {
+                fallingLog->logStart(logNumber, this);
+            }
             if (auto* body = made->GetComponent<platform::Rigidbody2D>()) {
                 body->AddTorque(Random::Range(-250.0f, 250.0f), platform::ForceMode2D::Impulse);
                 body->AddForce({Random::Range(-700.0f, 700.0f), 0.0f}, platform::ForceMode2D::Impulse);
@@ -390,7 +428,11 @@ void EnemyGen::spawnPlant() {
     }
     const std::optional<float> floor = KillFloorHeight();
     if (floor.has_value() && *floor < -5.0f) {
-        Spawn("plant", plant, Vector3(10.0f, 10.0f, 0.0f));
+        if (platform::GameObject* made = Spawn("plant", plant, Vector3(10.0f, 10.0f, 0.0f))) {
+            if (auto* mouth = made->GetComponentInChildren<meatPlant>()) {
+                mouth->enemyGen = this;
+            }
+        }
     }
     InvokeNewPlant();
 }
@@ -420,7 +462,12 @@ void EnemyGen::spawnOvni() {
         return;
     }
     // The UFO arms the next one itself when it flies off.
-    Spawn("ovni", ovniOb, Vector3(10.0f, 10.0f, 0.0f));
+    platform::GameObject* made = Spawn("ovni", ovniOb, Vector3(10.0f, 10.0f, 0.0f));
+    if (made != nullptr && made->transform()->childCount() > 0) {
+        if (auto* ufo = made->transform()->GetChild(0)->GetComponent<ovni>()) {
+            ufo->enemyGen = this;
+        }
+    }
 }
 
 void EnemyGen::spawnRobot() {

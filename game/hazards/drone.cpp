@@ -59,8 +59,8 @@ void drone::endAttack() {
 }
 
 void drone::SetVolume(float value) {
-    // Kept for the instance's volume; until sound instances take one the drone plays at full volume.
     volume = std::clamp(value, 0.0f, 1.0f);
+    droneEv.SetVolume(volume);
 }
 
 void drone::OnAnimationEvent(const platform::SkeletonEvent& e) {

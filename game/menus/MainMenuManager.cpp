@@ -4,14 +4,31 @@
 #include "game/core/Game.hpp"
 #include "game/core/GameState.hpp"
 #include "game/core/OptionsManager.hpp"
+#include "game/menus/ModalsManager.hpp"
 #include "game/models/Constants.hpp"
+#include "game/progression/MissionManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/config/DeploymentConfig.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Mathf.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/input/Device.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/Text.hpp"
+
+#include <array>
+#include <map>
 
 namespace {
+constexpr float kPanelOpenDelay = 0.5f;
+constexpr float kPanelUnlockDelay = 0.7f;
+constexpr float kPanelCloseDelay = 1.0f;
+constexpr float kPanelUnfreezeDelay = 0.5f;
+constexpr float kStoreHopDelay = 0.7f;
 constexpr float kPauseFreezeDelay = 0.3f;
 constexpr float kPauseUnlockDelay = 1.1f;
 constexpr float kResumeDelay = 1.0f;
@@ -19,7 +36,26 @@ constexpr float kResumeUnfreezeDelay = 0.5f;
 constexpr float kTutorialOrGearsDelay = 0.5f;
 constexpr float kHeadStartDelay = 0.01f;
 constexpr float kStartLineDelay = 0.7f;
+// The scroll loop's "RPM" never quite stops, so the loop is never silent by its parameter alone.
+constexpr float kScrollRpmFloor = 0.001f;
+// The music's "TRANSITION" in the store and after it.
+constexpr float kStoreMusic = 2.0f;
+constexpr float kAfterStoreMusic = 1.0f;
+
+std::map<std::string, std::string, std::less<>>& OutwardLinks() {
+    static std::map<std::string, std::string, std::less<>> links;
+    return links;
+}
 }  // namespace
+
+void MainMenuManager::SetOutwardLinks(const platform::DeploymentConfig& config) {
+    OutwardLinks().clear();
+    for (const char* name : {"website", "facebook", "twitter", "storePage"}) {
+        if (const std::optional<std::string> link = config.Link(name)) {
+            OutwardLinks().emplace(name, *link);
+        }
+    }
+}
 
 void MainMenuManager::Start() {
     // A "Restart" load goes straight into a run: the home content never shows, so tap-to-play is never
@@ -29,8 +65,65 @@ void MainMenuManager::Start() {
             transform()->GetChild(0)->gameObject()->SetActive(false);
         }
     }
+    // The canvas woke the full-screen panels at creation; they show only when opened.
+    for (const platform::Ref<platform::GameObject>& panel : {StorePanel, OptionsPanel, CreditsPanel}) {
+        if (panel) {
+            panel->SetActive(false);
+        }
+    }
+    scrollEv = platform::AudioSystem::CreateInstance(scroll);
+    rpmParam = scrollEv.GetParameter("RPM");
+    rpmParam.SetValue(0.0f);
     if (EnvironmentController* controller = EnvironmentController::GetInstance()) {
         mainCamera = controller->mainCamera;
+    }
+}
+
+void MainMenuManager::Update() {
+    if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) {
+        OnBackKey();
+    }
+}
+
+void MainMenuManager::OnBackKey() {
+    // A dialog takes the key for itself, also while it slides out.
+    if (ModalsManager* modals = ModalsManager::GetInstance();
+        modals != nullptr && modals->transform()->childCount() > 0) {
+        return;
+    }
+    if (disableInput) {
+        return;
+    }
+    auto shownWithBack = [](const platform::Ref<platform::GameObject>& panel,
+                            const platform::Ref<platform::Button>& back) {
+        return panel && panel->activeSelf() && back && back->isActiveAndEnabled() && back->interactable;
+    };
+    if (!MainModal || !MainModal->activeSelf()) {
+        if (shownWithBack(StorePanel, storeBackButton)) {
+            BackButton(StorePanel.Get());
+        } else if (shownWithBack(OptionsPanel, optionsBackButton)) {
+            BackButton(OptionsPanel.Get());
+        } else if (shownWithBack(CreditsPanel, creditsBackButton)) {
+            BackButton(CreditsPanel.Get());
+        } else if (shownWithBack(PausePanel, pauseBackButton)) {
+            CallBackButtonPause();
+        } else {
+            return;
+        }
+        inMenu = true;
+        changeTapToPlay = true;
+        return;
+    }
+    if (disableTapToPlay) {
+        CloseSubPanels();
+    }
+    // At home with tap-to-play armed the key asks whether to quit, once the exit dialog exists.
+}
+
+void MainMenuManager::OnDestroy() {
+    if (scrollEv.IsValid()) {
+        scrollEv.Stop(platform::StopMode::AllowFadeout);
+        scrollEv.Release();
     }
 }
 
@@ -47,6 +140,25 @@ platform::Animator* MainMenuManager::TapToPlayIndicator() const {
         return nullptr;
     }
     return holder->GetChild(0)->GetComponent<platform::Animator>();
+}
+
+void MainMenuManager::PlayOnMenu(std::string_view state) {
+    // A panel button may name no home state of its own.
+    if (state.empty()) {
+        return;
+    }
+    if (platform::Animator* animator = MenuAnimator()) {
+        animator->Play(state);
+    }
+}
+
+void MainMenuManager::PlayOnPanel(const platform::GameObject* panel, std::string_view state) {
+    if (panel == nullptr) {
+        return;
+    }
+    if (auto* animator = panel->GetComponent<platform::Animator>()) {
+        animator->Play(state);
+    }
 }
 
 void MainMenuManager::SetMenuCanvasEnabled(bool enabled) {
@@ -109,12 +221,137 @@ void MainMenuManager::OnClickDismiss() {
         disableInput = true;
         StartGame();
         changeTapToPlay = false;
+        return;
     }
-    // Disarmed, a tap closes the open home sub-panel; the home screen has none yet.
+    // Disarmed: the tap closes whatever sub-panels are open, and never also starts a run.
+    CloseSubPanels();
+}
+
+void MainMenuManager::CloseSubPanels() {
+    if (isObjectivePressed) {
+        PlayOnMenu("ObjectivesOut");
+        isObjectivePressed = false;
+        PlayMenuSlideSound();
+        changeTapToPlay = true;
+    }
+    if (isExtrasPressed) {
+        PlayOnMenu("ExtrasOut");
+        isExtrasPressed = false;
+        PlayMenuSlideSound();
+        changeTapToPlay = true;
+    }
+    // The gift machine and the wardrobe close here too once the home screen has them.
 }
 
 void MainMenuManager::InputEnabler(bool exchange) {
-    disableInput = exchange ? !disableInput : false;
+    // A flip would let one stray animation event lock the menu for good; every caller means a release.
+    (void)exchange;
+    disableInput = false;
+}
+
+void MainMenuManager::Objectives() {
+    if (disableInput) {
+        return;
+    }
+    PlayClickSound();
+    PlayMenuSlideSound();
+    PlayOnMenu(isObjectivePressed ? "ObjectivesOut" : "ObjectivesIn");
+    changeTapToPlay = isObjectivePressed;
+    isObjectivePressed = !isObjectivePressed;
+}
+
+void MainMenuManager::Extras() {
+    if (disableInput) {
+        return;
+    }
+    PlayClickSound();
+    PlayMenuSlideSound();
+    PlayOnMenu(isExtrasPressed ? "ExtrasOut" : "ExtrasIn");
+    changeTapToPlay = isExtrasPressed;
+    isExtrasPressed = !isExtrasPressed;
+}
+
+void MainMenuManager::SetAnimString(std::string value) {
+    anim = std::move(value);
+}
+
+void MainMenuManager::SetTypeString(std::string value) {
+    type = std::move(value);
+}
+
+void MainMenuManager::Menu(platform::GameObject* panel) {
+    if (disableInput) {
+        return;
+    }
+    PlayClickSound();
+    PlayMenuSlideSound();
+    disableInput = true;
+    if (type == "achievements" || type == "leaderboard") {
+        // Released either way: when the screen cannot open, the service says why on its own.
+        ShowGamesServiceScreen(type);
+        disableInput = false;
+        return;
+    }
+    PlayOnMenu(anim);
+    if (anim == "ExtrasPressOut") {
+        isExtrasPressed = false;
+    }
+    if (type == "generic") {
+        StartCoroutine(MenuStarting(kPanelOpenDelay, platform::Ref<platform::GameObject>(panel), ""));
+        inMenu = false;
+        changeTapToPlay = false;
+    } else if (type == "credits") {
+        StartCoroutine(MenuStarting(kPanelOpenDelay, platform::Ref<platform::GameObject>(panel), "Credits"));
+        inMenu = false;
+    } else {
+        // No routine will end this press, so nothing else would release the lock.
+        platform::Log::Warning("MainMenuManager.Menu: no panel of type \"{}\"", type);
+        disableInput = false;
+    }
+}
+
+void MainMenuManager::GOExtras(std::string value) {
+    PlayClickSound();
+    if ((value == "achievements" || value == "leaderboard") && ShowGamesServiceScreen(value)) {
+        disableInput = false;
+    }
+}
+
+bool MainMenuManager::ShowGamesServiceScreen(std::string_view kind) {
+    // The games service's own screens are not in this build; the bridge answers "not opened" until
+    // they are.
+    platform::Log::Info("MainMenuManager: the games service's {} screen is not available", kind);
+    return false;
+}
+
+void MainMenuManager::OpenLink(std::string_view name) {
+    if (disableInput) {
+        return;
+    }
+    PlayClickSound();
+    const auto& links = OutwardLinks();
+    const auto link = links.find(name);
+    if (link == links.end()) {
+        platform::Log::Warning("MainMenuManager: no \"{}\" link is configured", name);
+        return;
+    }
+    platform::Device::OpenURL(link->second);
+}
+
+void MainMenuManager::OpenGameURLPage() {
+    OpenLink("website");
+}
+
+void MainMenuManager::OpenGameFacebookPage() {
+    OpenLink("facebook");
+}
+
+void MainMenuManager::OpenGameRating() {
+    OpenLink("storePage");
+}
+
+void MainMenuManager::OpenTwitterPage() {
+    OpenLink("twitter");
 }
 
 void MainMenuManager::StartGame() {
@@ -181,14 +418,29 @@ platform::Routine MainMenuManager::PauseStarting(float delay) {
     if (PausePanel) {
         PausePanel->SetActive(true);
     }
+    // The slots show the missions as they stand at the press; a hop to the store and back keeps them.
+    const std::array<std::pair<platform::Text*, platform::GameObject*>, 3> slots = {
+        std::pair{mission1txt.Get(), mission1.Get()},
+        std::pair{mission2txt.Get(), mission2.Get()},
+        std::pair{mission3txt.Get(), mission3.Get()},
+    };
+    MissionManager* missions = MissionManager::GetInstance();
+    for (int level = 1; level <= 3; ++level) {
+        const Models::Mission* active =
+            missions != nullptr ? missions->GetActiveMissionByLevel(level) : nullptr;
+        tempMission = active != nullptr ? std::optional<Models::Mission>(*active) : std::nullopt;
+        const auto& [label, slot] = slots[static_cast<std::size_t>(level - 1)];
+        if (tempMission) {
+            MissionManager::ConfigureMissionGameObject(label, slot, &*tempMission, 0.0f, 1.0f);
+        } else if (label != nullptr) {
+            // A level with nothing to give (or missions not ready yet) shows an empty slot.
+            label->text.clear();
+        }
+    }
     if (screenLock) {
         screenLock->SetActive(true);
     }
-    if (PausePanel) {
-        if (auto* animator = PausePanel->GetComponent<platform::Animator>()) {
-            animator->Play("PauseStarting");
-        }
-    }
+    PlayOnPanel(PausePanel.Get(), "PauseStarting");
     co_await WaitForRealSeconds(kPauseUnlockDelay);
     disableInput = false;
 }
@@ -206,11 +458,7 @@ void MainMenuManager::CallBackButtonPause() {
 
 platform::Routine MainMenuManager::PlayButtonPause(float delay) {
     PlayClickSound();
-    if (PausePanel) {
-        if (auto* animator = PausePanel->GetComponent<platform::Animator>()) {
-            animator->Play("PauseEnding");
-        }
-    }
+    PlayOnPanel(PausePanel.Get(), "PauseEnding");
     StartCoroutine(SetMenuOverlay(kResumeUnfreezeDelay));
     co_await WaitForRealSeconds(delay);
     disableInput = false;
@@ -226,6 +474,192 @@ platform::Routine MainMenuManager::PlayButtonPause(float delay) {
     }
     SetMenuCanvasEnabled(false);
     Game::inGame = true;
+}
+
+void MainMenuManager::EnterStore() {
+    // The store screens hear WillBecomeActive here once the store has its screen switcher.
+    StartScrollSoundEffect();
+    if (EnvironmentController* controller = EnvironmentController::GetInstance()) {
+        controller->SetMusicTransitionParameter(kStoreMusic);
+    }
+}
+
+void MainMenuManager::LeaveStore() {
+    EndScrollSoundEffect();
+    if (EnvironmentController* controller = EnvironmentController::GetInstance()) {
+        controller->SetMusicTransitionParameter(kAfterStoreMusic);
+    }
+}
+
+platform::Routine MainMenuManager::MenuStarting(float delay, platform::Ref<platform::GameObject> panel,
+                                                std::string prefix) {
+    co_await WaitForRealSeconds(delay);
+    if (panel) {
+        panel->SetActive(true);
+        if (panel == StorePanel) {
+            EnterStore();
+        }
+    }
+    DisableMainMenuAnimator();
+    if (MainModal) {
+        MainModal->SetActive(false);
+    }
+    if (screenLock) {
+        screenLock->SetActive(true);
+    }
+    PlayOnPanel(panel.Get(), prefix + "Starting");
+    inMenu = false;
+    StartCoroutine(SetMenuOverlay(0.0f));
+    co_await WaitForRealSeconds(kPanelUnlockDelay);
+    disableInput = false;
+}
+
+platform::Routine MainMenuManager::MenuEnding(float delay, platform::Ref<platform::GameObject> panel,
+                                              std::string prefix) {
+    PlayOnPanel(panel.Get(), prefix + "Ending");
+    inMenu = true;
+    StartCoroutine(SetMenuOverlay(kPanelUnfreezeDelay));
+    if (panel && panel == StorePanel) {
+        LeaveStore();
+    }
+    co_await WaitForRealSeconds(delay);
+    disableInput = false;
+    if (panel) {
+        panel->SetActive(false);
+    }
+    if (MainModal) {
+        MainModal->SetActive(true);
+    }
+    if (screenLock) {
+        screenLock->SetActive(false);
+    }
+    MainMenu();
+}
+
+void MainMenuManager::MainMenu() {
+    if (platform::Animator* animator = MenuAnimator()) {
+        animator->SetEnabled(true);
+        animator->Play("GameStarting");
+    }
+    if (screenLock) {
+        screenLock->SetActive(false);
+    }
+    PlayMenuSlideSound();
+    changeTapToPlay = true;
+}
+
+void MainMenuManager::BackButton(platform::GameObject* panel) {
+    if (disableInput) {
+        return;
+    }
+    PlayClickSound();
+    disableInput = true;
+    // The free-acorns screen stops its once-a-second countdown here once the store has it.
+    if (type == "pause") {
+        StartCoroutine(StoreBackButtonPause(kStoreHopDelay));
+        inMenu = true;
+    } else if (type == "gameOver") {
+        StartCoroutine(StoreBackButtonGameOver(kStoreHopDelay));
+        inMenu = true;
+    } else {
+        StartCoroutine(MenuEnding(kPanelCloseDelay, platform::Ref<platform::GameObject>(panel),
+                                  type == "credits" ? "Credits" : ""));
+        inMenu = true;
+        changeTapToPlay = true;
+    }
+}
+
+void MainMenuManager::StoreFromPause() {
+    if (disableInput) {
+        return;
+    }
+    PlayClickSound();
+    disableInput = true;
+    StartCoroutine(StoreButtonPause(kStoreHopDelay));
+    inMenu = true;
+}
+
+void MainMenuManager::StoreFromGameOver() {
+    if (disableInput) {
+        return;
+    }
+    PlayClickSound();
+    disableInput = true;
+    StartCoroutine(StoreButtonGameOver(kStoreHopDelay));
+    inMenu = true;
+}
+
+// The hops swap two panels over the frozen game; none of them touches the freeze.
+platform::Routine MainMenuManager::StoreButtonPause(float delay) {
+    EnterStore();
+    PlayClickSound();
+    PlayOnPanel(PausePanel.Get(), "PauseEnding");
+    disableInput = true;
+    co_await WaitForRealSeconds(delay);
+    if (PausePanel) {
+        PausePanel->SetActive(false);
+    }
+    if (StorePanel) {
+        StorePanel->SetActive(true);
+    }
+    PlayOnPanel(StorePanel.Get(), "Starting");
+    inMenu = false;
+    co_await WaitForRealSeconds(kPanelUnlockDelay);
+    disableInput = false;
+}
+
+platform::Routine MainMenuManager::StoreBackButtonPause(float delay) {
+    LeaveStore();
+    PlayClickSound();
+    PlayOnPanel(StorePanel.Get(), "Ending");
+    disableInput = true;
+    co_await WaitForRealSeconds(delay);
+    if (StorePanel) {
+        StorePanel->SetActive(false);
+    }
+    if (PausePanel) {
+        PausePanel->SetActive(true);
+    }
+    PlayOnPanel(PausePanel.Get(), "PauseStarting");
+    inMenu = false;
+    co_await WaitForRealSeconds(kPanelUnlockDelay);
+    disableInput = false;
+}
+
+platform::Routine MainMenuManager::StoreButtonGameOver(float delay) {
+    PlayClickSound();
+    EnterStore();
+    PlayOnPanel(GameOverPanel.Get(), "GameOverEnding");
+    disableInput = true;
+    co_await WaitForRealSeconds(delay);
+    if (GameOverPanel) {
+        GameOverPanel->SetActive(false);
+    }
+    if (StorePanel) {
+        StorePanel->SetActive(true);
+    }
+    PlayOnPanel(StorePanel.Get(), "Starting");
+    inMenu = false;
+    co_await WaitForRealSeconds(kPanelUnlockDelay);
+    disableInput = false;
+}
+
+platform::Routine MainMenuManager::StoreBackButtonGameOver(float delay) {
+    PlayClickSound();
+    LeaveStore();
+    PlayOnPanel(StorePanel.Get(), "Ending");
+    disableInput = true;
+    co_await WaitForRealSeconds(delay);
+    if (StorePanel) {
+        StorePanel->SetActive(false);
+    }
+    if (GameOverPanel) {
+        GameOverPanel->SetActive(true);
+    }
+    PlayOnPanel(GameOverPanel.Get(), "GameOverStarting");
+    inMenu = false;
+    co_await WaitForRealSeconds(kPanelUnlockDelay);
+    disableInput = false;
 }
 
 platform::Routine MainMenuManager::SetMenuOverlay(float delay) {
@@ -255,6 +689,20 @@ void MainMenuManager::PlayMenuSlideSound() {
     platform::AudioSystem::PlayOneShot("event:/UI/General/Slide", transform()->position());
 }
 
+void MainMenuManager::StartScrollSoundEffect() {
+    rpmParam.SetValue(kScrollRpmFloor);
+    scrollEv.Start();
+}
+
+void MainMenuManager::EndScrollSoundEffect() {
+    rpmParam.SetValue(kScrollRpmFloor);
+    scrollEv.Stop(platform::StopMode::Immediate);
+}
+
+void MainMenuManager::SetScrollSoundEffectParam(float value) {
+    rpmParam.SetValue(platform::Mathf::Clamp(value, kScrollRpmFloor, 1.0f));
+}
+
 void MainMenuManager::PlayMenuEnterExitSound() {
     platform::AudioSystem::PlayOneShot(
         inMenu ? "event:/UI/General/Menu Exit" : "event:/UI/General/Menu Enter", transform()->position());
@@ -275,6 +723,29 @@ const platform::MethodTable& MainMenuManager::Methods() const {
         {"SetMenuOverlay", &MainMenuManager::SetMenuOverlay},
         {"PauseStarting", &MainMenuManager::PauseStarting},
         {"PlayButtonPause", &MainMenuManager::PlayButtonPause},
+        {"StoreButtonPause", &MainMenuManager::StoreButtonPause},
+        {"StoreBackButtonPause", &MainMenuManager::StoreBackButtonPause},
+        {"StoreButtonGameOver", &MainMenuManager::StoreButtonGameOver},
+        {"StoreBackButtonGameOver", &MainMenuManager::StoreBackButtonGameOver},
+        {"Objectives", &MainMenuManager::Objectives},
+        {"Extras", &MainMenuManager::Extras},
+        {"StoreFromPause", &MainMenuManager::StoreFromPause},
+        {"StoreFromGameOver", &MainMenuManager::StoreFromGameOver},
+        {"OpenGameURLPage", &MainMenuManager::OpenGameURLPage},
+        {"OpenGameFacebookPage", &MainMenuManager::OpenGameFacebookPage},
+        {"OpenGameRating", &MainMenuManager::OpenGameRating},
+        {"OpenTwitterPage", &MainMenuManager::OpenTwitterPage},
+        {"MainMenu", &MainMenuManager::MainMenu},
+        {"SetAnimString", &MainMenuManager::SetAnimString},
+        {"SetTypeString", &MainMenuManager::SetTypeString},
+        {"Menu", &MainMenuManager::Menu},
+        {"BackButton", &MainMenuManager::BackButton},
+        {"GOExtras", &MainMenuManager::GOExtras},
+        {"SetScrollSoundEffectParam", &MainMenuManager::SetScrollSoundEffectParam},
+        {"StartScrollSoundEffect", &MainMenuManager::StartScrollSoundEffect},
+        {"EndScrollSoundEffect", &MainMenuManager::EndScrollSoundEffect},
+        {"PlayClickSound", &MainMenuManager::PlayClickSound},
+        {"PlayMenuSlideSound", &MainMenuManager::PlayMenuSlideSound},
     });
     return table;
 }

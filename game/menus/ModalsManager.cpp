@@ -1,13 +1,112 @@
 #include "game/menus/ModalsManager.hpp"
 
+#include "game/core/EnvironmentController.hpp"
+#include "game/menus/BasicModalController.hpp"
+#include "game/menus/NotInitializedException.hpp"
+#include "platform/input/Device.hpp"
+#include "platform/text/Localisation.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
 ModalsManager* ModalsManager::Instance = nullptr;
+
+const platform::MethodTable& ModalsManager::Methods() const {
+    static const auto table = platform::MethodTable::Of<ModalsManager>(
+        {{"OkayClicked", &ModalsManager::OkayClicked}, {"CancelClicked", &ModalsManager::CancelClicked}});
+    return table;
+}
 
 void ModalsManager::Start() {
     Instance = this;
+    if (Keys.size() != Modals.size()) {
+        throw NotInitializedException("There must be a key for every modal!");
+    }
+    // Each template is built once, off to the side, to see that it makes a dialog.
+    for (std::size_t i = 0; i < Keys.size(); ++i) {
+        const std::string message = "Modal[" + Keys[i] + "] doesn't have a BasicModalController";
+        if (!Modals[i]) {
+            throw std::logic_error(message);
+        }
+        platform::GameObject* probe = platform::Object::Instantiate(Modals[i], transform());
+        const bool carries = probe->GetComponent<BasicModalController>() != nullptr;
+        platform::Object::DestroyImmediate(probe);
+        if (!carries) {
+            throw std::logic_error(message);
+        }
+    }
 }
 
 void ModalsManager::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
     }
+}
+
+BasicModalController* ModalsManager::ControllerOf(platform::GameObject& dialog) {
+    return dialog.GetComponent<BasicModalController>();
+}
+
+BasicModalController* ModalsManager::GetModal(const std::string& key) {
+    const auto found = std::find(Keys.begin(), Keys.end(), key);
+    if (found == Keys.end() || static_cast<std::size_t>(found - Keys.begin()) >= Modals.size()) {
+        return nullptr;
+    }
+    const platform::Template& original = Modals[static_cast<std::size_t>(found - Keys.begin())];
+    // Built under the registry, so it keeps its own layout and stays out of the snapshot's fade.
+    platform::GameObject* dialog = platform::Object::Instantiate(original, transform());
+    BasicModalController* modal = ControllerOf(*dialog);
+    if (modal == nullptr) {
+        platform::Object::DestroyImmediate(dialog);
+        throw std::logic_error("Modal[" + key + "] doesn't have a BasicModalController");
+    }
+    modal->registry_ = this;
+    modal->holdsFreeze_ = true;
+    ++freezeHolds_;
+    if (EnvironmentController* controller = EnvironmentController::GetInstance()) {
+        controller->ModalFreezeScreen();
+    }
+    return modal;
+}
+
+bool ModalsManager::TryGetModal(const std::string& key, BasicModalController*& modal) {
+    modal = GetModal(key);
+    return modal != nullptr;
+}
+
+void ModalsManager::DestroyModal(BasicModalController* modal) {
+    if (modal != nullptr) {
+        platform::Object::Destroy(modal->gameObject());
+    }
+}
+
+void ModalsManager::ReleaseFreeze() {
+    if (freezeHolds_ <= 0) {
+        return;
+    }
+    --freezeHolds_;
+    if (freezeHolds_ > 0) {
+        return;
+    }
+    if (EnvironmentController* controller = EnvironmentController::GetInstance()) {
+        controller->iniModalUnfreezeScreen();
+    }
+}
+
+bool ModalsManager::CheckAndShowConnectivityModal() {
+    if (platform::Device::internetReachability() != platform::NetworkReachability::NotReachable) {
+        return false;
+    }
+    ShowConnectivityModal();
+    return true;
+}
+
+void ModalsManager::ShowConnectivityModal() {
+    ModalsManager* registry = GetInstance();
+    BasicModalController* modal = nullptr;
+    if (registry == nullptr || !registry->TryGetModal("BasicModal", modal)) {
+        return;
+    }
+    modal->Create("Oops!", platform::Localisation::Get("check_internet"), platform::Localisation::Get("ok"),
+                  "", nullptr, nullptr);
 }

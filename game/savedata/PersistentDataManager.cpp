@@ -1,6 +1,7 @@
 #include "game/savedata/PersistentDataManager.hpp"
 
 #include "game/core/ListExtenstions.hpp"
+#include "game/hazards/PowerUpsGen.hpp"
 #include "game/models/Constants.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/savedata/MissionCatalogue.hpp"
@@ -170,11 +171,13 @@ void PersistentDataManager::onStoreInitialized() {
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
     // not have yet are left out where they stand: the free offers (1), the more-acorns, upgrades and
-    // free-acorns screens (3 to 5), the settings screen (6), the power-up dropper (7), the gift grants (8),
-    // the visit timer (9), the level bar (11), the dresser's set-up (14), and the clothes store and the
-    // wardrobe (15, 16).
+    // free-acorns screens (3 to 5), the settings screen (6), the gift grants (8), the visit timer (9), the
+    // level bar (11), the dresser's set-up (14), and the clothes store and the wardrobe (15, 16).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
+    }
+    if (powerUpsGenerator) {
+        step("powerUps", [&] { powerUpsGenerator->Setup(); });
     }
     if (PlayerManager* player = PlayerManager::GetInstance()) {
         step("player", [&] { player->Setup(); });

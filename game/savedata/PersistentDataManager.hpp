@@ -13,6 +13,7 @@
 #include <vector>
 
 class MissionManager;
+class PowerUpsGen;
 
 /// Owner of saved data while the game scene lives. At creation it wipes the preference store when the
 /// stored missions version is missing, unverifiable or too old, then loads or rebuilds the settings and
@@ -41,6 +42,7 @@ class PersistentDataManager : public platform::Component {
     /// The scene's managers that the set-up steps call (scene data). The other steps' managers are
     /// singletons; a step whose manager is absent is skipped.
     platform::Ref<MissionManager> missionManager;
+    platform::Ref<PowerUpsGen> powerUpsGenerator;
 
     /// The steps the set-up ran on this load, by name, in order (for tests and the debug aids).
     std::vector<std::string_view> setUpSteps;

@@ -19,6 +19,7 @@
 #include "game/climbing/ropeSmoke.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/hazards/EnemyGen.hpp"
+#include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/RaccoonSkeleton.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -306,7 +307,7 @@ void AddEffects(GameObject& root) {
     Bursts(*AddParticles(root, "Rocks", {0.0f, 0.0f, -0.1f}, "fx_rock_bit"), 3.5f, 0.12f, 0.8f, 1.0f);
 }
 
-// 10: the wardrobe's puff where a cloth goes on or off; its colour is the cloth's.
+// 12: the wardrobe's puff where a cloth goes on or off; its colour is the cloth's.
 platform::ParticleSystem* AddClothSmoke(GameObject& root) {
     platform::ParticleSystem* smoke =
         AddParticles(root, "ClothSmoke", {0.0f, 0.0f, -0.2f}, "rope_smoke_puff");
@@ -314,6 +315,24 @@ platform::ParticleSystem* AddClothSmoke(GameObject& root) {
     smoke->overLifetime.startSize = 0.6f;
     smoke->overLifetime.endSize = 1.5f;
     return smoke;
+}
+
+// 11: gold sparkles that trail the character while gold acorns run. It plays from the start with its
+// emission off; the power switches the emission.
+void AddGoldAcornSparks(GameObject& root) {
+    platform::ParticleSystem* sparks = AddParticles(root, "GoldAcorns", {0.0f, -0.45f, -0.1f}, "fx_spark");
+    sparks->main.loop = true;
+    sparks->main.duration = 1.0f;
+    sparks->main.playOnAwake = true;
+    sparks->emission.enabled = false;
+    sparks->emission.rateOverTime = 16.0f;
+    sparks->main.startColor = Color(1.0f, 0.84f, 0.3f, 1.0f);
+    sparks->main.startSpeed = {0.1f, 0.5f};
+    sparks->main.startSize = {0.1f, 0.22f};
+    sparks->main.startLifetime = {0.5f, 0.9f};
+    sparks->main.startRotation = {0.0f, 360.0f};
+    sparks->shape.radius = 0.5f;
+    sparks->Play();
 }
 
 std::shared_ptr<const AnimatorController> AirGaugeStates() {
@@ -437,6 +456,9 @@ void BuildCharacter(GameObject& root) {
 
     // 2 to 9: the character's effects.
     AddEffects(root);
+    // 10 and 11: the teleport glow and the gold sparkles, which two powers switch on; 12: the cloth puff.
+    PowerUpSceneParts::AddCharacterEffects(root);
+    AddGoldAcornSparks(root);
     raccoon->smoke = AddClothSmoke(root);
     raccoon->spaceColliders = CharacterSceneParts::SpaceCollidersTemplate();
 }

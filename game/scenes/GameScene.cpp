@@ -19,6 +19,7 @@
 #include "game/core/screenshotHolder.hpp"
 #include "game/core/startLine.hpp"
 #include "game/hazards/EnemyGen.hpp"
+#include "game/hazards/PowerUpsGen.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
@@ -28,12 +29,16 @@
 #include "game/savedata/CharactersManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/savedata/PlayerManager.hpp"
+#include "game/scenes/AcornSceneParts.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
+#include "game/scenes/DialogSceneParts.hpp"
 #include "game/scenes/EndOfRunSceneParts.hpp"
 #include "game/scenes/GamesServiceSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
 #include "game/scenes/KillFloorSceneParts.hpp"
+#include "game/scenes/MenuSceneParts.hpp"
+#include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
 #include "game/store/CustomClothesManager.hpp"
@@ -180,74 +185,6 @@ std::shared_ptr<const AnimatorController> FreezeQuadController() {
     return controller;
 }
 
-std::shared_ptr<const AnimatorController> MenuController() {
-    // Entry (and the return from a panel): the title gives a small bounce, then tap-to-play is armed.
-    auto entry = [](std::string name) {
-        auto clip = Clip(std::move(name), 0.55f);
-        for (const AnimatedProperty axis : {AnimatedProperty::LocalScaleX, AnimatedProperty::LocalScaleY}) {
-            clip->AddTrack("HomePanel/TitleSlot/Title", axis,
-                           AnimationCurve({{0.0f, 0.92f}, {0.3f, 1.06f}, {0.55f, 1.0f}}));
-        }
-        clip->AddFieldTrack<platform::Graphic>("HomePanel/BestSlot/BestScore", "alpha",
-                                               AnimationCurve::Linear(0.0f, 0.0f, 0.4f, 1.0f));
-        clip->AddEvent(0.55f, "EnableClickDismisser");
-        return clip;
-    };
-    // Exit at the run start: the title flies up, the lower lines drop away.
-    auto exit = Clip("GameStarting1", 0.5f);
-    exit->AddTrack("HomePanel/TitleSlot/Title", AnimatedProperty::LocalPositionY,
-                   Ease(0.0f, 0.0f, 0.45f, 900.0f));
-    exit->AddTrack("HomePanel/BestSlot/BestScore", AnimatedProperty::LocalPositionY,
-                   Ease(0.0f, 0.0f, 0.45f, 900.0f));
-    exit->AddTrack("HomePanel/TapToPlayHolder/TapToPlay", AnimatedProperty::LocalPositionY,
-                   Ease(0.0f, 0.0f, 0.45f, -700.0f));
-    exit->AddTrack("HomePanel/MissionsSlot/Missions", AnimatedProperty::LocalPositionY,
-                   Ease(0.0f, 0.0f, 0.4f, -700.0f));
-    exit->AddEvent(0.5f, "EnableClickDismisser");
-
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Idle", nullptr);
-    controller->AddState("GameStarting 1", entry("GameStarting 1"));
-    controller->AddState("GameStarting", entry("GameStarting"));
-    controller->AddState("GameStarting1", exit);
-    return controller;
-}
-
-std::shared_ptr<const AnimatorController> TapToPlayController() {
-    auto off = Clip("Off", 0.2f);
-    off->AddFieldTrack<platform::Graphic>("", "alpha", AnimationCurve::Linear(0.0f, 1.0f, 0.2f, 0.0f));
-    auto blink = Clip("Blink", 1.2f, true);
-    blink->AddFieldTrack<platform::Graphic>("", "alpha",
-                                            AnimationCurve({{0.0f, 1.0f}, {0.6f, 0.35f}, {1.2f, 1.0f}}));
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Off", off);
-    controller->AddState("Blink", blink);
-    controller->AddBool("active");
-    controller->AddTransition("Off", "Blink", {{"active", AnimatorConditionMode::If}});
-    controller->AddTransition("Blink", "Off", {{"active", AnimatorConditionMode::IfNot}});
-    return controller;
-}
-
-std::shared_ptr<const AnimatorController> PauseController() {
-    auto starting = Clip("PauseStarting", 0.5f);
-    starting->AddEvent(0.0f, "animEvSoundEnterExit");
-    starting->AddFieldTrack<platform::Graphic>("Dim", "alpha",
-                                               AnimationCurve::Linear(0.0f, 0.0f, 0.3f, 0.6f));
-    starting->AddTrack("Dialog", AnimatedProperty::LocalPositionY,
-                       AnimationCurve({{0.0f, 1100.0f}, {0.35f, -30.0f}, {0.5f, 0.0f}}));
-    starting->AddTrack("Dialog/Gear", AnimatedProperty::LocalEulerZ, Ease(0.0f, 0.0f, 0.5f, -180.0f));
-    auto ending = Clip("PauseEnding", 0.5f);
-    ending->AddEvent(0.0f, "animEvSoundEnterExit");
-    ending->AddFieldTrack<platform::Graphic>("Dim", "alpha", AnimationCurve::Linear(0.2f, 0.6f, 0.5f, 0.0f));
-    ending->AddTrack("Dialog", AnimatedProperty::LocalPositionY, Ease(0.0f, 0.0f, 0.4f, 1100.0f));
-    ending->AddTrack("Dialog/Gear", AnimatedProperty::LocalEulerZ, Ease(0.0f, -180.0f, 0.4f, -360.0f));
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Idle", nullptr);
-    controller->AddState("PauseStarting", starting);
-    controller->AddState("PauseEnding", ending);
-    return controller;
-}
-
 std::shared_ptr<const AnimatorController> StartLineController() {
     auto hidden = Clip("Hidden", 0.01f);
     hidden->AddFieldTrack<startLine>("", "alpha2.a", AnimationCurve::Linear(0.0f, 0.0f, 0.01f, 0.0f));
@@ -349,167 +286,13 @@ GameObject* AddDoor(platform::Scene& scene, std::string name,
     return door;
 }
 
-platform::Button* AddButton(platform::Scene& scene, std::string name, Transform* parent, Vector2 position,
-                            Vector2 size, std::string label) {
-    platform::RectTransform* rect =
-        SceneKit::AddRect(scene, std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    platform::Image* image = SceneKit::AddImage(*rect->gameObject(), "menu_panel", ArtPalette::buttonTeal);
-    image->type = platform::Image::Type::Sliced;
-    image->pixelsPerUnitMultiplier = 2.0f;
-    auto* button = rect->gameObject()->AddComponent<platform::Button>();
-    platform::RectTransform* text = SceneKit::AddStretch(scene, "Label", rect->transform());
-    SceneKit::AddText(*text->gameObject(), std::move(label), 44, platform::Color::white());
-    return button;
-}
-
-// A panel holder whose first child the canvas prepares at creation.
-GameObject* AddHolder(platform::Scene& scene, std::string name, std::string panel, Transform* canvas) {
-    platform::RectTransform* holder = SceneKit::AddStretch(scene, std::move(name), canvas);
-    SceneKit::AddStretch(scene, std::move(panel), holder->transform())->gameObject()->SetActive(false);
-    return holder->gameObject();
-}
-
-struct Home {
-    GameObject* panel;
-    // The mission rows, level 1 to 3: each row's child 0 is its progress image.
-    std::array<GameObject*, 3> missionRows;
-    std::array<platform::Text*, 3> missionTexts;
-};
-
-// The three missions under tap-to-play: a steel plate with one row per level, each with its level's
-// stars, its text, and a glow behind that brightens with the progress.
-void AddHomeMissions(platform::Scene& scene, Transform* home, Home& out) {
-    platform::RectTransform* slot = SceneKit::AddRect(scene, "MissionsSlot", home, {0.5f, 0.0f}, {0.5f, 0.0f},
-                                                      {0.0f, 112.0f}, {690.0f, 206.0f});
-    platform::RectTransform* missions = SceneKit::AddStretch(scene, "Missions", slot->transform());
-    platform::Image* plate = SceneKit::AddImage(*missions->gameObject(), "menu_panel", Color::white());
-    plate->type = platform::Image::Type::Sliced;
-    plate->pixelsPerUnitMultiplier = 2.0f;
-    plate->raycastTarget = false;
-    for (std::size_t level = 0; level < 3; ++level) {
-        platform::RectTransform* row = SceneKit::AddRect(
-            scene, "Mission" + std::to_string(level + 1), missions->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-            {0.0f, 56.0f - 56.0f * static_cast<float>(level)}, {640.0f, 50.0f});
-        platform::RectTransform* glow = SceneKit::AddStretch(scene, "Progress", row->transform());
-        platform::Image* progress = SceneKit::AddImage(
-            *glow->gameObject(), "menu_panel",
-            Color(ArtPalette::fillGreen.r, ArtPalette::fillGreen.g, ArtPalette::fillGreen.b, 0.0f));
-        progress->type = platform::Image::Type::Sliced;
-        progress->pixelsPerUnitMultiplier = 5.0f;
-        progress->raycastTarget = false;
-        for (std::size_t star = 0; star <= level; ++star) {
-            platform::RectTransform* mark =
-                SceneKit::AddRect(scene, "Star", row->transform(), {0.0f, 0.5f}, {0.0f, 0.5f},
-                                  {26.0f + 26.0f * static_cast<float>(star), 0.0f}, {30.0f, 30.0f});
-            SceneKit::AddImage(*mark->gameObject(), "mission_star", Color::white())->raycastTarget = false;
-        }
-        platform::RectTransform* label = SceneKit::AddRect(scene, "Text", row->transform(), {0.0f, 0.5f},
-                                                           {0.0f, 0.5f}, {366.0f, 0.0f}, {536.0f, 50.0f});
-        platform::Text* text = SceneKit::AddText(*label->gameObject(), "", 26, Color::white());
-        text->alignment = platform::TextAnchor::MiddleLeft;
-        text->resizeTextForBestFit = true;
-        text->resizeTextMinSize = 18;
-        text->resizeTextMaxSize = 26;
-        text->raycastTarget = false;
-        out.missionRows[level] = row->gameObject();
-        out.missionTexts[level] = text;
-    }
-}
-
-Home AddHomePanel(platform::Scene& scene, Transform* menu) {
-    platform::RectTransform* home = SceneKit::AddStretch(scene, "HomePanel", menu);
-
-    platform::RectTransform* titleSlot = SceneKit::AddRect(
-        scene, "TitleSlot", home->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -290.0f}, {680.0f, 300.0f});
-    platform::RectTransform* title = SceneKit::AddStretch(scene, "Title", titleSlot->transform());
-    SceneKit::AddImage(*title->gameObject(), "title_logo", Color::white())->raycastTarget = false;
-
-    // Tap-to-play: the first child of the home content's second child, with the "active" bool.
-    platform::RectTransform* tapSlot =
-        SceneKit::AddRect(scene, "TapToPlayHolder", home->transform(), {0.5f, 0.0f}, {0.5f, 0.0f},
-                          {0.0f, 250.0f}, {640.0f, 90.0f});
-    platform::RectTransform* tap = SceneKit::AddStretch(scene, "TapToPlay", tapSlot->transform());
-    platform::Text* tapText = SceneKit::AddText(
-        *tap->gameObject(), SceneKit::Localised("tap_to_play", "TAP TO PLAY"), 58, ArtPalette::brassShine);
-    tapText->color.a = 0.0f;
-    AddAnimator(*tap->gameObject(), TapToPlayController(), true);
-
-    platform::RectTransform* bestSlot = SceneKit::AddRect(scene, "BestSlot", home->transform(), {0.5f, 1.0f},
-                                                          {0.5f, 1.0f}, {0.0f, -500.0f}, {640.0f, 70.0f});
-    platform::RectTransform* best = SceneKit::AddStretch(scene, "BestScore", bestSlot->transform());
-    SceneKit::AddText(*best->gameObject(), SceneKit::Localised("best_score_main", "BEST") + "  0.00m", 40,
-                      Color::white());
-    Home built{home->gameObject(), {}, {}};
-    AddHomeMissions(scene, home->transform(), built);
-    return built;
-}
-
-struct Pause {
-    GameObject* panel;
-    platform::Button* resume;
-};
-
-Pause AddPausePanel(platform::Scene& scene, Transform* holder) {
-    platform::RectTransform* panel = SceneKit::AddStretch(scene, "PausePanel", holder);
-    platform::RectTransform* dim = SceneKit::AddStretch(scene, "Dim", panel->transform());
-    SceneKit::AddImage(*dim->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
-
-    platform::RectTransform* dialog = SceneKit::AddRect(scene, "Dialog", panel->transform(), {0.5f, 0.5f},
-                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 560.0f});
-    platform::Image* plate = SceneKit::AddImage(*dialog->gameObject(), "menu_panel", Color::white());
-    plate->type = platform::Image::Type::Sliced;
-
-    platform::RectTransform* title = SceneKit::AddRect(scene, "Title", dialog->transform(), {0.5f, 1.0f},
-                                                       {0.5f, 1.0f}, {0.0f, -90.0f}, {500.0f, 90.0f});
-    SceneKit::AddText(*title->gameObject(), SceneKit::Localised("pause_title", "PAUSED"), 72,
-                      ArtPalette::brassLight);
-
-    platform::RectTransform* rope = SceneKit::AddRect(scene, "Rope", dialog->transform(), {0.5f, 0.5f},
-                                                      {0.5f, 0.5f}, {60.0f, 20.0f}, {420.0f, 36.0f});
-    auto* ropeImage = rope->gameObject()->AddComponent<platform::RawImage>();
-    ropeImage->texture = Art::SpriteLibrary::Get("pause_rope")->texture();
-    ropeImage->uvRect = {0.0f, 0.0f, 6.5f, 1.0f};
-    ropeImage->raycastTarget = false;
-
-    platform::RectTransform* gear = SceneKit::AddRect(scene, "Gear", dialog->transform(), {0.5f, 0.5f},
-                                                      {0.5f, 0.5f}, {-200.0f, 20.0f}, {170.0f, 170.0f});
-    SceneKit::AddImage(*gear->gameObject(), "brass_gear", Color::white())->raycastTarget = false;
-
-    platform::Button* resume = AddButton(scene, "ResumeButton", dialog->transform(), {0.0f, -160.0f},
-                                         {360.0f, 110.0f}, SceneKit::Localised("pause_resume", "RESUME"));
-
-    auto* manager = panel->gameObject()->AddComponent<PauseManager>();
-    manager->modal = dialog->gameObject();
-    manager->gear = gear;
-    manager->rope = ropeImage;
-    AddAnimator(*panel->gameObject(), PauseController(), true);
-    return {panel->gameObject(), resume};
-}
-
-GameObject* AddCreditsPanel(platform::Scene& scene, Transform* holder) {
-    platform::RectTransform* panel = SceneKit::AddStretch(scene, "CreditsPanel", holder);
-    // Shown only by its own opening animation.
-    auto* group = panel->gameObject()->AddComponent<platform::CanvasGroup>();
-    group->alpha = 0.0f;
-    group->blocksRaycasts = false;
-    platform::RectTransform* dialog = SceneKit::AddRect(scene, "Dialog", panel->transform(), {0.5f, 0.5f},
-                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 700.0f});
-    SceneKit::AddImage(*dialog->gameObject(), "menu_panel", Color::white())->type =
-        platform::Image::Type::Sliced;
-    platform::RectTransform* text = SceneKit::AddStretch(scene, "Text", dialog->transform());
-    SceneKit::AddText(*text->gameObject(), SceneKit::Localised("credits_body", "GORVANE\n\nA climbing game"),
-                      40, Color::white());
-    panel->gameObject()->SetActive(false);
-    return panel->gameObject();
-}
-
 // The game-over panel: the run's height, the best, and the two ways out.
 endGameController* AddOverPanel(platform::Scene& scene, Transform* holder) {
     platform::RectTransform* panel = SceneKit::AddStretch(scene, "OverPanel", holder);
     // A dim veil over the whole run: it also keeps taps beside the dialog from reaching the game.
     SceneKit::AddImage(*panel->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.45f));
     platform::RectTransform* dialog = SceneKit::AddRect(scene, "Dialog", panel->transform(), {0.5f, 0.5f},
-                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 640.0f});
+                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 780.0f});
     SceneKit::AddImage(*dialog->gameObject(), "menu_panel", Color::white())->type =
         platform::Image::Type::Sliced;
     auto label = [&](std::string name, Vector2 position, int size) {
@@ -519,13 +302,15 @@ endGameController* AddOverPanel(platform::Scene& scene, Transform* holder) {
         return SceneKit::AddText(*rect->gameObject(), "", size, Color::white());
     };
     auto* over = panel->gameObject()->AddComponent<endGameController>();
-    over->scoreText = label("Score", {0.0f, 190.0f}, 72);
-    over->bestText = label("Best", {0.0f, 90.0f}, 44);
+    over->scoreText = label("Score", {0.0f, 240.0f}, 72);
+    over->bestText = label("Best", {0.0f, 140.0f}, 44);
     over->bestCaption = SceneKit::Localised("best_score_main", "BEST") + " ";
-    over->homeButton = AddButton(scene, "HomeButton", dialog->transform(), {0.0f, -60.0f}, {360.0f, 110.0f},
-                                 SceneKit::Localised("over_home", "Home"));
-    over->restartButton = AddButton(scene, "RestartButton", dialog->transform(), {0.0f, -200.0f},
-                                    {360.0f, 110.0f}, SceneKit::Localised("over_restart", "Restart"));
+    over->homeButton = MenuSceneParts::AddButton(scene, "HomeButton", dialog->transform(), {0.0f, -10.0f},
+                                                 {360.0f, 110.0f}, SceneKit::Localised("over_home", "Home"));
+    over->restartButton =
+        MenuSceneParts::AddButton(scene, "RestartButton", dialog->transform(), {0.0f, -150.0f},
+                                  {360.0f, 110.0f}, SceneKit::Localised("over_restart", "Restart"));
+    MenuSceneParts::AddStoreButton(scene, dialog->transform(), {0.0f, -285.0f});
     panel->gameObject()->SetActive(false);
     return over;
 }
@@ -562,11 +347,11 @@ struct Parts {
     pauseButton* pause = nullptr;
     GameObject* tutorial = nullptr;
     GameObject* canvasObject = nullptr;
-    GameObject* menuObject = nullptr;
-    GameObject* lock = nullptr;
-    Home home{};
-    Pause pausePanel{};
-    GameObject* credits = nullptr;
+    MenuSceneParts::Menu menu{};
+    MenuSceneParts::Panel store{};
+    MenuSceneParts::Panel options{};
+    MenuSceneParts::Pause pausePanel{};
+    MenuSceneParts::Panel credits{};
     endGameController* overPanel = nullptr;
     GameObject* missionComplete = nullptr;
     GameObject* longDoor = nullptr;
@@ -689,52 +474,39 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
     Transform* canvasRoot = canvasObject->transform();
     parts.canvasObject = canvasObject;
 
-    platform::RectTransform* menuRect = SceneKit::AddStretch(scene, "MainMenu", canvasRoot);  // child 0
-    parts.menuObject = menuRect->gameObject();
-    parts.home = AddHomePanel(scene, menuRect->transform());
-    AddHolder(scene, "StoreHolder", "StorePanel", canvasRoot);                              // child 1
-    AddHolder(scene, "OptionsHolder", "OptionsPanel", canvasRoot);                          // child 2
-    platform::RectTransform* lock = SceneKit::AddStretch(scene, "ScreenLock", canvasRoot);  // child 3
-    SceneKit::AddImage(*lock->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
-    parts.lock = lock->gameObject();
+    parts.menu = MenuSceneParts::AddMenu(scene, canvasRoot);                                 // child 0
+    parts.store = MenuSceneParts::AddStorePanel(scene, canvasRoot);                          // child 1
+    parts.options = MenuSceneParts::AddOptionsPanel(scene, canvasRoot);                      // child 2
+    platform::RectTransform* flash = SceneKit::AddStretch(scene, "DeathFlash", canvasRoot);  // child 3
+    SceneKit::AddImage(*flash->gameObject(), "", Color(0.8f, 0.05f, 0.0f, 0.0f))->raycastTarget = false;
     platform::RectTransform* modals = SceneKit::AddStretch(scene, "Modals", canvasRoot);  // child 4
     modals->gameObject()->AddComponent<platform::CanvasGroup>();
-    modals->gameObject()->AddComponent<ModalsManager>();
-    platform::RectTransform* pauseHolder = SceneKit::AddStretch(scene, "PauseHolder", canvasRoot);  // child 5
-    parts.pausePanel = AddPausePanel(scene, pauseHolder->transform());
-    platform::RectTransform* creditsHolder =
-        SceneKit::AddStretch(scene, "CreditsHolder", canvasRoot);  // child 6
-    parts.credits = AddCreditsPanel(scene, creditsHolder->transform());
+    DialogSceneParts::Build(*canvasObject, *modals->gameObject()->AddComponent<ModalsManager>());
+    parts.pausePanel = MenuSceneParts::AddPausePanel(scene, canvasRoot);                          // child 5
+    parts.credits = MenuSceneParts::AddCreditsPanel(scene, canvasRoot);                           // child 6
     platform::RectTransform* overHolder = SceneKit::AddStretch(scene, "OverHolder", canvasRoot);  // child 7
     parts.overPanel = AddOverPanel(scene, overHolder->transform());
     parts.missionComplete = EndOfRunSceneParts::AddMissionComplete(scene, overHolder->transform());
     auto* missions = parts.missionComplete->GetComponent<MissionManager>();
     missions->persistentDataManager = parts.persistentData;
     for (std::size_t level = 0; level < 3; ++level) {
-        missions->mainMenuMissions[level] = parts.home.missionRows[level];
-        missions->mainMenuMissionText[level] = parts.home.missionTexts[level];
+        missions->mainMenuMissions[level] = parts.menu.home.missionRows[level];
+        missions->mainMenuMissionText[level] = parts.menu.home.missionTexts[level];
     }
     parts.persistentData->missionManager = missions;
-    platform::RectTransform* flash = SceneKit::AddStretch(scene, "DeathFlash", canvasRoot);  // child 8
-    SceneKit::AddImage(*flash->gameObject(), "", Color(0.8f, 0.05f, 0.0f, 0.0f))->raycastTarget = false;
 }
 
-// The menu shell's manager, wired to the panels and the pause controls.
 void AddMainMenu(Parts& parts) {
-    GameObject* menuObject = parts.menuObject;
-    AddAnimator(*menuObject, MenuController(), true)->SetEnabled(false);
-    auto* menu = menuObject->AddComponent<MainMenuManager>();
-    menu->MainModal = parts.home.panel;
-    menu->PausePanel = parts.pausePanel.panel;
-    menu->pauseBackButton = parts.pausePanel.resume;
-    menu->CreditsPanel = parts.credits;
-    menu->Canvas = parts.canvasObject;
-    menu->screenLock = parts.lock;
-    menu->uiCamera = parts.uiCamera;
-    parts.pausePanel.panel->GetComponent<PauseManager>()->mainMenuScript = menu;
-    menu->pauseBackClick =
-        parts.pausePanel.resume->onClick.AddListener([menu] { menu->CallBackButtonPause(); });
-    parts.pause->manager = menu;
+    parts.pause->manager = MenuSceneParts::AddMainMenu(
+        {.menu = parts.menu,
+         .store = parts.store,
+         .options = parts.options,
+         .credits = parts.credits,
+         .pause = parts.pausePanel,
+         .canvas = parts.canvasObject,
+         .gameOver = parts.overPanel->gameObject(),
+         .gameOverStore = MenuSceneParts::StoreButtonIn(*parts.overPanel->gameObject()),
+         .uiCamera = parts.uiCamera});
 }
 
 // The doors and the fade to black, drawn by their own camera over everything.
@@ -773,7 +545,7 @@ void AddCanvasStarter(Parts& parts) {
     starter->Door1LogoBack = parts.logoBack;
     starter->Door1LogoFront = parts.logoFront;
     starter->PauseModal = parts.pausePanel.panel;
-    starter->CreditsModal = parts.credits;
+    starter->CreditsModal = parts.credits.panel;
     starter->uiCamera = parts.uiCamera;
     parts.canvasObject->AddComponent<UIdismiss>();
 }
@@ -796,7 +568,7 @@ void AddRunController(platform::Scene& scene, Parts& parts) {
     controller->FreezeLayerMask = kFreezeMask;
     controller->StarLine = parts.starLine;
     controller->tutorialModal = parts.tutorial;
-    controller->mainMenu = parts.menuObject;
+    controller->mainMenu = parts.menu.object;
     controller->stageMeters = {100.0f, 225.0f, 455.0f, 700.0f};
     controller->persistentDataManager = parts.persistentData;
     controller->renderCamObj = parts.renderCamera->gameObject();
@@ -843,10 +615,16 @@ void GameScene::Build(platform::Scene& scene) {
     // The climb: the score tally, the gear field, then the rope system with its character.
     EnvironmentController& controller = *parts.controller;
     ScoreSceneParts::Build(scene, controller);
+    AcornSceneParts::Build(scene, controller);
     GearSceneParts::Build(scene, controller);
     KillFloorSceneParts::Build(scene, controller);
     controller.enemyGen = &HazardSceneParts::Build(scene, controller);
     RopeGen& ropes = CharacterSceneParts::Build(scene, controller);
+    PowerUpSceneParts::Build(scene, controller, parts.persistentData);
     AddStore(scene, parts, ropes);
     GamesServiceSceneParts::Build(scene);
+
+    // What the run indexes is checked now, so a faulty scene fails here and not halfway up a climb.
+    controller.enemyGen->CheckSceneData(controller.stageMeters);
+    controller.powerUpGen->CheckSceneData();
 }

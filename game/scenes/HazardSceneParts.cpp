@@ -28,6 +28,7 @@
 #include "game/hazards/shark.hpp"
 #include "game/hazards/swirlySmoke.hpp"
 #include "game/hazards/warningPoint.hpp"
+#include "game/scenes/ForestSkySceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/SpaceSceneParts.hpp"
 #include "platform/anim/AnimatedProperties.hpp"
@@ -610,6 +611,7 @@ EnemyGen& HazardSceneParts::BuildScheduler(platform::Scene& scene) {
     gen->bubble = BubbleTemplate();
     gen->shark = SharkTemplate();
     SpaceSceneParts::Attach(*gen);
+    ForestSkySceneParts::Equip(*gen);
     return *gen;
 }
 

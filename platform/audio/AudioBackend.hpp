@@ -24,6 +24,8 @@ class AudioBackend {
     virtual void InstanceReleased(const InstanceRecord& instance, float playOutSeconds) = 0;
     virtual void ParameterChanged(const InstanceRecord& instance, std::string_view parameter, float previous,
                                   float value) = 0;
+    /// The instance's volume (0 to 1) changed.
+    virtual void VolumeChanged(const InstanceRecord& instance, float previous, float volume) = 0;
     virtual void OneShotPlayed(std::string_view path, Vector3 position) = 0;
     /// The master snapshot's parameters changed the mix.
     virtual void MixChanged(const MasterMix& mix) = 0;

@@ -164,6 +164,12 @@ void AudioRecording::AddChange(ParameterRecord& parameter, float time, float val
     parameter.history.push_back({time, value, ++sequence_});
 }
 
+void AudioRecording::AddVolume(InstanceRecord& instance, float time, float volume) {
+    instance.volume = volume;
+    KeepRecent(instance.volumes, kHistoryLimit);
+    instance.volumes.push_back({time, volume, ++sequence_});
+}
+
 void AudioRecording::AddOneShot(std::string_view path, Vector3 position, float time) {
     KeepRecent(oneShots_, kHistoryLimit);
     oneShots_.push_back({Intern(path), position, time, ++sequence_});

@@ -57,6 +57,9 @@ struct InstanceRecord {
     bool freed = false;                       // released and no longer sounding
     std::vector<LifecycleEvent> lifecycle;    // in order; the latest AudioRecording::kHistoryLimit at least
     std::vector<ParameterRecord> parameters;  // in the order they were first used
+    /// Scale of the whole sound, 0 to 1, and every volume set, in order (kept as parameter histories are).
+    float volume = 1.0f;
+    std::vector<ParameterChange> volumes;
 
     /// Number of times the step is in the kept lifecycle.
     int Count(LifecycleStep step) const;
@@ -112,6 +115,7 @@ class AudioRecording {
     /// Index of the parameter in instance.parameters, added (value 0) when missing.
     std::uint32_t ParameterIndex(InstanceRecord& instance, std::string_view name);
     void AddChange(ParameterRecord& parameter, float time, float value);
+    void AddVolume(InstanceRecord& instance, float time, float volume);
     void AddOneShot(std::string_view path, Vector3 position, float time);
     void Clear();
 

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSystem.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -306,6 +307,24 @@ void AudioSystem::SetParameter(std::uint32_t slotIndex, std::uint32_t generation
     }
     if (s.backend) {
         s.backend->ParameterChanged(record, parameter.name, previous, value);
+    }
+}
+
+void AudioSystem::SetVolume(const EventInstance& instance, float volume) {
+    Slot* slot = Live(instance.slot_, instance.generation_);
+    if (slot == nullptr) {
+        return;
+    }
+    State& s = S();
+    InstanceRecord& record = RecordOf(*slot);
+    if (!std::isfinite(volume)) {
+        Log::Warning("audio: ignored a non-finite volume for \"{}\"", record.path);
+        return;
+    }
+    const float previous = record.volume;
+    s.recording.AddVolume(record, s.Time(), std::clamp(volume, 0.0f, 1.0f));
+    if (s.backend) {
+        s.backend->VolumeChanged(record, previous, record.volume);
     }
 }
 

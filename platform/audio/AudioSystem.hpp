@@ -68,6 +68,7 @@ class AudioSystem {
     static void Stop(const EventInstance& instance, StopMode mode);
     static void Release(const EventInstance& instance);
     static void SetParameter(std::uint32_t slot, std::uint32_t generation, std::uint32_t index, float value);
+    static void SetVolume(const EventInstance& instance, float volume);
     static ParameterInstance GetParameter(const EventInstance& instance, std::string_view name);
     static void Free(std::uint32_t slot);
     static void CheckPath(std::string_view path);

@@ -42,6 +42,15 @@ ParameterInstance EventInstance::GetParameter(std::string_view name) const {
     return AudioSystem::GetParameter(*this, name);
 }
 
+void EventInstance::SetVolume(float volume) {
+    AudioSystem::SetVolume(*this, volume);
+}
+
+float EventInstance::GetVolume() const {
+    const AudioSystem::Slot* slot = AudioSystem::Live(slot_, generation_);
+    return slot == nullptr ? 0.0f : AudioSystem::RecordOf(*slot).volume;
+}
+
 std::string_view EventInstance::Path() const {
     const AudioSystem::Slot* slot = AudioSystem::Live(slot_, generation_);
     return slot == nullptr ? std::string_view() : AudioSystem::RecordOf(*slot).path;

@@ -37,6 +37,12 @@ class EventInstance {
     /// Invalid when this handle is invalid; an empty name throws std::logic_error.
     ParameterInstance GetParameter(std::string_view name) const;
 
+    /// Scales the instance's whole sound, on top of its parameters; clamped to [0, 1] (1 when made).
+    /// Every call is recorded; a NaN or infinite value is logged and ignored.
+    void SetVolume(float volume);
+    /// The volume set last; 0 when the handle is invalid.
+    float GetVolume() const;
+
     /// The event path it was made from; empty when invalid.
     std::string_view Path() const;
 

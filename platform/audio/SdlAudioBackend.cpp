@@ -86,6 +86,11 @@ void SdlAudioBackend::ParameterChanged(const InstanceRecord& instance, std::stri
     mixer_->ParameterChanged(instance, parameter, previous, value);
 }
 
+void SdlAudioBackend::VolumeChanged(const InstanceRecord& instance, float previous, float volume) {
+    DeviceLock lock(device_);
+    mixer_->VolumeChanged(instance, previous, volume);
+}
+
 void SdlAudioBackend::OneShotPlayed(std::string_view path, Vector3 position) {
     DeviceLock lock(device_);
     mixer_->OneShotPlayed(path, position);

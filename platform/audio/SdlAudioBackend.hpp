@@ -26,6 +26,7 @@ class SdlAudioBackend final : public AudioBackend {
     void InstanceReleased(const InstanceRecord& instance, float playOutSeconds) override;
     void ParameterChanged(const InstanceRecord& instance, std::string_view parameter, float previous,
                           float value) override;
+    void VolumeChanged(const InstanceRecord& instance, float previous, float volume) override;
     void OneShotPlayed(std::string_view path, Vector3 position) override;
     void MixChanged(const MasterMix& mix) override;
     void Silence() override;

@@ -15,6 +15,11 @@ float ParameterOr(const InstanceRecord& instance, std::string_view name, float f
     return p == nullptr ? fallback : p->value;
 }
 
+// An instance's voice level: its "OFFON" times its volume.
+float LevelOf(const InstanceRecord& instance) {
+    return ParameterOr(instance, "OFFON", 1.0f) * instance.volume;
+}
+
 // A restarted sound cuts its old voice this quickly, so the cut does not click.
 constexpr float kRestartFadeSeconds = 0.01f;
 
@@ -40,8 +45,7 @@ void VoiceMixer::InstanceStarted(const InstanceRecord& instance) {
             v.Stop(kRestartFadeSeconds);
         }
     }
-    Play(SoundCatalog::Classify(instance.path), key, ParameterOr(instance, "PAN", 0.0f),
-         ParameterOr(instance, "OFFON", 1.0f));
+    Play(SoundCatalog::Classify(instance.path), key, ParameterOr(instance, "PAN", 0.0f), LevelOf(instance));
 }
 
 void VoiceMixer::InstanceStopped(const InstanceRecord& instance, float fadeSeconds) {
@@ -72,7 +76,7 @@ void VoiceMixer::ParameterChanged(const InstanceRecord& instance, std::string_vi
                 if (parameter == "PAN") {
                     v.SetPan(value);
                 } else {
-                    v.SetLevel(value);
+                    v.SetLevel(value * instance.volume);
                 }
             }
         }
@@ -82,6 +86,15 @@ void VoiceMixer::ParameterChanged(const InstanceRecord& instance, std::string_vi
     if (cue != SoundFamily::Silent && previous <= 0.0f && value > 0.0f) {
         const MixGroup group = SoundCatalog::Classify(instance.path).group;
         Play({cue, group}, 0, ParameterOr(instance, "PAN", 0.0f), 1.0f);
+    }
+}
+
+void VoiceMixer::VolumeChanged(const InstanceRecord& instance, float /*previous*/, float /*volume*/) {
+    const std::uint32_t key = KeyOf(instance);
+    for (SynthVoice& v : voices_) {
+        if (v.IsActive() && v.Key() == key) {
+            v.SetLevel(LevelOf(instance));
+        }
     }
 }
 

@@ -12,8 +12,8 @@ namespace platform {
 
 /// Turns what AudioSystem reports into synthesized voices and mixes them, applying the master mix.
 /// Knows nothing of SDL: the SDL backend calls it under its device lock, tests call it directly.
-/// Instances start their family's sound (SoundCatalog::Classify); "PAN" pans an instance, "OFFON"
-/// sets its level, and a cue parameter (SoundCatalog::CueFamily) rising above 0 plays its blip.
+/// Instances start their family's sound (SoundCatalog::Classify); "PAN" pans an instance, "OFFON" times its
+/// volume sets its level, and a cue parameter (SoundCatalog::CueFamily) rising above 0 plays its blip.
 class VoiceMixer final : public AudioBackend {
   public:
     static constexpr int maxVoices = 32;
@@ -26,6 +26,7 @@ class VoiceMixer final : public AudioBackend {
     void InstanceReleased(const InstanceRecord& instance, float playOutSeconds) override;
     void ParameterChanged(const InstanceRecord& instance, std::string_view parameter, float previous,
                           float value) override;
+    void VolumeChanged(const InstanceRecord& instance, float previous, float volume) override;
     void OneShotPlayed(std::string_view path, Vector3 position) override;
     void MixChanged(const MasterMix& mix) override;
     void Silence() override;

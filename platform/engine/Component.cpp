@@ -87,6 +87,13 @@ void Component::InvokeRepeating(std::string_view methodName, float time, float r
     Scheduler::Arm(*this, methodName, time, repeatRate);
 }
 
+void Component::InvokeRealtime(std::string_view methodName, float delay) {
+    if (Lookup(*this, methodName).returnsRoutine) {
+        ThrowRoutineMisuse(*this, methodName, true);
+    }
+    Scheduler::ArmRealtime(*this, methodName, delay);
+}
+
 void Component::CancelInvoke() {
     Scheduler::Cancel(*this);
 }

@@ -69,6 +69,9 @@ class Component : public Object {
     void Invoke(std::string_view methodName, float delay);
     /// Calls the named method after time seconds, then every repeatRate seconds (> 0) of game time.
     void InvokeRepeating(std::string_view methodName, float time, float repeatRate);
+    /// Calls the named method after delay seconds of real time, so it comes while the time scale is 0.
+    /// Cancelled and reported like Invoke; survives deactivation; ends with the component.
+    void InvokeRealtime(std::string_view methodName, float delay);
     void CancelInvoke();
     void CancelInvoke(std::string_view methodName);
     bool IsInvoking() const;

@@ -35,6 +35,8 @@ struct Scheduler::Entry {
     std::uint64_t taskId = 0;
     std::string method;
     double repeat = 0.0;
+    // A delayed call due in real time rather than game time.
+    bool realTime = false;
     WaitInstruction::Kind kind = WaitInstruction::Kind::GameSeconds;
     double due = 0.0;
     int armedFrame = 0;
@@ -66,6 +68,17 @@ void Scheduler::Arm(Component& owner, std::string_view methodName, double delay,
     entry.method = std::string(methodName);
     entry.repeat = repeat;
     entry.due = Time::preciseTime() + std::max(0.0, delay);
+    s.due.push_back(std::move(entry));
+}
+
+void Scheduler::ArmRealtime(Component& owner, std::string_view methodName, double delay) {
+    State& s = Get();
+    Entry entry;
+    entry.seq = s.nextSeq++;
+    entry.owner = &owner;
+    entry.method = std::string(methodName);
+    entry.realTime = true;
+    entry.due = Time::preciseRealtime() + std::max(0.0, delay);
     s.due.push_back(std::move(entry));
 }
 
@@ -294,7 +307,7 @@ void Scheduler::RunList(std::vector<Entry>& list, const std::vector<Scene*>& sce
         }
         bool ready = false;
         if (task == nullptr) {
-            ready = now + kDueSlack >= entry.due;
+            ready = (entry.realTime ? realNow : now) + kDueSlack >= entry.due;
         } else {
             switch (entry.kind) {
                 case WaitInstruction::Kind::EndOfFrame:

@@ -24,6 +24,8 @@ class Scheduler {
   public:
     /// Arms a call of the named method after delay game seconds, then every repeat seconds when repeat > 0.
     static void Arm(Component& owner, std::string_view methodName, double delay, double repeat);
+    /// Arms a call of the named method after delay real seconds, whatever the time scale.
+    static void ArmRealtime(Component& owner, std::string_view methodName, double delay);
     static void Cancel(const Component& owner);
     static void Cancel(const Component& owner, std::string_view methodName);
     static bool Pending(const Component& owner);

@@ -17,7 +17,7 @@
 namespace {
 
 TEST(ClimbTest, TappingLinkedGearsClimbsPastTheFirstStage) {
-    app::GameHarness game(3);
+    app::GameHarness game(2);
     game.Start();
     game.RunRealSeconds(6.0f);  // loader, the long door, the home screen
     ASSERT_NE(EnvironmentController::GetInstance(), nullptr);

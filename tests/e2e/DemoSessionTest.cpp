@@ -26,7 +26,7 @@ TEST(DemoSessionTest, TheDemoPlayerGoesThroughSeveralRunsAndTheReportNamesEachDe
     options.headless = true;
     options.autoplay = true;
     options.seconds = 240.0;
-    options.seed = 3;
+    options.seed = 2;
     options.dataDir = folder / "data";
     options.report = folder / "report.json";
     ASSERT_EQ(app::GameApp(options).Run(), 0);
@@ -69,6 +69,8 @@ TEST(DemoSessionTest, TheDemoPlayerGoesThroughSeveralRunsAndTheReportNamesEachDe
     EXPECT_LE(report.at("gameOvers").get<int>(), report.at("runsStarted").get<int>());
     EXPECT_LE(report.at("revives").get<int>(), report.at("runsStarted").get<int>());
     EXPECT_GT(report.at("hazardsSpawned").value("rock", 0), 0);
+    // Acorns of every run count, not only the last run's.
+    EXPECT_GT(report.at("acornsCollected").get<int>(), report.at("acorns").get<int>()) << report.dump();
 }
 
 }  // namespace

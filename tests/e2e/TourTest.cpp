@@ -7,8 +7,15 @@
 #include "app/PlatformRuntime.hpp"
 #include "app/Tour.hpp"
 #include "game/art/SpriteLibrary.hpp"
+#include "game/core/EnvironmentController.hpp"
+#include "game/core/Game.hpp"
+#include "game/menus/MainMenuManager.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/text/Json.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -106,7 +113,7 @@ TEST_F(TourTest, AFreshStartGetsOnePictureOfEachScreenInOrderTakenAtTheSameFrame
     const std::vector<app::Tour::Stop> stops = app::Tour::ScreenStops();
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < stops.size(); ++i) {
-        const std::string picture = app::Tour::PictureName(i, stops[i].name);
+        const std::string picture = app::Tour::PictureName(stops[i].name);
         const bool skipped = result.err.find("\"" + stops[i].name + "\" did not come") != std::string::npos;
         if (stops[i].chance.empty()) {
             EXPECT_FALSE(skipped) << result.err;
@@ -132,6 +139,57 @@ TEST_F(TourTest, AFreshStartGetsOnePictureOfEachScreenInOrderTakenAtTheSameFrame
     EXPECT_EQ(second.takenAt, result.takenAt);
 }
 
+// Before the first run the hands open every panel and sub-panel of the home screen and close it again,
+// by taps alone; then they pause the run and resume it.
+TEST_F(TourTest, TheHandsOpenAndCloseEveryHomePanelThenPauseAndResumeTheRun) {
+    app::AppOptions options = Options("panels");
+    options.report = temp / "panels-report.json";
+    std::vector<app::Tour::Stop> stops;
+    for (const app::Tour::Stop& stop : app::Tour::ScreenStops()) {
+        stops.push_back(stop);
+        if (stop.name == "pause") {
+            break;
+        }
+    }
+    stops.push_back(
+        {.name = "resumed",
+         .approach =
+             [](app::Tour& hands) {
+                 const auto* controller = EnvironmentController::GetInstance();
+                 const auto* menu = controller->mainMenu->GetComponent<MainMenuManager>();
+                 const auto corners =
+                     menu->pauseBackButton->GetComponent<platform::RectTransform>()->GetWorldCorners();
+                 const platform::Vector3 at =
+                     controller->uiCamera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+                 if (menu->PausePanel->activeInHierarchy() && !menu->disableInput) {
+                     hands.TapScreen({at.x, at.y});
+                 } else {
+                     hands.Wait(0.1f);
+                 }
+             },
+         .showing =
+             [] {
+                 const auto* menu =
+                     EnvironmentController::GetInstance()->mainMenu->GetComponent<MainMenuManager>();
+                 return Game::inGame && Game::canPause && !menu->PausePanel->activeInHierarchy() &&
+                        !menu->overlayActive && platform::Time::timeScale() == 1.0f;
+             },
+         .limitSeconds = 10.0f});
+
+    const TourResult result = RunTour(options, stops);
+    ASSERT_EQ(result.code, 0) << result.err;
+    const std::vector<std::string> screens = {"door",    "home",  "missions", "extras", "settings",
+                                              "credits", "store", "run",      "pause",  "resumed"};
+    std::vector<std::string> pictures;
+    for (const std::string& screen : screens) {
+        pictures.push_back(screen + ".png");
+    }
+    EXPECT_EQ(result.taken, pictures) << result.err;
+    std::ifstream in(*options.report);
+    const platform::Json report = platform::Json::parse(in);
+    EXPECT_EQ(report.at("screensVisited").get<std::vector<std::string>>(), screens);
+}
+
 TEST(TourCommandLineTest, TheTourTakesItsPicturesFolderFromScreenshot) {
     std::string out;
     std::string err;
@@ -154,8 +212,8 @@ TEST_F(TourTest, AScreenThatNeverShowsIsNamedAndFailsTheTourWhichGoesOn) {
     EXPECT_EQ(result.code, 1);
     EXPECT_NE(result.err.find("gorvane: tour: \"broken-screen\" did not show within 1 s"), std::string::npos)
         << result.err;
-    EXPECT_EQ(result.taken, std::vector<std::string>{"02-home.png"}) << result.err;
-    EXPECT_TRUE(fs::exists(*options.screenshotDir / "02-home.png"));
+    EXPECT_EQ(result.taken, std::vector<std::string>{"home.png"}) << result.err;
+    EXPECT_TRUE(fs::exists(*options.screenshotDir / "home.png"));
     EXPECT_LT(result.frames, 60LL * 60) << "the tour did not end by itself";
 }
 
@@ -177,7 +235,7 @@ TEST_F(TourTest, AScreenThatNeedsLuckIsANoteWhenItsMomentPassesOrItsTimeRunsOut)
     EXPECT_NE(result.err.find("\"too-late\" did not come within 0.5 s (it needs a lucky run); skipped"),
               std::string::npos)
         << result.err;
-    EXPECT_EQ(result.taken, std::vector<std::string>{"03-home.png"});
+    EXPECT_EQ(result.taken, std::vector<std::string>{"home.png"});
 }
 
 TEST_F(TourTest, FramesThatStopBeforeTheTourEndsNameTheScreensNotReached) {

@@ -403,8 +403,8 @@ TEST_F(SpaceHazardsTest, DronesAreLoudOnlyNearTheMiddleOfThePass) {
         satellite.iniPos.x = place.x;
         satellite.finalPos.x = place.x;
         Frame();
-        EXPECT_NEAR(DroneOf(satellite, 0).volume, place.volume, 1e-4f);
-        EXPECT_NEAR(DroneOf(satellite, 1).volume, place.volume, 1e-4f);
+        EXPECT_NEAR(DroneOf(satellite, 0).droneEv.GetVolume(), place.volume, 1e-4f);
+        EXPECT_NEAR(DroneOf(satellite, 1).droneEv.GetVolume(), place.volume, 1e-4f);
     }
 }
 

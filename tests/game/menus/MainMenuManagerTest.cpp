@@ -19,40 +19,38 @@ std::size_t OneShots(std::string_view path) {
     return platform::AudioSystem::Recording().OneShotsOf(path).size();
 }
 
-TEST(MainMenuManagerLockTest, InputEnablerFlipsOnTrueAndClearsOnFalse) {
+// The lock used to flip on true: one stray release locked the menu for good.
+TEST(MainMenuManagerLockTest, InputEnablerOnlyEverReleasesTheLock) {
     platform::Scene scene("menu");
     MainMenuManager* menu = scene.CreateGameObject("Menu")->AddComponent<MainMenuManager>();
-    struct Case {
-        bool before;
-        bool exchange;
-        bool after;
-    };
-    for (const Case c : {Case{false, true, true}, Case{true, true, false}, Case{true, false, false},
-                         Case{false, false, false}}) {
-        menu->disableInput = c.before;
-        menu->InputEnabler(c.exchange);
-        EXPECT_EQ(menu->disableInput, c.after) << c.before << " " << c.exchange;
+    for (const bool before : {false, true}) {
+        for (const bool exchange : {false, true}) {
+            menu->disableInput = before;
+            menu->InputEnabler(exchange);
+            EXPECT_FALSE(menu->disableInput) << before << " " << exchange;
+        }
     }
 }
 
-TEST(MainMenuManagerLockTest, AnAnimationEventFlipsTheLockThroughTheCaller) {
+TEST(MainMenuManagerLockTest, AStrayAnimationEventCannotLockTheMenu) {
     platform::Scene scene("menu");
     MainMenuManager* menu = scene.CreateGameObject("Menu")->AddComponent<MainMenuManager>();
     platform::GameObject* panel = scene.CreateGameObject("Panel");
     panel->AddComponent<inputEnablerCaller>()->mainMenuManager = menu;
-    auto clip = std::make_shared<platform::AnimationClip>("Flip", 1.0f);
+    auto clip = std::make_shared<platform::AnimationClip>("Release", 1.0f);
     clip->AddEvent(0.5f, "CallInputEnabler");
     auto controller = std::make_shared<platform::AnimatorController>();
-    controller->AddState("Flip", clip);
+    controller->AddState("Release", clip);
     auto* animator = panel->AddComponent<platform::Animator>();
     animator->controller = controller;
 
     animator->Advance(0.6f);
-    EXPECT_TRUE(menu->disableInput);
-    animator->Play("Flip");
+    EXPECT_FALSE(menu->disableInput) << "a release with nothing locked leaves the menu open";
+    menu->disableInput = true;
+    animator->Play("Release");
     animator->Advance(0.0f);
     animator->Advance(0.6f);
-    EXPECT_FALSE(menu->disableInput) << "a second pass flips it back";
+    EXPECT_FALSE(menu->disableInput) << "and with the lock set it frees it";
 }
 
 TEST(MainMenuManagerLockTest, TapToPlayCommitsOnlyAtTheAnimationEvent) {

@@ -1,3 +1,4 @@
+#include "game/hazards/PowerUpsGen.hpp"
 #include "game/models/Constants.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
@@ -22,7 +23,8 @@ namespace {
 
 const std::string kRaccoon(Constants::STORE_CHARACTERS_RACCOON);
 const std::string kAcorns(Constants::STORE_ACORN_CURRENCY_ID);
-const std::vector<std::string_view> kSteps = {"missions", "player", "defaultCharacter", "clothColours"};
+const std::vector<std::string_view> kSteps = {"missions", "powerUps", "player", "defaultCharacter",
+                                              "clothColours"};
 
 // The saved-data owner with the managers its set-up calls, as the game scene has them.
 class EconomyReadySetUpTest : public SaveDataScene {
@@ -33,6 +35,7 @@ class EconomyReadySetUpTest : public SaveDataScene {
         MissionManager* service = missions->AddComponent<MissionManager>();
         service->persistentDataManager = &data;
         data.missionManager = service;
+        data.powerUpsGenerator = scene->CreateGameObject("PowerUps")->AddComponent<PowerUpsGen>();
         data.gameObject()->AddComponent<PlayerManager>();
         return data;
     }
@@ -58,6 +61,7 @@ TEST_F(EconomyReadySetUpTest, FirstLoadStartsTheEconomyAndSetsUpWhenItIsReady) {
     Frame();
     EXPECT_EQ(data.setUpSteps, kSteps);
     EXPECT_EQ(MissionManager::GetInstance(), data.missionManager.Get());
+    EXPECT_EQ(data.powerUpsGenerator->activePowerUps.size(), 6u) << "the drop pool is built";
     EXPECT_EQ(platform::Economy::GetItemBalance(kRaccoon), 1);
     ASSERT_TRUE(PlayerManager::GetInstance()->Player.has_value());
 }

@@ -339,6 +339,33 @@ TEST_F(AudioSystemTest, ANonFiniteValueIsLoggedAndIgnored) {
     EXPECT_TRUE(log.Contains("RPM"));
 }
 
+TEST_F(AudioSystemTest, AVolumeIsClampedRecordedInOrderAndInertOnDeadHandles) {
+    EventInstance ufo = AudioSystem::CreateInstance("event:/Gameplay/Enemies/Ovnis");
+    EXPECT_EQ(ufo.GetVolume(), 1.0f);
+    ScopedLogCapture log;
+    ufo.SetVolume(0.25f);
+    ufo.SetVolume(3.0f);
+    ufo.SetVolume(-1.0f);
+    ufo.SetVolume(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(ufo.GetVolume(), 0.0f);
+    const InstanceRecord& record = RecordOf(ufo);
+    ASSERT_EQ(record.volumes.size(), 3u);
+    EXPECT_EQ(record.volumes[0].value, 0.25f);
+    EXPECT_EQ(record.volumes[1].value, 1.0f);
+    EXPECT_EQ(record.volumes[2].value, 0.0f);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    // The volume does not touch the parameters.
+    EXPECT_TRUE(record.parameters.empty());
+
+    ufo.Release();
+    ufo.SetVolume(0.5f);
+    EXPECT_EQ(ufo.GetVolume(), 0.0f);
+    EXPECT_EQ(record.volumes.size(), 3u);
+    EventInstance none;
+    none.SetVolume(0.5f);
+    EXPECT_EQ(none.GetVolume(), 0.0f);
+}
+
 TEST_F(AudioSystemTest, MalformedPathsAndEmptyParameterNamesAreProgrammingErrors) {
     for (std::string_view path :
          {"", "event:/", "snapshot:/", "Music/Music", "event:Music", "EVENT:/Music"}) {

@@ -100,6 +100,34 @@ TEST_F(VoiceMixerTest, OffOnSetsALoopsLevel) {
     EXPECT_GT(Mix(0.3f).Max(), 0.01f);
 }
 
+TEST_F(VoiceMixerTest, AVolumeScalesALoopOnTopOfItsOffOn) {
+    // The fire is a noisy loop: its loudness is measured as the mean power over a stretch.
+    auto power = [this] {
+        std::vector<float> out(2 * static_cast<std::size_t>(0.5f * kRate));
+        mixer->Render(out.data(), static_cast<int>(out.size() / 2));
+        double sum = 0.0;
+        for (std::size_t i = out.size() / 2; i < out.size(); ++i) {
+            sum += static_cast<double>(out[i]) * out[i];
+        }
+        return std::sqrt(sum / static_cast<double>(out.size() / 2));
+    };
+    // Each measure restarts the loop, so all of them hear the same stretch of it.
+    EventInstance fire = AudioSystem::CreateInstance("event:/Gameplay/Enemies/FIRE");
+    fire.Start();
+    const double full = power();
+    ASSERT_GT(full, 0.001);
+    fire.SetVolume(0.5f);
+    fire.Start();
+    EXPECT_NEAR(power(), full * 0.5, full * 0.1);
+    // "OFFON" set afterwards keeps the volume.
+    fire.SetParameterValue("OFFON", 1.0f);
+    fire.Start();
+    EXPECT_NEAR(power(), full * 0.5, full * 0.1);
+    // A playing loop follows a new volume.
+    fire.SetVolume(0.0f);
+    EXPECT_LT(power(), 1e-4);
+}
+
 TEST_F(VoiceMixerTest, OneShotsPanByTheirWorldX) {
     AudioSystem::PlayOneShot("event:/Gameplay/General/Revive", {3.0f, 0.0f, 0.0f});
     const Peaks right = Mix(0.2f);

@@ -49,7 +49,7 @@ class Timer : public Component {
     Routine Wait() { co_await NextFrame(); }
 };
 
-enum class Waiter { Invoke, WaitForSeconds, WaitForSecondsRealtime };
+enum class Waiter { Invoke, InvokeRealtime, WaitForSeconds, WaitForSecondsRealtime };
 
 struct TimingCase {
     const char* name;
@@ -68,6 +68,9 @@ TEST_P(Timing, FiresInTheFrameItsClockReachesTheDelay) {
     switch (c.waiter) {
         case Waiter::Invoke:
             timer->Invoke("fire", 0.5f);
+            break;
+        case Waiter::InvokeRealtime:
+            timer->InvokeRealtime("fire", 0.5f);
             break;
         case Waiter::WaitForSeconds:
             timer->StartCoroutine(timer->WaitGame(0.5f));
@@ -91,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TimingCase{"InvokeAtFullSpeed", Waiter::Invoke, 1.0f, 5},
                       TimingCase{"InvokePaused", Waiter::Invoke, 0.0f, std::nullopt},
                       TimingCase{"InvokeAtHalfSpeed", Waiter::Invoke, 0.5f, 10},
+                      TimingCase{"RealInvokeAtFullSpeed", Waiter::InvokeRealtime, 1.0f, 5},
+                      TimingCase{"RealInvokePaused", Waiter::InvokeRealtime, 0.0f, 5},
+                      TimingCase{"RealInvokeAtHalfSpeed", Waiter::InvokeRealtime, 0.5f, 5},
                       TimingCase{"GameWaitAtFullSpeed", Waiter::WaitForSeconds, 1.0f, 5},
                       TimingCase{"GameWaitPaused", Waiter::WaitForSeconds, 0.0f, std::nullopt},
                       TimingCase{"GameWaitAtHalfSpeed", Waiter::WaitForSeconds, 0.5f, 10},
@@ -185,6 +191,31 @@ TEST_F(DelayedCalls, SurviveDeactivationButEndWithTheComponent) {
     EXPECT_THAT(afterDestroy, ::testing::IsEmpty());
 }
 
+// The free-acorns countdown ticks once a real second behind a frozen store.
+TEST_F(DelayedCalls, RealtimeCallsComeWhilePausedAndCancelByNameOrWithTheComponent) {
+    Scene scene("Test");
+    Time::SetTimeScale(0.0f);
+    Timer* timer = scene.CreateGameObject("Timer")->AddComponent<Timer>();
+    timer->InvokeRealtime("again", 0.2f);
+    timer->InvokeRealtime("fire", 0.2f);
+    EXPECT_TRUE(timer->IsInvoking("again"));
+    timer->CancelInvoke("again");
+    scene.Tick(0.1f);
+    scene.Tick(0.1f);
+    EXPECT_THAT(timer->fired, ::testing::ElementsAre(2));
+    EXPECT_EQ(timer->again, 0);
+
+    std::vector<int> afterDestroy;
+    timer->out = &afterDestroy;
+    timer->InvokeRealtime("fire", 0.15f);
+    Object::Destroy(timer);
+    scene.Tick(0.1f);
+    scene.Tick(0.1f);
+    EXPECT_THAT(afterDestroy, ::testing::IsEmpty());
+    EXPECT_THROW(scene.CreateGameObject("Other")->AddComponent<Timer>()->InvokeRealtime("Wait", 1.0f),
+                 std::logic_error);
+}
+
 TEST_F(DelayedCalls, NamesOutsideTheTableAndRoutinesAreRefusedAtTheCall) {
     Scene scene("Test");
     Timer* timer = scene.CreateGameObject("Timer")->AddComponent<Timer>();
@@ -198,6 +229,7 @@ TEST_F(DelayedCalls, NamesOutsideTheTableAndRoutinesAreRefusedAtTheCall) {
     EXPECT_THROW(timer->CancelInvoke("spawnCog"), std::logic_error);
     EXPECT_THROW(timer->IsInvoking("spawnCog"), std::logic_error);
     EXPECT_THROW(timer->Invoke("Wait", 1.0f), std::logic_error);
+    EXPECT_THROW(timer->InvokeRealtime("spawnCog", 1.0f), std::logic_error);
     EXPECT_THROW(timer->StartCoroutine("fire"), std::logic_error);
 }
 

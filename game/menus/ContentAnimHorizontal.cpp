@@ -1,0 +1,5 @@
+#include "game/menus/ContentAnimHorizontal.hpp"
+
+void ContentAnimHorizontal::SetScrollViewNumber() {
+    numberScroll = toBeActiveNumber;
+}

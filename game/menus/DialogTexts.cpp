@@ -1,0 +1,48 @@
+#include "game/menus/DialogTexts.hpp"
+
+#include "platform/text/Localisation.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const std::vector<platform::Localisation::Entry> kEnglish = {
+    {"check_internet", "Check your internet connection and try again."},
+    {"ok", "OK"},
+    {"login_modal_title", "Log in"},
+    {"login_modal_message", "Log in to share your climbs with your friends!"},
+    {"replay_modal_title", "Replay"},
+    {"replay_modal_message", "Your best climbs will play here again soon."},
+};
+
+const std::vector<platform::Localisation::Entry> kPortuguese = {
+    {"check_internet", "Verifica a tua ligação à Internet e tenta de novo."},
+    {"ok", "OK"},
+    {"login_modal_title", "Iniciar sessão"},
+    {"login_modal_message", "Inicia sessão para partilhares as tuas subidas com os teus amigos!"},
+    {"replay_modal_title", "Repetição"},
+    {"replay_modal_message", "As tuas melhores subidas vão voltar a passar aqui em breve."},
+};
+
+void AddMissing(std::string_view language, const std::vector<platform::Localisation::Entry>& table) {
+    const std::string current = platform::Localisation::Language();
+    platform::Localisation::SetLanguage(language);
+    std::vector<platform::Localisation::Entry> missing;
+    for (const auto& entry : table) {
+        if (!platform::Localisation::Has(entry.key)) {
+            missing.push_back(entry);
+        }
+    }
+    platform::Localisation::SetLanguage(current);
+    // Loaded tables win; these keep every dialog readable where none is loaded.
+    platform::Localisation::Load(language, missing);
+}
+
+}  // namespace
+
+void DialogTexts::Load() {
+    AddMissing("en-US", kEnglish);
+    AddMissing("pt", kPortuguese);
+}
