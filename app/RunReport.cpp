@@ -19,6 +19,7 @@
 #include "platform/engine/SceneSystem.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/services/Economy.hpp"
+#include "platform/services/LocalGamesService.hpp"
 #include "platform/text/Json.hpp"
 
 #include <algorithm>
@@ -67,6 +68,8 @@ struct Figures {
     // counts once; what was already complete when a service was first seen was completed before.
     platform::Ref<MissionManager> missions;
     std::set<std::string> missionsSeenCompleted;
+    // The achievements the games service unlocked in this session, in order.
+    std::vector<std::string> achievements;
     FrameTimes frameTimes;
 };
 
@@ -152,6 +155,10 @@ class ReportObserver : public platform::SceneSystem {
             f.characterWasDead = dead;
         }
         CountCompletedMissions(f);
+        if (const auto* games =
+                dynamic_cast<const platform::LocalGamesService*>(platform::GamesService::Active())) {
+            f.achievements = games->UnlockedThisSession();
+        }
     }
 
   private:
@@ -248,6 +255,7 @@ std::string RunReport::ToJson() {
     json["wallet"] = Wallet();
     json["missionsActive"] = ActiveMissions();
     json["missionsCompleted"] = f.missionsCompleted;
+    json["achievements"] = f.achievements;
     const PlayerManager* player = PlayerManager::GetInstance();
     json["playerLevel"] = player != nullptr && player->Player ? platform::Json(player->GetLevel()) : nullptr;
     json["acornsCollected"] = f.acornsDone + f.acornsThisScene;

@@ -1,6 +1,7 @@
 #include "app/Tour.hpp"
 
 #include "app/AutoPlayer.hpp"
+#include "app/ServiceTourStops.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/pauseButton.hpp"
@@ -396,6 +397,9 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .showing = GameOverShowing,
                      .limitSeconds = 15.0f,
                      .settleSeconds = 0.5f});
+    for (Stop& stop : ServiceTourStops::Stops()) {
+        stops.push_back(std::move(stop));
+    }
     return stops;
 }
 

@@ -27,6 +27,7 @@
 #include "game/art/RockArt.hpp"
 #include "game/art/RopeArt.hpp"
 #include "game/art/SatelliteArt.hpp"
+#include "game/art/ServiceScreenArt.hpp"
 #include "game/art/SharkArt.hpp"
 #include "game/art/StageBackdropArt.hpp"
 #include "game/art/StartLineArt.hpp"
@@ -73,6 +74,7 @@ void ArtCatalog::RegisterAll() {
     HelpSignArt::Register();
     SatelliteArt::Register();
     MeteoriteArt::Register();
+    ServiceScreenArt::Register();
     AcornArt::Register();
     DialogArt::Register();
     RayBackdropArt::Register();

@@ -9,6 +9,7 @@
 #include "game/core/GameState.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/progression/GiftManager.hpp"
+#include "game/services/AdHandler.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "game/services/ZibAnalytics.hpp"
@@ -46,7 +47,8 @@ void Game::ResetForNewProcess() {
     GameState::State.reset();
     EnvironmentController::realScreen.reset();
     ScoreController::hasNewHighscore = false;
-    SocialHelper::ClearRequests();
+    SocialHelper::ResetForNewProcess();
+    AdHandler::ResetForNewProcess();
     ZibAnalytics::ClearSentEvents();
 }
 

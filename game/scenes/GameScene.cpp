@@ -33,6 +33,7 @@
 #include "game/scenes/CharacterSceneParts.hpp"
 #include "game/scenes/DialogSceneParts.hpp"
 #include "game/scenes/EndOfRunSceneParts.hpp"
+#include "game/scenes/GamesServiceSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
 #include "game/scenes/KillFloorSceneParts.hpp"
@@ -613,6 +614,7 @@ void GameScene::Build(platform::Scene& scene) {
     StageSceneParts::Build(scene, controller);
     PowerUpSceneParts::Build(scene, controller, parts.persistentData);
     AddStore(scene, parts, ropes);
+    GamesServiceSceneParts::Build(scene);
 
     // What the run indexes is checked now, so a faulty scene fails here and not halfway up a climb.
     controller.enemyGen->CheckSceneData(controller.stageMeters);
