@@ -2,8 +2,8 @@
 
 #include <functional>
 
-/// The dialogs the service bridges show the player. The dialog registry supplies the connectivity dialog;
-/// until it does, a bridge that needs it only logs (once).
+/// The dialogs the service bridges show the player. The scene's dialog registry supplies the connectivity
+/// dialog while it lives; without one, a bridge that needs it only logs (once).
 class ServiceDialogs {
   public:
     ServiceDialogs() = delete;

@@ -13,6 +13,7 @@
 #include "game/menus/BasicModalController.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
+#include "game/services/SocialHelper.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Time.hpp"
@@ -84,6 +85,19 @@ TEST(DialogTest, ConnectivityDialogFreezesTheHomeScreenAndItsButtonBringsItBack)
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);
     EXPECT_FALSE(Game::inGame) << "the tap on the dialog started no run";
     EXPECT_TRUE(HomeArmed());
+}
+
+TEST(DialogTest, AGamesServiceScreenAskedForOfflineSaysSoInTheScenesDialog) {
+    app::GameHarness game(6);
+    game.Start();
+    ASSERT_TRUE(RunUntil(game, HomeArmed, 10.0f)) << "the home screen never came up";
+
+    platform::Device::SetInternetReachability(platform::NetworkReachability::NotReachable);
+    EXPECT_FALSE(SocialHelper::ShowAchievementsUI());
+    ModalsManager& registry = *ModalsManager::GetInstance();
+    ASSERT_EQ(registry.transform()->childCount(), 1) << "the bridge reached the scene's dialog registry";
+    auto* modal = registry.transform()->GetChild(0)->gameObject()->GetComponent<BasicModalController>();
+    EXPECT_EQ(modal->tmpTitle->text, "Oops!");
 }
 
 }  // namespace

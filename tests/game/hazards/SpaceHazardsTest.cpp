@@ -342,8 +342,9 @@ TEST_F(SpaceHazardsTest, TheNextSatelliteIsArmedOncePerSatellite) {
     // One that passes with its ray arms the next as it leaves.
     satelliteDebris& passing = MakeSatellite();
     passing.t = 1.0f;
+    const platform::Ref<platform::GameObject> passed(passing.gameObject());
     Frame();
-    EXPECT_TRUE(passing.gameObject()->IsDestroyPending());
+    EXPECT_TRUE(!passed || passed->IsDestroyPending());
     EXPECT_TRUE(gen->IsInvoking("spawnRobot"));
     gen->CancelInvoke("spawnRobot");
     Frame();
