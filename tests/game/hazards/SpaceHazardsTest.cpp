@@ -365,8 +365,9 @@ TEST_F(SpaceHazardsTest, TheNextSatelliteIsArmedOncePerSatellite) {
     EXPECT_FALSE(bumped.IsInvoking("Attack"));
     EXPECT_FALSE(bumped.IsInvoking("endAttack"));
     bumped.t = 1.0f;
+    const platform::Ref<platform::GameObject> left(bumped.gameObject());
     Frame();
-    EXPECT_TRUE(bumped.gameObject()->IsDestroyPending());
+    EXPECT_TRUE(!left || left->IsDestroyPending());
     EXPECT_FALSE(gen->IsInvoking("spawnRobot"));
 }
 
