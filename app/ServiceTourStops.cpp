@@ -30,11 +30,6 @@ SandboxAdScreen* AdScreen() {
     return object != nullptr ? object->GetComponent<SandboxAdScreen>() : nullptr;
 }
 
-bool Open(Screen kind) {
-    const GamesServiceScreen* screen = GamesScreen();
-    return screen != nullptr && screen->openScreen() == kind;
-}
-
 // The screen point of a button on an overlay canvas, while it is there to be tapped.
 std::optional<platform::Vector2> OnScreen(const platform::Button* button) {
     if (button == nullptr || !button->gameObject()->activeInHierarchy()) {
@@ -50,8 +45,15 @@ std::optional<platform::Vector2> OnScreen(const platform::Button* button) {
                                                               (corners[0] + corners[2]) * 0.5f);
 }
 
-// Closes an open service screen with its close button; false when none is open.
-bool CloseOpenScreen(Tour& hands) {
+}  // namespace
+
+bool ServiceTourStops::ScreenOpen(bool achievements) {
+    const GamesServiceScreen* screen = GamesScreen();
+    return screen != nullptr &&
+           screen->openScreen() == (achievements ? Screen::Achievements : Screen::Leaderboard);
+}
+
+bool ServiceTourStops::CloseOpenScreen(Tour& hands) {
     GamesServiceScreen* screen = GamesScreen();
     if (screen == nullptr || !screen->openScreen()) {
         return false;
@@ -64,23 +66,7 @@ bool CloseOpenScreen(Tour& hands) {
     return true;
 }
 
-// The home screen's achievements and leaderboard buttons ask the bridge for the service's screens; the
-// tour asks it the same way.
-std::function<void(Tour&)> OpenScreen(Screen kind) {
-    return [kind](Tour& hands) {
-        if (CloseOpenScreen(hands)) {
-            return;
-        }
-        if (SocialHelper::IsGamesAuthenticated()) {
-            if (kind == Screen::Achievements) {
-                SocialHelper::ShowAchievementsUI();
-            } else {
-                SocialHelper::ShowLeaderboardUI();
-            }
-        }
-        hands.Wait(0.5f);
-    };
-}
+namespace {
 
 bool AdPlayingFor(float seconds) {
     const auto* ads = dynamic_cast<const platform::LocalAdMediation*>(platform::AdMediation::Active());
@@ -91,16 +77,8 @@ bool AdPlayingFor(float seconds) {
 
 }  // namespace
 
-std::vector<Tour::Stop> ServiceTourStops::Stops() {
+std::vector<Tour::Stop> ServiceTourStops::AdStops() {
     std::vector<Tour::Stop> stops;
-    stops.push_back({.name = "achievements",
-                     .approach = OpenScreen(Screen::Achievements),
-                     .showing = [] { return Open(Screen::Achievements); },
-                     .limitSeconds = 10.0f});
-    stops.push_back({.name = "leaderboard",
-                     .approach = OpenScreen(Screen::Leaderboard),
-                     .showing = [] { return Open(Screen::Leaderboard); },
-                     .limitSeconds = 10.0f});
     stops.push_back(
         {.name = "sandbox-ad",
          .approach =

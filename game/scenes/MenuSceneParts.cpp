@@ -306,10 +306,17 @@ void AddHomeExtras(platform::Scene& scene, Transform* home, MenuSceneParts::Home
     Transform* plate = extras->transform();
     AddLabel(scene, "Title", plate, {0.0f, 240.0f}, {520.0f, 80.0f},
              SceneKit::Localised("extras_title", "EXTRAS"), 60, ArtPalette::brassLight);
-    out.settings = MenuSceneParts::AddButton(scene, "SettingsButton", plate, {0.0f, 115.0f}, {420.0f, 96.0f},
-                                             SceneKit::Localised("extras_settings", "SETTINGS"), 40);
-    out.credits = MenuSceneParts::AddButton(scene, "CreditsButton", plate, {0.0f, -5.0f}, {420.0f, 96.0f},
-                                            SceneKit::Localised("extras_credits", "CREDITS"), 40);
+    const Vector2 wide{210.0f, 92.0f};
+    out.settings = MenuSceneParts::AddButton(scene, "SettingsButton", plate, {-112.0f, 125.0f}, wide,
+                                             SceneKit::Localised("extras_settings", "SETTINGS"), 30);
+    out.credits = MenuSceneParts::AddButton(scene, "CreditsButton", plate, {112.0f, 125.0f}, wide,
+                                            SceneKit::Localised("extras_credits", "CREDITS"), 30);
+    // The games service's own screens.
+    out.achievements =
+        MenuSceneParts::AddButton(scene, "AchievementsButton", plate, {-112.0f, 15.0f}, wide,
+                                  SceneKit::Localised("extras_achievements", "ACHIEVEMENTS"), 23);
+    out.leaderboard = MenuSceneParts::AddButton(scene, "LeaderboardButton", plate, {112.0f, 15.0f}, wide,
+                                                SceneKit::Localised("extras_leaderboard", "LEADERBOARD"), 23);
     const std::array<std::pair<const char*, const char*>, 4> links = {
         std::pair{"extras_website", "WEBSITE"}, std::pair{"extras_facebook", "FACEBOOK"},
         std::pair{"extras_twitter", "TWITTER"}, std::pair{"extras_rate", "RATE US"}};
@@ -542,6 +549,14 @@ MainMenuManager* MenuSceneParts::AddMainMenu(const Wiring& wiring) {
         menu->SetAnimString("ExtrasPressOut");
         menu->Menu(credits.Get());
     });
+    for (const auto& [button, kind] :
+         {std::pair{home.achievements, "achievements"}, std::pair{home.leaderboard, "leaderboard"}}) {
+        bind(button, [menu, kind = std::string(kind)] {
+            menu->SetTypeString(kind);
+            menu->SetAnimString("");
+            menu->Menu(nullptr);
+        });
+    }
     bind(home.links[0], [menu] { menu->OpenGameURLPage(); });
     bind(home.links[1], [menu] { menu->OpenGameFacebookPage(); });
     bind(home.links[2], [menu] { menu->OpenTwitterPage(); });
