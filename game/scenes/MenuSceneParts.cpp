@@ -17,6 +17,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RawImage.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -422,6 +423,8 @@ MenuSceneParts::Menu MenuSceneParts::AddMenu(platform::Scene& scene, Transform* 
     platform::RectTransform* menuRect = SceneKit::AddStretch(scene, "MainMenu", canvas);
     Menu menu;
     menu.object = menuRect->gameObject();
+    // A dialog's snapshot shows the menu blurred; the sharp menu hides behind it meanwhile.
+    menu.object->AddComponent<platform::CanvasGroup>();
     menu.home = AddHomePanel(scene, menuRect->transform());
     // Behind every panel, over the home and the world: taps there reach neither.
     platform::RectTransform* lock = SceneKit::AddStretch(scene, "ScreenLock", menuRect->transform());

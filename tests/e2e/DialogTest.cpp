@@ -20,6 +20,7 @@
 #include "platform/input/Device.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventTrigger.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/RectTransformUtility.hpp"
@@ -73,6 +74,9 @@ TEST(DialogTest, ConnectivityDialogFreezesTheHomeScreenAndItsButtonBringsItBack)
     EXPECT_EQ(platform::Time::timeScale(), 0.0f);
     EXPECT_EQ(modal->tmpTitle->text, "Oops!");
     EXPECT_FALSE(modal->buttonNegative->gameObject()->activeSelf());
+    const auto* menuLayer = controller.mainMenu->GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(menuLayer, nullptr);
+    EXPECT_EQ(menuLayer->alpha, 0.0f) << "the home screen shows only in the blurred snapshot";
     if (const char* folder = std::getenv("GORVANE_DIALOG_SHOT")) {
         platform::Graphics::CaptureFrame((std::filesystem::path(folder) / "dialog.png").string());
     }
@@ -85,6 +89,7 @@ TEST(DialogTest, ConnectivityDialogFreezesTheHomeScreenAndItsButtonBringsItBack)
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);
     EXPECT_FALSE(Game::inGame) << "the tap on the dialog started no run";
     EXPECT_TRUE(HomeArmed());
+    EXPECT_EQ(menuLayer->alpha, 1.0f);
 }
 
 TEST(DialogTest, AGamesServiceScreenAskedForOfflineSaysSoInTheScenesDialog) {
