@@ -9,6 +9,7 @@
 #include "game/menus/MainMenuManager.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/scenes/Scenes.hpp"
+#include "game/services/AdHandler.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "platform/config/DeploymentConfig.hpp"
 #include "platform/engine/Log.hpp"
@@ -51,6 +52,7 @@ void GameApp::StartUp() {
     }
     SecurePlayerPrefs::setKeys(config.SecureKeys());
     SocialHelper::SetDeployment(config);
+    AdHandler::SetDeployment(config);
     MainMenuManager::SetOutwardLinks(config);
     platform::PlayerPrefs::Open(folder.PrefsPath());
 
@@ -59,6 +61,9 @@ void GameApp::StartUp() {
     // A start is a new process: every static begins unset, so the first load is a first launch.
     platform::ResetProcessState();
     Game::ResetForNewProcess();
+    if (config.DeviceTypeSetting()) {
+        platform::Device::SetDeviceType(*config.DeviceTypeSetting());
+    }
     started_ = true;
     PlatformRuntime::Install({.window = !options_.headless,
                               .inputScript = options_.input,

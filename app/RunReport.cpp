@@ -10,6 +10,7 @@
 #include "game/core/ScoreController.hpp"
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
+#include "game/models/GameStage.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/savedata/PlayerManager.hpp"
@@ -18,6 +19,7 @@
 #include "platform/engine/SceneSystem.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/services/Economy.hpp"
+#include "platform/services/LocalGamesService.hpp"
 #include "platform/text/Json.hpp"
 
 #include <algorithm>
@@ -59,11 +61,15 @@ struct Figures {
     // The character last seen and whether it was dead then, so each death counts once.
     platform::Ref<RacoonAnim> character;
     bool characterWasDead = false;
+    // Every stage the climb has shown, in the order first seen.
+    std::vector<GameStage> stagesReached;
     int missionsCompleted = 0;
     // The mission service last seen and the ids of its active missions seen completed, so each completion
     // counts once; what was already complete when a service was first seen was completed before.
     platform::Ref<MissionManager> missions;
     std::set<std::string> missionsSeenCompleted;
+    // The achievements the games service unlocked in this session, in order.
+    std::vector<std::string> achievements;
     FrameTimes frameTimes;
 };
 
@@ -93,6 +99,10 @@ class ReportObserver : public platform::SceneSystem {
             f.powerUpsThisScene.clear();
             f.acornsDone += f.acornsThisScene;
             f.acornsThisScene = 0;
+        }
+        if (controller != nullptr && std::find(f.stagesReached.begin(), f.stagesReached.end(),
+                                               Game::gameStage) == f.stagesReached.end()) {
+            f.stagesReached.push_back(Game::gameStage);
         }
         if (controller != nullptr && controller->enemyGen) {
             f.hazardsThisScene = controller->enemyGen->spawned;
@@ -145,6 +155,10 @@ class ReportObserver : public platform::SceneSystem {
             f.characterWasDead = dead;
         }
         CountCompletedMissions(f);
+        if (const auto* games =
+                dynamic_cast<const platform::LocalGamesService*>(platform::GamesService::Active())) {
+            f.achievements = games->UnlockedThisSession();
+        }
     }
 
   private:
@@ -207,6 +221,11 @@ std::string RunReport::ToJson() {
     json["height"] = Game::animPoints.GetValue();
     json["bestHeight"] = f.bestHeight;
     json["stage"] = platform::EnumToText(Game::gameStage);
+    std::vector<std::string> stages;
+    for (const GameStage stage : f.stagesReached) {
+        stages.emplace_back(platform::EnumToText(stage));
+    }
+    json["stagesReached"] = stages;
     json["runsStarted"] = f.runsStarted;
     json["deaths"] = f.deaths;
     json["killedBy"] = f.killedBy;
@@ -236,6 +255,7 @@ std::string RunReport::ToJson() {
     json["wallet"] = Wallet();
     json["missionsActive"] = ActiveMissions();
     json["missionsCompleted"] = f.missionsCompleted;
+    json["achievements"] = f.achievements;
     const PlayerManager* player = PlayerManager::GetInstance();
     json["playerLevel"] = player != nullptr && player->Player ? platform::Json(player->GetLevel()) : nullptr;
     json["acornsCollected"] = f.acornsDone + f.acornsThisScene;

@@ -1,6 +1,7 @@
 #include "app/Tour.hpp"
 
 #include "app/AutoPlayer.hpp"
+#include "app/ServiceTourStops.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/pauseButton.hpp"
@@ -260,7 +261,9 @@ bool BackHome(Tour& hands) {
         if (!menu->disableTapToPlay) {
             hands.Wait(0.1f);  // the sub-panel is still sliding in
         } else {
-            TapToPlay(hands);  // an empty spot closes the sub-panels
+            // An empty spot closes the sub-panels: high up, by the title, clear of either plate.
+            hands.TapScreen({static_cast<float>(platform::Screen::width()) * 0.5f,
+                             static_cast<float>(platform::Screen::height()) * 0.9f});
         }
         return true;
     }
@@ -326,9 +329,27 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
          .showing =
              [] { return Menu() != nullptr && PanelShowing(Menu()->CreditsPanel.Get(), "CreditsStarting"); },
          .limitSeconds = 10.0f});
+    // The games service's screens, from their extras buttons; each is closed by its own button.
+    for (const bool achievements : {true, false}) {
+        stops.push_back({.name = achievements ? "achievements" : "leaderboard",
+                         .approach =
+                             [open = OpenFromHome(achievements ? "AchievementsButton" : "LeaderboardButton",
+                                                  true)](Tour& hands) {
+                                 if (!ServiceTourStops::CloseOpenScreen(hands)) {
+                                     open(hands);
+                                 }
+                             },
+                         .showing = [achievements] { return ServiceTourStops::ScreenOpen(achievements); },
+                         .limitSeconds = 10.0f});
+    }
     stops.push_back(
         {.name = "store",
-         .approach = OpenFromHome("StoreButton", false),
+         .approach =
+             [open = OpenFromHome("StoreButton", false)](Tour& hands) {
+                 if (!ServiceTourStops::CloseOpenScreen(hands)) {
+                     open(hands);
+                 }
+             },
          .showing = [] { return Menu() != nullptr && PanelShowing(Menu()->StorePanel.Get(), "Starting"); },
          .limitSeconds = 10.0f});
     stops.push_back({.name = "run",
@@ -396,6 +417,9 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .showing = GameOverShowing,
                      .limitSeconds = 15.0f,
                      .settleSeconds = 0.5f});
+    for (Stop& stop : ServiceTourStops::AdStops()) {
+        stops.push_back(std::move(stop));
+    }
     return stops;
 }
 

@@ -10,6 +10,7 @@
 #include "game/art/FireArt.hpp"
 #include "game/art/GearArt.hpp"
 #include "game/art/HeightMeterArt.hpp"
+#include "game/art/HelpSignArt.hpp"
 #include "game/art/KillFloorArt.hpp"
 #include "game/art/LavaGeyserArt.hpp"
 #include "game/art/LoaderArt.hpp"
@@ -26,9 +27,12 @@
 #include "game/art/RockArt.hpp"
 #include "game/art/RopeArt.hpp"
 #include "game/art/SatelliteArt.hpp"
+#include "game/art/ServiceScreenArt.hpp"
 #include "game/art/SharkArt.hpp"
+#include "game/art/StageBackdropArt.hpp"
 #include "game/art/StartLineArt.hpp"
 #include "game/art/TabArt.hpp"
+#include "game/art/TailSegmentArt.hpp"
 #include "game/art/TitleArt.hpp"
 #include "game/art/UfoArt.hpp"
 #include "game/art/WallArt.hpp"
@@ -55,6 +59,7 @@ void ArtCatalog::RegisterAll() {
     ReviveArt::Register();
     GearArt::Register();
     RaccoonArt::Register();
+    TailSegmentArt::Register();
     RopeArt::Register();
     AirGaugeArt::Register();
     BestLineArt::Register();
@@ -65,8 +70,11 @@ void ArtCatalog::RegisterAll() {
     FireArt::Register();
     BubbleArt::Register();
     SharkArt::Register();
+    StageBackdropArt::Register();
+    HelpSignArt::Register();
     SatelliteArt::Register();
     MeteoriteArt::Register();
+    ServiceScreenArt::Register();
     AcornArt::Register();
     DialogArt::Register();
     RayBackdropArt::Register();

@@ -12,6 +12,7 @@
 #include "game/core/ScoreController.hpp"
 #include "game/core/startLine.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
+#include "game/hazards/backgroundSide.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
 #include "game/models/Constants.hpp"
 #include "game/models/MissionType.hpp"
@@ -145,7 +146,7 @@ void CogGen::Start() {
         sideLight->SetTexture(shaderLight, lightLowTexture);
     }
 
-    parallaxMulti = sidePanelsParallaxMultiplier * 0.6f * Game::baseParallaxMulti;
+    parallaxMulti = SidePanelsParallax() * 0.6f * Game::baseParallaxMulti;
     maxVelocity = Game::maxVelocity;
     EnvironmentController* controller = EnvironmentController::GetInstance();
     if (controller != nullptr && !controller->stageMeters.empty()) {
@@ -465,6 +466,10 @@ void CogGen::headStart(float meters, float speed) {
     }
     // The starters have done their work: a later tap must not link from a gear that left long ago.
     cogBeingConnected = nullptr;
+}
+
+float CogGen::SidePanelsParallax() const {
+    return sidePanels ? sidePanels->parallaxMultiplier : 1.0f;
 }
 
 void CogGen::InvalidateStage() {

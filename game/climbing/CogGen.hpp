@@ -30,6 +30,7 @@ class RopeGen;
 class ScoreController;
 class SwipeController;
 class TutorialHelpBird;
+class backgroundSide;
 class startLine;
 
 /// The gear field of the game scene: the gears on the two side walls, their pools (40 gears, 8 bombs),
@@ -92,9 +93,8 @@ class CogGen : public platform::Component {
     /// The wall light's power glow, 0 to 1.
     float timer = 0.0f;
     float maxVelocity = 3.0f;
-    /// The side walls' scroll factor per displayed meter (before the base factor); the gear walls and their
-    /// smoke scroll at 0.6 of it.
-    float sidePanelsParallaxMultiplier = 1.0f;
+    /// The scrolling side walls; their parallaxMultiplier sets the gear walls' scroll factor.
+    platform::Ref<backgroundSide> sidePanels;
     /// Set by the score tally whenever it scores, cleared by its ResetCombo.
     bool comboActive = false;
     float tempAnimPoints = 0.0f;
@@ -185,6 +185,9 @@ class CogGen : public platform::Component {
     /// Places a gear (a bomb by the odds of the height) at p.x, p.y, z -2; none when its pool is full.
     CogController* PlaceCog(platform::Vector3 p);
     void InvalidateStage();
+    /// The side walls' scroll factor per displayed meter (before the base factor), 1 where the scene has
+    /// no side walls; the gear walls and their smoke scroll at 0.6 of it.
+    float SidePanelsParallax() const;
     void SetMulticog(bool enable);
     /// At a death: placing stops and every gear on the walls crawls back.
     void StopAndRemoveGears();

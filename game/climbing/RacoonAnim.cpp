@@ -947,12 +947,12 @@ void RacoonAnim::TailSetUp() {
             platform::Vector2 anchor = hinge->connectedAnchor();
             anchor.y = -0.34f;
             hinge->SetConnectedAnchor(anchor);
-            body->SetMass(10.0f);
+            body->SetMass(10.0f * tailMassScale);
             body->SetGravityScale(1.0f);
             body->SetDrag(1.5f);
             body->SetAngularDrag(1000000.0f);
         } else {
-            body->SetMass(static_cast<float>(11 - i));
+            body->SetMass(static_cast<float>(11 - i) * tailMassScale);
             body->SetDrag(0.5f);
             body->SetGravityScale(0.5f);
             if (auto* hinge = segment->GetComponent<platform::HingeJoint2D>()) {

@@ -101,6 +101,9 @@ class RacoonAnim : public platform::Component {
     bool activeRagdoll = true;
     /// The kill floor whose height drives the fire glow; may be absent.
     platform::Ref<platform::Transform> lava;
+    /// Scene data: the tail set-up's weights (10 for the base, then 10 down to 1) are times this, so the
+    /// tail's share of the character's weight is the scene's to choose.
+    float tailMassScale = 1.0f;
     /// Shared materials of the body and the tail.
     std::shared_ptr<platform::Material> racoonMat;
     std::shared_ptr<platform::Material> tailMat;

@@ -12,7 +12,7 @@ const platform::MethodTable& gearSmoke::Methods() const {
 
 void gearSmoke::Setup(platform::Vector3 pos, platform::Quaternion rot, CogGen* script) {
     anim = GetComponent<platform::Animator>();
-    parallax = script != nullptr ? script->sidePanelsParallaxMultiplier * 0.6f : 0.0f;
+    parallax = script != nullptr ? script->SidePanelsParallax() * 0.6f : 0.0f;
     tempAnimPoints = Game::animPoints.GetValue();
     transform()->SetPositionAndRotation(pos, rot);
     if (anim) {

@@ -15,7 +15,7 @@ constexpr float kSideWallParallax = 1.0f;
 
 float SideWallParallax() {
     EnvironmentController* env = EnvironmentController::GetInstance();
-    return env != nullptr && env->cogGen ? env->cogGen->sidePanelsParallaxMultiplier : kSideWallParallax;
+    return env != nullptr && env->cogGen ? env->cogGen->SidePanelsParallax() : kSideWallParallax;
 }
 
 }  // namespace

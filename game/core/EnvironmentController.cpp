@@ -11,9 +11,11 @@
 #include "game/core/OptionsManager.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/core/startLine.hpp"
+#include "game/hazards/BackgroundLevel.hpp"
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/LavaController.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
+#include "game/hazards/WarningSigns.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/models/Constants.hpp"
 #include "game/models/GameStage.hpp"
@@ -225,6 +227,7 @@ void EnvironmentController::Start() {
     std::string_view door = kDoorLong;
     switch (CurrentStartMode()) {
         case StartMode::Restart:
+            startSigns();
             InitStartLine();
             InitTutorial();
             // Next frame: the gear field sets up its pools in its own first frame.
@@ -481,12 +484,23 @@ void EnvironmentController::StartGears() {
     cogGen->spawnStarterCogs();
 }
 
+void EnvironmentController::startSigns() {
+    if (warnings) {
+        warnings->StartWarnings();
+    }
+}
+
 void EnvironmentController::InvalidateStage(bool firstTime) {
     if (cogGen) {
         cogGen->InvalidateStage();
     }
-    // The stage backgrounds join here (not at creation) once they are part of the scene.
-    (void)firstTime;
+    if (!firstTime) {
+        for (const platform::Ref<BackgroundLevel>& level : backgroundLevels) {
+            if (level) {
+                level->InvalidateStage();
+            }
+        }
+    }
     if (raccoonScript) {
         raccoonScript->InvalidateStage();
     }
@@ -582,6 +596,7 @@ void EnvironmentController::DestroyHeadstartSound() {
 
 void EnvironmentController::StartGame() {
     moveCamera = true;
+    startSigns();
     SetMusicTransitionParameter(0.5f);
     // The music plays on and is freed when it ends.
     musicEv.Release();

@@ -24,6 +24,7 @@ class TextLabel;
 struct VirtualItem;
 }  // namespace platform
 
+class BackgroundLevel;
 class CogGen;
 class EnemyGen;
 class LavaController;
@@ -33,6 +34,7 @@ class RacoonAnim;
 class ReviveButton;
 class RopeGen;
 class ScoreController;
+class WarningSigns;
 class startLine;
 
 /// The run controller: carries the game scene from its creation to the home screen or straight into a
@@ -81,6 +83,10 @@ class EnvironmentController : public platform::Component {
     /// The live player character; replaced at a revive.
     platform::Ref<RacoonAnim> raccoonScript;
     platform::Ref<startLine> StarLine;
+    /// The stage backdrop's layer sets, told of every stage change.
+    std::vector<platform::Ref<BackgroundLevel>> backgroundLevels;
+    /// The help signs; may be absent.
+    platform::Ref<WarningSigns> warnings;
     /// The first-run tutorial; may be absent.
     platform::Ref<platform::GameObject> tutorialModal;
     platform::Template reviveParticles;
@@ -208,6 +214,8 @@ class EnvironmentController : public platform::Component {
     void InitStartLine();
     /// Starts the tutorial when the scene has one and the tutorial setting is on.
     void InitTutorial();
+    /// Starts the help signs of the run.
+    void startSigns();
     /// Tells the run's subsystems that the stage changed (firstTime at creation).
     void InvalidateStage(bool firstTime);
     /// Battery setting on: 30 frames per second and the system's sleep; off: 60 and no sleep.

@@ -1,6 +1,7 @@
 #include "game/core/Game.hpp"
 
 #include "game/hazards/EnemyGen.hpp"
+#include "game/hazards/SceneryRandom.hpp"
 
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "game/core/GameState.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/progression/GiftManager.hpp"
+#include "game/services/AdHandler.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "game/services/ZibAnalytics.hpp"
@@ -40,11 +42,13 @@ void Game::ResetForNewProcess() {
     baseParallaxMulti = 1.5f;
     inTutorial = false;
     gameStage = GameStage::UNDERGROUND;
+    SceneryRandom::Reset();
     // Unset mode: the first load of a process is a first launch.
     GameState::State.reset();
     EnvironmentController::realScreen.reset();
     ScoreController::hasNewHighscore = false;
-    SocialHelper::ClearRequests();
+    SocialHelper::ResetForNewProcess();
+    AdHandler::ResetForNewProcess();
     ZibAnalytics::ClearSentEvents();
 }
 

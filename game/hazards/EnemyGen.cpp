@@ -1,6 +1,7 @@
 #include "game/hazards/EnemyGen.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -287,6 +288,37 @@ void EnemyGen::EarlyUndergroundSound() {
 }
 
 // ---- Spawners ---------------------------------------------------------------------------------------
+
+void EnemyGen::CheckSceneData(const std::vector<float>& stageMeters) const {
+    std::string missing;
+    auto need = [&](bool present, const char* what) {
+        if (!present) {
+            missing += missing.empty() ? what : std::string(", ") + what;
+        }
+    };
+    auto all = [](const std::vector<platform::Template>& templates) {
+        return std::all_of(templates.begin(), templates.end(),
+                           [](const platform::Template& t) { return static_cast<bool>(t); });
+    };
+    need(static_cast<bool>(lava), "the lava geyser");
+    need(rocks.size() == 3 && all(rocks), "three boulders");
+    need(static_cast<bool>(shark), "the shark");
+    need(static_cast<bool>(bubble), "the air bubble");
+    need(!logs.empty() && all(logs), "a log");
+    need(static_cast<bool>(plant), "the plant");
+    need(static_cast<bool>(bird), "the bird");
+    need(static_cast<bool>(wind), "the wind");
+    need(static_cast<bool>(ovniOb), "the UFO");
+    need(static_cast<bool>(robot), "the satellite");
+    need(meteorites.size() == 3 && all(meteorites), "three meteorites");
+    const bool rising = std::adjacent_find(stageMeters.begin(), stageMeters.end(), std::greater_equal<>()) ==
+                        stageMeters.end();
+    need(stageMeters.size() == 4 && rising && stageMeters.front() > 0.0f,
+         "four rising stage thresholds above 0 m");
+    if (!missing.empty()) {
+        throw std::logic_error("EnemyGen: the scene lacks " + missing);
+    }
+}
 
 platform::GameObject* EnemyGen::Spawn(const char* kind, const platform::Template& original, Vector3 position,
                                       platform::Quaternion rotation) {

@@ -97,6 +97,11 @@ class EnemyGen : public platform::Component {
     void OnDestroy() override;
     const platform::MethodTable& Methods() const override;
 
+    /// Throws std::logic_error naming what the scene data lacks: a template of every hazard kind, three
+    /// boulders, three meteorites, a log, and four rising stage thresholds (the run controller's). The game
+    /// scene calls it once it is wired, so a faulty scene fails as it is built, not halfway up a run.
+    void CheckSceneData(const std::vector<float>& stageMeters) const;
+
     /// The hazard schedule, not started: the run controller starts it as a routine of this component.
     platform::Routine SpawnEnemy();
     /// Starts the schedule on this component (scene data calls it).

@@ -1,6 +1,8 @@
 #include "game/hazards/PowerUpsGen.hpp"
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "game/climbing/CogGen.hpp"
 #include "game/core/EnvironmentController.hpp"
@@ -170,6 +172,27 @@ float PowerUpsGen::Duration(const std::string& powerUpId) const {
         return kFallbackSeconds;
     }
     return upgrades->getPowerUpDuration(powerUpId);
+}
+
+void PowerUpsGen::CheckSceneData() const {
+    std::string missing;
+    const std::pair<bool, const char*> parts[] = {
+        {static_cast<bool>(PowerUpPrefab), "the capsule"},
+        {static_cast<bool>(shield), "the shield"},
+        {static_cast<bool>(coinCatcher), "the magnet's catcher"},
+        {static_cast<bool>(slowEffect), "the slow-motion look"},
+        {static_cast<bool>(multiEffect), "the multi-gear look"},
+        {static_cast<bool>(magnetEffect), "the magnet look"},
+        {static_cast<bool>(teleportElectricity), "the teleport bolts"},
+    };
+    for (const auto& [present, what] : parts) {
+        if (!present) {
+            missing += missing.empty() ? what : std::string(", ") + what;
+        }
+    }
+    if (!missing.empty()) {
+        throw std::logic_error("PowerUpsGen: the scene lacks " + missing);
+    }
 }
 
 void PowerUpsGen::Setup() {

@@ -91,6 +91,9 @@ class PowerUpsGen : public platform::Component {
     /// Builds the drop pool from the economy's "Upgrades" category and hides the banner. Step of the
     /// economy-ready set-up, on every load.
     void Setup();
+    /// Throws std::logic_error naming the effect templates or the teleport bolts the scene data lacks; the
+    /// game scene calls it once it is wired.
+    void CheckSceneData() const;
     /// Starts the drops: the first capsule comes 8 to 26 s later. The gear field calls it once per scene.
     void StartPowerUps();
     /// One drop, and the next one scheduled; runs only as a delayed call.

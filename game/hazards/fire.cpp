@@ -44,8 +44,10 @@ void fire::LateUpdate() {
     rot = transform()->localRotation;
     platform::Transform* parent = transform()->parent();
     rot2 = parent != nullptr ? parent->rotation() : platform::Quaternion();
-    // Cancelling the parent's turn about z keeps the flame close to upright.
+    // Cancelling the parent's turn about z keeps the flame close to upright; kept a unit rotation, or
+    // the flame would be drawn stretched under a parent turned far.
     rot.z = -rot2.z;
+    rot = platform::Quaternion::Normalize(rot);
     transform()->localRotation = rot;
 }
 

@@ -1,5 +1,7 @@
 #include "game/menus/MainMenuManager.hpp"
 
+#include "game/services/SocialHelper.hpp"
+
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/GameState.hpp"
@@ -318,10 +320,7 @@ void MainMenuManager::GOExtras(std::string value) {
 }
 
 bool MainMenuManager::ShowGamesServiceScreen(std::string_view kind) {
-    // The games service's own screens are not in this build; the bridge answers "not opened" until
-    // they are.
-    platform::Log::Info("MainMenuManager: the games service's {} screen is not available", kind);
-    return false;
+    return kind == "achievements" ? SocialHelper::ShowAchievementsUI() : SocialHelper::ShowLeaderboardUI();
 }
 
 void MainMenuManager::OpenLink(std::string_view name) {

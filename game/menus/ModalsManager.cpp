@@ -3,6 +3,7 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/menus/BasicModalController.hpp"
 #include "game/menus/NotInitializedException.hpp"
+#include "game/services/ServiceDialogs.hpp"
 #include "platform/input/Device.hpp"
 #include "platform/text/Localisation.hpp"
 
@@ -19,6 +20,8 @@ const platform::MethodTable& ModalsManager::Methods() const {
 
 void ModalsManager::Start() {
     Instance = this;
+    // The service bridges say "no connection" through the registry of the live scene.
+    ServiceDialogs::connectivityDialog = [] { ShowConnectivityModal(); };
     if (Keys.size() != Modals.size()) {
         throw NotInitializedException("There must be a key for every modal!");
     }
@@ -40,6 +43,7 @@ void ModalsManager::Start() {
 void ModalsManager::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
+        ServiceDialogs::connectivityDialog = nullptr;
     }
 }
 

@@ -21,6 +21,16 @@ class Constants {
     static constexpr std::string_view SETTINGS_IDS_FPS_ANALYZER = "ZIBBET_SETTINGS_IDS_FPS_ANALYZER";
     static constexpr std::string_view SETTINGS_IDS_ANALYZER_COUNT = "ZIBBET_SETTINGS_IDS_ANALYZER_COUNT";
 
+    // Ad placement tags.
+    static constexpr std::string_view INCENTIVIZED_DOUBLE_EARNED_ACORNS =
+        "ZIBBET_INCENTIVIZED_AD_DOUBLE_EARNED_ACORNS";
+    static constexpr std::string_view INCENTIVIZED_EARN_HEADSTART = "ZIBBET_INCENTIVIZED_AD_EARN_HEADSTART";
+    static constexpr std::string_view INCENTIVIZED_EARN_REVIVE = "ZIBBET_INCENTIVIZED_AD_EARN_REVIVE";
+    static constexpr std::string_view INCENTIVIZED_EARN_GIFTS = "ZIBBET_INCENTIVIZED_AD_EARN_GIFTS";
+    static constexpr std::string_view VIDEO_DOUBLE_EARNED_ACORNS = "ZIBBET_VIDEO_AD_DOUBLE_EARNED_ACORNS";
+    static constexpr std::string_view VIDEO_EARN_HEADSTART = "ZIBBET_VIDEO_AD_EARN_HEADSTART";
+    static constexpr std::string_view VIDEO_EARN_REVIVE = "ZIBBET_VIDEO_AD_EARN_REVIVE";
+
     // Preference keys.
     static constexpr std::string_view KEYS_MISSIONS_VERSION = "ZIBBET_KEYS_MISSIONS_VERSION";
     static constexpr std::string_view KEYS_MISSIONS_AVAILABLE = "ZIBBET_KEYS_MISSIONS_AVAILABLE";

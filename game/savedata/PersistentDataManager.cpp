@@ -7,9 +7,12 @@
 #include "game/savedata/MissionCatalogue.hpp"
 #include "game/savedata/PlayerManager.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
+#include "game/services/AdHandler.hpp"
+#include "game/services/SocialHelper.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Subscription.hpp"
+#include "platform/input/Device.hpp"
 #include "platform/services/Economy.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/KeyValueStore.hpp"
@@ -147,6 +150,7 @@ void PersistentDataManager::Start() {
     }
     // The first load of the process: the set-up follows the ready event.
     platform::Economy::Initialize(StoreAssets(), EconomyStorePath());
+    SocialHelper::Initialize();
 }
 
 void PersistentDataManager::OnDestroy() {
@@ -167,9 +171,8 @@ void PersistentDataManager::onStoreInitialized() {
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
     // not have yet are left out where they stand: the free offers (1), the more-acorns, upgrades and
-    // free-acorns screens (3 to 5), the settings screen (6), the gift grants (8),
-    // the visit timer (9), the level bar (11), the dresser's set-up (14), the clothes store and the
-    // wardrobe (15, 16), and the ad bridge on handheld devices (17).
+    // free-acorns screens (3 to 5), the settings screen (6), the gift grants (8), the visit timer (9), the
+    // level bar (11), the dresser's set-up (14), and the clothes store and the wardrobe (15, 16).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
     }
@@ -186,6 +189,9 @@ void PersistentDataManager::onStoreInitialized() {
         }
     });
     step("clothColours", [this] { InitCustomClothsColors(); });
+    if (platform::Device::deviceType() == platform::DeviceType::Handheld) {
+        step("ads", [] { AdHandler::Setup(); });
+    }
 }
 
 // Settings.

@@ -21,9 +21,9 @@ class PowerUpsGen;
 /// once at creation and never resized afterwards: references into them stay valid for the scene's life.
 ///
 /// In its first frame it starts the economy (once per process, with the store catalogue, in the data folder
-/// next to the preferences) or, when the economy already runs, sets the scene's managers up at once
-/// (onStoreInitialized). The economy's ready event reaches whichever owner is live when it arrives, and
-/// the set-up runs once per load of the scene.
+/// next to the preferences) and the games-service bridge or, when the economy already runs, sets the
+/// scene's managers up at once (onStoreInitialized). The economy's ready event reaches whichever owner is
+/// live when it arrives, and the set-up runs once per load of the scene.
 class PersistentDataManager : public platform::Component {
   public:
     static constexpr int MISSIONS_VERSION = 41;

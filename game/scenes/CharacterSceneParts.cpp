@@ -10,6 +10,7 @@
 #include "game/art/RaccoonArt.hpp"
 #include "game/art/RopeArt.hpp"
 #include "game/art/SpriteLibrary.hpp"
+#include "game/art/TailSegmentArt.hpp"
 #include "game/climbing/RaccoonCollision.hpp"
 #include "game/climbing/RacoonAnim.hpp"
 #include "game/climbing/RopeController.hpp"
@@ -63,6 +64,14 @@ constexpr int kOrderSmoke = 16;
 constexpr int kOrderRope = 18;
 constexpr int kOrderHook = 19;
 constexpr int kOrderTail = 20;
+constexpr int kTailSegments = 11;
+// The tail hangs from the hips; its unseen base segment from under the root.
+constexpr float kTailX = 0.0f;
+constexpr float kTailBaseY = -0.34f;
+constexpr float kTailHipY = -0.86f;
+// The tail set-up's weights (65 in all) times this: the tail then weighs a few hundredths of the raccoon,
+// enough to hang and sway, too little to change the swing or stretch the rope.
+constexpr float kTailMassScale = 0.0005f;
 constexpr int kOrderBody = 21;
 constexpr int kOrderFire = 23;
 constexpr int kOrderEffects = 24;
@@ -372,13 +381,35 @@ void BuildSpaceColliders(GameObject& root) {
     }
 }
 
-std::shared_ptr<const AnimatorController> TailStates() {
-    auto sway = std::make_shared<AnimationClip>("Sway", 2.2f, true);
-    sway->AddTrack("", AnimatedProperty::LocalEulerZ,
-                   AnimationCurve({{0.0f, 24.0f}, {0.8f, 34.0f}, {1.9f, 20.0f}, {2.2f, 24.0f}}));
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Sway", sway);
-    return controller;
+// The tail: a renderer that holds the tail material (it draws nothing itself), an animator for the
+// revive blink, and eleven segments. Segment 0 is an unseen base that the tail set-up hangs from the body
+// 0.34 under the root; segments 1 to 10 carry the tail's pieces from the hips down, each hinged to the one
+// above. Only the set-up gives them their weights, drags and swing limits.
+void AddTail(GameObject& root) {
+    GameObject* tail = SceneKit::Child(root, "Tail", {kTailX, kTailBaseY, 0.01f});
+    platform::SpriteRenderer* holder = AddSpriteRenderer(*tail, "raccoon_tail_seg_0", kOrderTail);
+    holder->sprite = nullptr;
+    holder->sharedMaterial = platform::Material::Create("Gorvane/Raccoon");
+    auto* blink = tail->AddComponent<platform::Animator>();
+    blink->controller = IdleStates();
+    blink->SetEnabled(false);
+
+    const float spacing = Art::TailSegmentArt::Spacing();
+    platform::Rigidbody2D* above = nullptr;
+    for (int i = 0; i < kTailSegments; ++i) {
+        const float y = i == 0 ? 0.0f : kTailHipY - kTailBaseY - spacing * static_cast<float>(i - 1);
+        GameObject* segment = SceneKit::Child(*tail, "Segment" + std::to_string(i), {0.0f, y, 0.0f});
+        auto* body = segment->AddComponent<platform::Rigidbody2D>();
+        if (i > 0) {
+            platform::SpriteRenderer* piece =
+                AddSpriteRenderer(*segment, "raccoon_tail_seg_" + std::to_string(i - 1), kOrderTail - i);
+            piece->sharedMaterial = holder->sharedMaterial;
+            auto* hinge = segment->AddComponent<platform::HingeJoint2D>();
+            hinge->SetConnectedBody(above);
+            hinge->SetConnectedAnchor({0.0f, i == 1 ? kTailHipY - kTailBaseY : -spacing});
+        }
+        above = body;
+    }
 }
 
 void BuildCharacter(GameObject& root) {
@@ -446,13 +477,10 @@ void BuildCharacter(GameObject& root) {
     raccoon->dead = RaccoonSkeleton::kDead;
     raccoon->drown = RaccoonSkeleton::kDieDrown;
     raccoon->ragdoll2D = ragdoll;
+    raccoon->tailMassScale = kTailMassScale;
 
-    // 1: the ringed tail, swaying behind the body.
-    GameObject* tail = SceneKit::Child(root, "Tail", {0.17f, -0.92f, 0.01f});
-    tail->transform()->SetLocalEulerAngles({0.0f, 0.0f, 24.0f});
-    platform::SpriteRenderer* tailSprite = AddSpriteRenderer(*tail, "raccoon_tail", kOrderTail);
-    tailSprite->sharedMaterial = platform::Material::Create("Gorvane/Raccoon");
-    tail->AddComponent<platform::Animator>()->controller = TailStates();
+    // 1: the ringed tail behind the body, on its hinged segments.
+    AddTail(root);
 
     // 2 to 9: the character's effects.
     AddEffects(root);
@@ -651,6 +679,7 @@ RopeGen& CharacterSceneParts::BuildRopeSystem(platform::Scene& scene, platform::
                                               EnemyGen* enemyGen) {
     RegisterShaders();
     Art::RaccoonArt::Register();
+    Art::TailSegmentArt::Register();
     Art::RopeArt::Register();
     SetUpLayers(scene);
     GameObject* system = scene.CreateGameObject("RopeSystem");

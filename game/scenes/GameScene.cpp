@@ -19,6 +19,7 @@
 #include "game/core/screenshotHolder.hpp"
 #include "game/core/startLine.hpp"
 #include "game/hazards/EnemyGen.hpp"
+#include "game/hazards/PowerUpsGen.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
@@ -32,6 +33,7 @@
 #include "game/scenes/CharacterSceneParts.hpp"
 #include "game/scenes/DialogSceneParts.hpp"
 #include "game/scenes/EndOfRunSceneParts.hpp"
+#include "game/scenes/GamesServiceSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
 #include "game/scenes/KillFloorSceneParts.hpp"
@@ -39,6 +41,7 @@
 #include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
+#include "game/scenes/StageSceneParts.hpp"
 #include "game/store/CustomClothesManager.hpp"
 #include "game/store/UpgradesManager.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -387,17 +390,7 @@ void AddFreezeQuads(platform::Scene& scene, Parts& parts) {
 
 // The shaft: its backdrop and the two stone walls, tiled top to bottom, and the wide screens' bands.
 void AddShaft(platform::Scene& scene, Parts& parts) {
-    SceneKit::AddSprite(scene, "Backdrop", "loader_backdrop", {0.0f, 0.0f, 5.0f}, "Background");
-    GameObject* walls = scene.CreateGameObject("Walls");
-    const float wallX = kPlayHalfWidth - Art::SpriteLibrary::Get("wall_left")->size().x * 0.5f;
-    const float tile = Art::SpriteLibrary::Get("wall_left")->size().y;
-    for (int i = -1; i <= 1; ++i) {
-        const float y = static_cast<float>(i) * tile;
-        SceneKit::AddSprite(scene, "WallLeft", "wall_left", {-wallX, y, 1.0f}, "Walls", 0,
-                            walls->transform());
-        SceneKit::AddSprite(scene, "WallRight", "wall_right", {wallX, y, 1.0f}, "Walls", 0,
-                            walls->transform());
-    }
+    StageSceneParts::BuildShaft(scene);
     parts.extraTablet = scene.CreateGameObject("ExtraTablet");
     for (const float side : {-1.0f, 1.0f}) {
         platform::SpriteRenderer* band =
@@ -618,6 +611,12 @@ void GameScene::Build(platform::Scene& scene) {
     KillFloorSceneParts::Build(scene, controller);
     controller.enemyGen = &HazardSceneParts::Build(scene, controller);
     RopeGen& ropes = CharacterSceneParts::Build(scene, controller);
+    StageSceneParts::Build(scene, controller);
     PowerUpSceneParts::Build(scene, controller, parts.persistentData);
     AddStore(scene, parts, ropes);
+    GamesServiceSceneParts::Build(scene);
+
+    // What the run indexes is checked now, so a faulty scene fails here and not halfway up a climb.
+    controller.enemyGen->CheckSceneData(controller.stageMeters);
+    controller.powerUpGen->CheckSceneData();
 }

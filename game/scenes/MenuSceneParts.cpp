@@ -17,6 +17,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RawImage.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -257,6 +258,8 @@ std::pair<GameObject*, platform::Text*> AddMissionRow(platform::Scene& scene, Tr
                           {104.0f + textWidth * 0.5f, 0.0f}, {textWidth, size.y});
     platform::Text* text = SceneKit::AddText(*label->gameObject(), "", fontSize, Color::white());
     text->alignment = platform::TextAnchor::MiddleLeft;
+    // A long mission text takes a second line before it would leave its row.
+    text->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
     text->resizeTextForBestFit = true;
     text->resizeTextMinSize = 18;
     text->resizeTextMaxSize = fontSize;
@@ -304,10 +307,17 @@ void AddHomeExtras(platform::Scene& scene, Transform* home, MenuSceneParts::Home
     Transform* plate = extras->transform();
     AddLabel(scene, "Title", plate, {0.0f, 240.0f}, {520.0f, 80.0f},
              SceneKit::Localised("extras_title", "EXTRAS"), 60, ArtPalette::brassLight);
-    out.settings = MenuSceneParts::AddButton(scene, "SettingsButton", plate, {0.0f, 115.0f}, {420.0f, 96.0f},
-                                             SceneKit::Localised("extras_settings", "SETTINGS"), 40);
-    out.credits = MenuSceneParts::AddButton(scene, "CreditsButton", plate, {0.0f, -5.0f}, {420.0f, 96.0f},
-                                            SceneKit::Localised("extras_credits", "CREDITS"), 40);
+    const Vector2 wide{210.0f, 92.0f};
+    out.settings = MenuSceneParts::AddButton(scene, "SettingsButton", plate, {-112.0f, 125.0f}, wide,
+                                             SceneKit::Localised("extras_settings", "SETTINGS"), 30);
+    out.credits = MenuSceneParts::AddButton(scene, "CreditsButton", plate, {112.0f, 125.0f}, wide,
+                                            SceneKit::Localised("extras_credits", "CREDITS"), 30);
+    // The games service's own screens.
+    out.achievements =
+        MenuSceneParts::AddButton(scene, "AchievementsButton", plate, {-112.0f, 15.0f}, wide,
+                                  SceneKit::Localised("extras_achievements", "ACHIEVEMENTS"), 23);
+    out.leaderboard = MenuSceneParts::AddButton(scene, "LeaderboardButton", plate, {112.0f, 15.0f}, wide,
+                                                SceneKit::Localised("extras_leaderboard", "LEADERBOARD"), 23);
     const std::array<std::pair<const char*, const char*>, 4> links = {
         std::pair{"extras_website", "WEBSITE"}, std::pair{"extras_facebook", "FACEBOOK"},
         std::pair{"extras_twitter", "TWITTER"}, std::pair{"extras_rate", "RATE US"}};
@@ -413,6 +423,8 @@ MenuSceneParts::Menu MenuSceneParts::AddMenu(platform::Scene& scene, Transform* 
     platform::RectTransform* menuRect = SceneKit::AddStretch(scene, "MainMenu", canvas);
     Menu menu;
     menu.object = menuRect->gameObject();
+    // A dialog's snapshot shows the menu blurred; the sharp menu hides behind it meanwhile.
+    menu.object->AddComponent<platform::CanvasGroup>();
     menu.home = AddHomePanel(scene, menuRect->transform());
     // Behind every panel, over the home and the world: taps there reach neither.
     platform::RectTransform* lock = SceneKit::AddStretch(scene, "ScreenLock", menuRect->transform());
@@ -540,6 +552,14 @@ MainMenuManager* MenuSceneParts::AddMainMenu(const Wiring& wiring) {
         menu->SetAnimString("ExtrasPressOut");
         menu->Menu(credits.Get());
     });
+    for (const auto& [button, kind] :
+         {std::pair{home.achievements, "achievements"}, std::pair{home.leaderboard, "leaderboard"}}) {
+        bind(button, [menu, kind = std::string(kind)] {
+            menu->SetTypeString(kind);
+            menu->SetAnimString("");
+            menu->Menu(nullptr);
+        });
+    }
     bind(home.links[0], [menu] { menu->OpenGameURLPage(); });
     bind(home.links[1], [menu] { menu->OpenGameFacebookPage(); });
     bind(home.links[2], [menu] { menu->OpenTwitterPage(); });

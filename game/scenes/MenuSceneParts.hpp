@@ -39,6 +39,8 @@ class MenuSceneParts {
         // In the extras sub-panel.
         platform::Button* settings = nullptr;
         platform::Button* credits = nullptr;
+        platform::Button* achievements = nullptr;
+        platform::Button* leaderboard = nullptr;
         /// The website, Facebook, Twitter and rating links.
         std::array<platform::Button*, 4> links{};
     };

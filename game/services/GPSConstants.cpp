@@ -48,6 +48,7 @@ const std::vector<std::pair<std::string_view, std::string*>>& GPSConstants::All(
 
 void GPSConstants::Load(const platform::DeploymentConfig& config) {
     for (const auto& [name, id] : All()) {
-        *id = config.GamesServiceId(name).value_or(std::string());
+        // The games service on this machine knows each achievement by its name.
+        *id = config.GamesServiceId(name).value_or(std::string(name));
     }
 }

@@ -1,7 +1,19 @@
 #include "game/services/SocialHelper.hpp"
 
 #include "game/services/GPSConstants.hpp"
+#include "game/services/ServiceDialogs.hpp"
+#include "platform/config/DeploymentConfig.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/input/Device.hpp"
+#include "platform/services/GamesService.hpp"
+#include "platform/services/LocalGamesService.hpp"
+#include "platform/storage/KeyValueStore.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -10,39 +22,289 @@ void WarnIfNotInitialized() {
     platform::Log::Warning("SocialHelper not initialized.");
 }
 
+void Verbose(const std::string& line) {
+    if (SocialHelper::LogEnabled) {
+        platform::Log::Info(line);
+    }
+}
+
+std::string Outcome(bool success) {
+    return success ? "True" : "False";
+}
+
 std::vector<SocialHelper::Request>& RequestLog() {
     static std::vector<SocialHelper::Request> requests;
     return requests;
 }
 
+bool& RefuseSignIn() {
+    static bool refuse = false;
+    return refuse;
+}
+
+// The service's project settings for this product: what the screens show and the steps that unlock
+// each achievement in steps (0: unlocked in one go).
+struct AchievementSetting {
+    std::string_view name;
+    std::string_view title;
+    int steps;
+};
+
+constexpr AchievementSetting kAchievements[] = {
+    {"achievement_scuba_raccoon", "Scuba Raccoon", 0},
+    {"achievement_wild_raccoon", "Wild Raccoon", 0},
+    {"achievement_flying_raccoon", "Flying Raccoon", 0},
+    {"achievement_space_raccoon", "Space Raccoon", 0},
+    {"achievement_space_traveler", "Space Traveler", 5},
+    {"achievement_stairway_to_heaven_i", "Stairway to Heaven I", 0},
+    {"achievement_stairway_to_heaven_ii", "Stairway to Heaven II", 0},
+    {"achievement_stairway_to_heaven_iii", "Stairway to Heaven III", 0},
+    {"achievement_master_climber", "Master Climber", 10000},
+    {"achievement_gears_ninja", "Gears Ninja", 10000},
+    {"achievement_quendarix_i", "Quendarix I", 500},
+    {"achievement_quendarix_ii", "Quendarix II", 2000},
+    {"achievement_quendarix_iii", "Quendarix III", 5000},
+    {"achievement_peasant_work_i", "Peasant Work I", 5},
+    {"achievement_peasant_work_ii", "Peasant Work II", 25},
+    {"achievement_peasant_work_iii", "Peasant Work III", 100},
+    {"achievement_super_raccoon", "Super Raccoon", 150},
+    {"achievement_magneto", "Magneto", 500},
+    {"achievement_high_speed_raccoon", "High Speed Raccoon", 50},
+    {"achievement_bubble_master", "Bubbles Master", 500},
+    {"achievement_canned_food", "Canned Food", 10},
+    {"achievement_hungry_plants", "Hungry Plants", 100},
+    {"achievement_tornado", "Tornado", 15},
+    {"achievement_alien_evader", "Alien Evader", 30},
+    {"achievement_alien_abduction", "Alien Abduction", 0},
+    {"achievement_that_smell", "That Smell", 0},
+    {"achievement_bbq", "BBQ", 25},
+    {"achievement_titanic", "Titanic", 0},
+    {"achievement_all_raccoons_must_eventually_die", "All Raccoons Must Eventually Die", 300},
+    {"achievement_there_is_no_respawn_in_real_life", "There Is No Respawn in Real Life", 25},
+    {"achievement_stylish_raccoon", "Stylish Raccoon", 0},
+    {"achievement_much_style", "Much Style", 0},
+    {"achievement_legendary", "Legendary", 0},
+    {"achievement_diamonds_are_forever", "Diamonds Are Forever", 10},
+    {"achievement_shopping_center", "Shopping Center", 10},
+    {"achievement_happy_birthday", "Happy Birthday", 100},
+    {"achievement_godlike", "Godlike", 0},
+};
+
+platform::LocalGamesService::Options LocalOptions() {
+    platform::LocalGamesService::Options options;
+    for (const auto& [name, id] : GPSConstants::All()) {
+        for (const AchievementSetting& setting : kAchievements) {
+            if (setting.name == name && !id->empty()) {
+                options.achievements.push_back({*id, std::string(setting.title), setting.steps});
+            }
+        }
+    }
+    if (!GPSConstants::leaderboard_best_scores.empty()) {
+        options.leaderboards.push_back(GPSConstants::leaderboard_best_scores);
+    }
+    options.refuseSignIn = RefuseSignIn();
+    options.online = [] {
+        return platform::Device::internetReachability() != platform::NetworkReachability::NotReachable;
+    };
+    return options;
+}
+
+// The service on this machine, beside the preferences; none (and a log line) when it cannot start.
+void StartLocalService() {
+    if (!platform::PlayerPrefs::IsOpen()) {
+        platform::Log::Warning("The games service has no data folder and does not start");
+        return;
+    }
+    const auto path =
+        platform::PlayerPrefs::Store().Path().parent_path() / platform::LocalGamesService::kFileName;
+    try {
+        platform::GamesService::Activate(std::make_unique<platform::LocalGamesService>(path, LocalOptions()));
+    } catch (const std::runtime_error& error) {
+        platform::Log::Error("The games service cannot start: {}", error.what());
+    }
+}
+
+platform::GamesService* SignedInService() {
+    platform::GamesService* service = platform::GamesService::Active();
+    return service != nullptr && service->IsAuthenticated() ? service : nullptr;
+}
+
+bool ShowServiceScreen(platform::GamesService::Screen screen) {
+    if (ServiceDialogs::CheckAndShowConnectivity()) {
+        return false;
+    }
+    if (platform::GamesService* service = SignedInService()) {
+        service->ShowUI(screen);
+        return true;
+    }
+    SocialHelper::GamesAuthenticate();
+    return false;
+}
+
 }  // namespace
+
+platform::Event<const BoolEventArgs&>& SocialHelper::OnGamesLoginFinished() {
+    static platform::Event<const BoolEventArgs&> event;
+    return event;
+}
+
+platform::Event<const BoolEventArgs&>& SocialHelper::OnScoreReported() {
+    static platform::Event<const BoolEventArgs&> event;
+    return event;
+}
+
+platform::Event<const BoolEventArgs&>& SocialHelper::OnAchievementUnlocked() {
+    static platform::Event<const BoolEventArgs&> event;
+    return event;
+}
+
+platform::Event<const BoolEventArgs&>& SocialHelper::OnAchievementProgress() {
+    static platform::Event<const BoolEventArgs&> event;
+    return event;
+}
+
+void SocialHelper::FireBoolEvent(platform::Event<const BoolEventArgs&>& event, bool status) {
+    if (event.subscriberCount() == 0) {
+        return;
+    }
+    BoolEventArgs args;
+    args.value = status;
+    event.Invoke(args);
+}
 
 void SocialHelper::SetDeployment(const platform::DeploymentConfig& config) {
     GPSConstants::Load(config);
+    RefuseSignIn() = config.GamesServiceSignedOut();
+}
+
+void SocialHelper::Initialize() {
+    if (Initialized) {
+        return;
+    }
+    Verbose("[SocialHelper] Initializing.");
+    if (platform::GamesService::Active() == nullptr) {
+        StartLocalService();
+    }
+    if (platform::GamesService* service = platform::GamesService::Active()) {
+        socialPlatform = service->PlatformName();
+    }
+    // The social-profile half has no service on this machine to subscribe to.
+    Initialized = true;
+    GamesAuthenticate();
+}
+
+void SocialHelper::GamesAuthenticate() {
+    if (!Initialized) {
+        WarnIfNotInitialized();
+        return;
+    }
+    platform::GamesService* service = platform::GamesService::Active();
+    if (service == nullptr) {
+        FireBoolEvent(OnGamesLoginFinished(), false);
+        return;
+    }
+    service->Authenticate([](bool success) {
+        Verbose("[SocialHelper] OnGamesLoginFinished(" + Outcome(success) + ").");
+        FireBoolEvent(OnGamesLoginFinished(), success);
+    });
+}
+
+bool SocialHelper::IsGamesAuthenticated() {
+    if (!Initialized) {
+        WarnIfNotInitialized();
+        return false;
+    }
+    return SignedInService() != nullptr;
 }
 
 bool SocialHelper::UnlockAchievement(const std::string& achievementID, const std::string& debugName) {
     RequestLog().push_back({Request::Kind::Unlock, achievementID, debugName, 0, 0.0f});
-    WarnIfNotInitialized();
-    return false;
+    if (!Initialized) {
+        WarnIfNotInitialized();
+        return false;
+    }
+    platform::GamesService* service = SignedInService();
+    if (service == nullptr) {
+        FireBoolEvent(OnAchievementUnlocked(), false);
+        return false;
+    }
+    // The answer reaches the caller only when it comes before the call returns.
+    struct Call {
+        bool result = false;
+        bool returned = false;
+    };
+    auto call = std::make_shared<Call>();
+    service->ReportProgress(achievementID, 100.0, [call, debugName](bool success) {
+        if (!call->returned) {
+            call->result = success;
+        }
+        Verbose(debugName + " OnAchievementUnlocked(" + Outcome(success) + ").");
+        FireBoolEvent(OnAchievementUnlocked(), success);
+    });
+    call->returned = true;
+    return call->result;
 }
 
 void SocialHelper::ProgressAchivement(const std::string& achievementID, int increment, int maxValue,
                                       const std::string& debugName) {
     (void)maxValue;
     RequestLog().push_back({Request::Kind::Progress, achievementID, debugName, increment, 0.0f});
-    WarnIfNotInitialized();
+    if (!Initialized) {
+        WarnIfNotInitialized();
+        return;
+    }
+    platform::GamesService* service = SignedInService();
+    if (service == nullptr) {
+        FireBoolEvent(OnAchievementProgress(), false);
+        return;
+    }
+    service->IncrementAchievement(achievementID, increment, [debugName](bool success) {
+        Verbose(debugName + " OnAchievementProgress(" + Outcome(success) + ").");
+        FireBoolEvent(OnAchievementProgress(), success);
+    });
 }
 
 void SocialHelper::ReportHighscore(float score) {
     RequestLog().push_back({Request::Kind::Highscore, {}, {}, 0, score});
-    WarnIfNotInitialized();
+    if (!Initialized) {
+        WarnIfNotInitialized();
+        return;
+    }
+    platform::GamesService* service = SignedInService();
+    if (service == nullptr) {
+        FireBoolEvent(OnScoreReported(), false);
+        return;
+    }
+    // 2^63 is the first float past the range; a score that cannot be said as a whole number is not sent.
+    constexpr float kLimit = 9223372036854775808.0f;
+    if (!std::isfinite(score) || std::fabs(score) >= kLimit) {
+        platform::Log::Warning("A leaderboard score that is not a finite number is not sent");
+        FireBoolEvent(OnScoreReported(), false);
+        return;
+    }
+    service->ReportScore(static_cast<std::int64_t>(score), GPSConstants::leaderboard_best_scores,
+                         [](bool success) {
+                             Verbose("[SocialHelper] OnScoreReported(" + Outcome(success) + ").");
+                             FireBoolEvent(OnScoreReported(), success);
+                         });
+}
+
+bool SocialHelper::ShowAchievementsUI() {
+    return ShowServiceScreen(platform::GamesService::Screen::Achievements);
+}
+
+bool SocialHelper::ShowLeaderboardUI() {
+    return ShowServiceScreen(platform::GamesService::Screen::Leaderboard);
 }
 
 void SocialHelper::ShareSpecialScreenShot(platform::Camera* camera, platform::GameObject* photobooth) {
     (void)camera;
     (void)photobooth;
-    WarnIfNotInitialized();
+    if (!Initialized) {
+        WarnIfNotInitialized();
+        return;
+    }
+    ServiceDialogs::CheckAndShowConnectivity();
 }
 
 const std::vector<SocialHelper::Request>& SocialHelper::Requests() {
@@ -51,4 +313,11 @@ const std::vector<SocialHelper::Request>& SocialHelper::Requests() {
 
 void SocialHelper::ClearRequests() {
     RequestLog().clear();
+}
+
+void SocialHelper::ResetForNewProcess() {
+    Initialized = false;
+    socialPlatform = "Desktop";
+    ShareWithRewardCallback = nullptr;
+    ClearRequests();
 }

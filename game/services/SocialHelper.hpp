@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "game/services/BoolEventArgs.hpp"
+#include "platform/engine/Event.hpp"
 
 namespace platform {
 class Camera;
@@ -9,9 +13,13 @@ class DeploymentConfig;
 class GameObject;
 }  // namespace platform
 
-/// The game's one door to the games service. The service is not started in this build, so the bridge
-/// never becomes initialised: every report logs the warning "SocialHelper not initialized." and is
-/// dropped, and nothing ever waits on it.
+/// The game's one door to the games service: sign-in, achievements, the one leaderboard and the
+/// service's own screens. Static; its state lasts for the process, through every reload of the scene.
+///
+/// Reports are fire-and-forget: nothing is queued or retried, so a report made while signed out or
+/// offline is lost. Before Initialize every call that tests it logs "SocialHelper not initialized." and
+/// does nothing. The outcome of each attempt is raised on the matching event, on the main thread, when
+/// the service answers (at its pump, a frame or more later).
 class SocialHelper {
   public:
     /// What a report asked for, kept whether or not it went out.
@@ -30,20 +38,58 @@ class SocialHelper {
 
     SocialHelper() = delete;
 
-    /// Takes the games-service ids of the deployment into GPSConstants (empty when not configured).
+    /// Set once, at the end of Initialize; never cleared.
+    static inline bool Initialized = false;
+    /// Verbose log lines; nothing in the game turns it on.
+    static inline bool LogEnabled = false;
+    /// The games platform in use; Initialize sets it to the service's.
+    static inline std::string socialPlatform = "Desktop";
+    /// The pending share callback of the social-profile half.
+    static inline std::function<void(bool)> ShareWithRewardCallback;
+
+    /// Raised with the outcome of every sign-in attempt.
+    static platform::Event<const BoolEventArgs&>& OnGamesLoginFinished();
+    /// Raised with the outcome of every leaderboard report.
+    static platform::Event<const BoolEventArgs&>& OnScoreReported();
+    /// Raised with the outcome of every unlock report.
+    static platform::Event<const BoolEventArgs&>& OnAchievementUnlocked();
+    /// Raised with the outcome of every step report.
+    static platform::Event<const BoolEventArgs&>& OnAchievementProgress();
+
+    /// Takes the games-service ids of the deployment into GPSConstants and its sign-in setting.
     static void SetDeployment(const platform::DeploymentConfig& config);
 
-    /// Unlocks one achievement; false when it did not go out.
+    /// Once per process: starts the games service (the one on this machine unless one is active, keeping
+    /// its file in the data folder beside the preferences) and a sign-in. A second call does nothing.
+    static void Initialize();
+    /// Starts a sign-in; OnGamesLoginFinished tells how it went.
+    static void GamesAuthenticate();
+    /// Whether the local user is signed in (asked of the service each time).
+    static bool IsGamesAuthenticated();
+
+    /// Unlocks one achievement; true only when the service answered with success before this returned.
     static bool UnlockAchievement(const std::string& achievementID, const std::string& debugName);
     /// Adds steps to an incremental achievement; maxValue is not used.
     static void ProgressAchivement(const std::string& achievementID, int increment, int maxValue,
                                    const std::string& debugName);
-    /// Reports a leaderboard score, truncated to a 64-bit integer.
+    /// Reports a leaderboard score, truncated toward zero to a 64-bit integer. A score that is not a finite
+    /// number (or does not fit) is not sent: OnScoreReported with false.
     static void ReportHighscore(float score);
+    /// Opens the service's achievements screen; true only when it opened. Offline: the connectivity
+    /// dialog; signed out: a sign-in is started instead.
+    static bool ShowAchievementsUI();
+    /// As ShowAchievementsUI, for the leaderboard.
+    static bool ShowLeaderboardUI();
+    static std::string GetSocialPlatform() { return socialPlatform; }
+    /// Raises the event with a new BoolEventArgs holding status.
+    static void FireBoolEvent(platform::Event<const BoolEventArgs&>& event, bool status);
+
     /// The photo booth's share; uploads nothing.
     static void ShareSpecialScreenShot(platform::Camera* camera, platform::GameObject* photobooth);
 
     /// Every achievement and score report of this process, in order (for the debug aids and tests).
     static const std::vector<Request>& Requests();
     static void ClearRequests();
+    /// Back to the state of a new process: not initialised, no requests. Subscriptions stay.
+    static void ResetForNewProcess();
 };

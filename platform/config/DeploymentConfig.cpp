@@ -321,6 +321,19 @@ DeploymentConfig DeploymentConfig::FromText(std::string_view text, const std::st
             config.gamesService_ = ReadTexts(member, name, origin);
         } else if (name == "links") {
             config.links_ = ReadTexts(member, name, origin);
+        } else if (name == "deviceType") {
+            if (member == "handheld") {
+                config.deviceType_ = DeviceType::Handheld;
+            } else if (member == "desktop") {
+                config.deviceType_ = DeviceType::Desktop;
+            } else {
+                throw ConfigError(origin + ": \"deviceType\" must be \"handheld\" or \"desktop\"");
+            }
+        } else if (name == "gamesServiceSignedOut") {
+            if (!member.is_boolean()) {
+                throw ConfigError(origin + ": \"gamesServiceSignedOut\" must be true or false");
+            }
+            config.gamesServiceSignedOut_ = member.get<bool>();
         } else {
             // Most likely a misspelt member; say so rather than quietly running without it.
             Log::Warning("{}: unknown member {} ignored", origin, Quoted(name));

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/Device.hpp"
+
 namespace platform {
 
 /// A deployment file (or the kept key file) that cannot be used. The message names the file and never
@@ -50,12 +52,18 @@ class DeploymentConfig {
     std::optional<std::string> GamesServiceId(std::string_view name) const;
     /// The URL of "website", "facebook", "twitter" or "storePage", when configured.
     std::optional<std::string> Link(std::string_view name) const;
+    /// The kind of machine to pose as ("deviceType": "handheld" or "desktop"), when configured.
+    std::optional<DeviceType> DeviceTypeSetting() const { return deviceType_; }
+    /// "gamesServiceSignedOut": true starts the games service signed out, declining every sign-in.
+    bool GamesServiceSignedOut() const { return gamesServiceSignedOut_; }
 
   private:
     std::vector<std::string> secureKeys_;
     std::optional<std::string> adPublisherId_;
     std::map<std::string, std::string, std::less<>> gamesService_;
     std::map<std::string, std::string, std::less<>> links_;
+    std::optional<DeviceType> deviceType_;
+    bool gamesServiceSignedOut_ = false;
 };
 
 }  // namespace platform

@@ -8,7 +8,9 @@
 #include "platform/render/Graphics.hpp"
 #include "platform/render/RenderTexture.hpp"
 #include "platform/render/SortingLayers.hpp"
+#include "platform/services/AdMediation.hpp"
 #include "platform/services/Economy.hpp"
+#include "platform/services/GamesService.hpp"
 #include "platform/text/Localisation.hpp"
 
 namespace platform {
@@ -17,6 +19,8 @@ void ResetProcessState() {
     // Owners before what they use: the economy delivers into scenes, and scenes hold sounds, input
     // subscriptions and textures.
     Economy::Shutdown();
+    GamesService::Shutdown();
+    AdMediation::Shutdown();
     SceneManager::Reset();
     Input::Reset();
     AudioSystem::Reset();

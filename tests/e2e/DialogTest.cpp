@@ -13,12 +13,14 @@
 #include "game/menus/BasicModalController.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
+#include "game/services/SocialHelper.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Device.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventTrigger.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/RectTransformUtility.hpp"
@@ -72,6 +74,9 @@ TEST(DialogTest, ConnectivityDialogFreezesTheHomeScreenAndItsButtonBringsItBack)
     EXPECT_EQ(platform::Time::timeScale(), 0.0f);
     EXPECT_EQ(modal->tmpTitle->text, "Oops!");
     EXPECT_FALSE(modal->buttonNegative->gameObject()->activeSelf());
+    const auto* menuLayer = controller.mainMenu->GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(menuLayer, nullptr);
+    EXPECT_EQ(menuLayer->alpha, 0.0f) << "the home screen shows only in the blurred snapshot";
     if (const char* folder = std::getenv("GORVANE_DIALOG_SHOT")) {
         platform::Graphics::CaptureFrame((std::filesystem::path(folder) / "dialog.png").string());
     }
@@ -84,6 +89,20 @@ TEST(DialogTest, ConnectivityDialogFreezesTheHomeScreenAndItsButtonBringsItBack)
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);
     EXPECT_FALSE(Game::inGame) << "the tap on the dialog started no run";
     EXPECT_TRUE(HomeArmed());
+    EXPECT_EQ(menuLayer->alpha, 1.0f);
+}
+
+TEST(DialogTest, AGamesServiceScreenAskedForOfflineSaysSoInTheScenesDialog) {
+    app::GameHarness game(6);
+    game.Start();
+    ASSERT_TRUE(RunUntil(game, HomeArmed, 10.0f)) << "the home screen never came up";
+
+    platform::Device::SetInternetReachability(platform::NetworkReachability::NotReachable);
+    EXPECT_FALSE(SocialHelper::ShowAchievementsUI());
+    ModalsManager& registry = *ModalsManager::GetInstance();
+    ASSERT_EQ(registry.transform()->childCount(), 1) << "the bridge reached the scene's dialog registry";
+    auto* modal = registry.transform()->GetChild(0)->gameObject()->GetComponent<BasicModalController>();
+    EXPECT_EQ(modal->tmpTitle->text, "Oops!");
 }
 
 }  // namespace

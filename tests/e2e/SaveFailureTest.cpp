@@ -78,8 +78,9 @@ TEST(SaveFailureTest, ADataFolderThatFillsUpMidRunLeavesTheGameRunningAndItsBest
 
             const std::string lines = log.Joined();
             EXPECT_EQ(Occurrences(lines, "cannot save to the store " + prefs), 1) << lines;
-            // Each store says it once, however many saves fail.
-            EXPECT_LE(Occurrences(lines, "cannot save to the store"), 2) << lines;
+            // Each store (the preferences, the economy, the games service) says it once, however many saves
+            // fail.
+            EXPECT_LE(Occurrences(lines, "cannot save to the store"), 3) << lines;
         }
 
         disk.Heal();

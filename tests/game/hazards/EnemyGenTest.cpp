@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -406,6 +408,66 @@ TEST_F(EnemyGenTest, PoolsAreMadeOnlyWhenMissingAndAllGoWithTheScheduler) {
     for (const char* path : {kRocks, kFire, kLogs, kBubbles}) {
         for (const platform::InstanceRecord* record : platform::AudioSystem::Recording().InstancesOf(path)) {
             EXPECT_TRUE(record->released) << path;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every template and threshold the schedule indexes, then one thing taken away per case.
+class EnemyGenSceneDataTest : public HazardFixture {
+  protected:
+    void WireEverything() {
+        gen->lava = Marker("Lava");
+        gen->rocks = {Marker("Rock1"), Marker("Rock2"), Marker("Rock3")};
+        gen->shark = Marker("Shark");
+        gen->bubble = Marker("Bubble");
+        gen->logs = {Marker("Log")};
+        gen->plant = Marker("Plant");
+        gen->bird = Marker("Bird");
+        gen->wind = Marker("Wind");
+        gen->ovniOb = Marker("Ufo");
+        gen->robot = Marker("Satellite");
+        gen->meteorites = {Marker("Meteor1"), Marker("Meteor2"), Marker("Meteor3")};
+    }
+
+    const std::vector<float> stages{100.0f, 225.0f, 455.0f, 700.0f};
+};
+
+TEST_F(EnemyGenSceneDataTest, AWiredSceneIsAccepted) {
+    WireEverything();
+    EXPECT_NO_THROW(gen->CheckSceneData(stages));
+}
+
+TEST_F(EnemyGenSceneDataTest, EachMissingPieceIsNamedWhenTheSceneIsBuilt) {
+    struct Case {
+        const char* named;
+        std::function<void(EnemyGen&, std::vector<float>&)> breakIt;
+    };
+    const Case cases[] = {
+        {"three boulders", [](EnemyGen& g, std::vector<float>&) { g.rocks.pop_back(); }},
+        {"three boulders", [](EnemyGen& g, std::vector<float>&) { g.rocks[1] = platform::Template(); }},
+        {"three meteorites",
+         [](EnemyGen& g, std::vector<float>&) { g.meteorites.push_back(Marker("Extra")); }},
+        {"a log", [](EnemyGen& g, std::vector<float>&) { g.logs.clear(); }},
+        {"the satellite", [](EnemyGen& g, std::vector<float>&) { g.robot = platform::Template(); }},
+        {"the lava geyser", [](EnemyGen& g, std::vector<float>&) { g.lava = platform::Template(); }},
+        {"four rising stage thresholds", [](EnemyGen&, std::vector<float>& s) { s.pop_back(); }},
+        {"four rising stage thresholds", [](EnemyGen&, std::vector<float>& s) { s[2] = s[1]; }},
+        {"four rising stage thresholds", [](EnemyGen&, std::vector<float>& s) { s[0] = 0.0f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        WireEverything();
+        std::vector<float> thresholds = stages;
+        c.breakIt(*gen, thresholds);
+        try {
+            gen->CheckSceneData(thresholds);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::logic_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
         }
     }
 }

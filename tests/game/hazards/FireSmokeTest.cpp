@@ -95,6 +95,24 @@ TEST_F(FireSmokeTest, AFlameStandsAboveWhereItWasPutAndStaysUprightWhileItsParen
     EXPECT_NEAR(upright, 0.0f, 5.0f);  // about 2.5 degrees off at 40
 }
 
+TEST_F(FireSmokeTest, AFlameUnderAFarTurnedParentKeepsItsSize) {
+    for (const float turn : {40.0f, 150.0f, -170.0f}) {
+        SCOPED_TRACE(turn);
+        platform::GameObject* body = scene->CreateGameObject("Body");
+        fire& flame = MakeFlame(HazardSceneParts::BodyFireTemplate(), *body, {});
+        body->transform()->SetLocalEulerAngles({0.0f, 0.0f, turn});
+        Frame();
+        Frame();
+        const platform::Quaternion local = flame.transform()->localRotation;
+        EXPECT_NEAR(platform::Quaternion::Dot(local, local), 1.0f, 1e-4f);
+        // Drawn at its own scale, whatever the parent's turn.
+        const platform::Vector3 scale = flame.transform()->localScale;
+        EXPECT_NEAR(flame.transform()->TransformVector({1.0f, 0.0f, 0.0f}).Magnitude(), scale.x, 1e-3f);
+        EXPECT_NEAR(flame.transform()->TransformVector({0.0f, 1.0f, 0.0f}).Magnitude(), scale.y, 1e-3f);
+        platform::Object::DestroyImmediate(body);
+    }
+}
+
 TEST_F(FireSmokeTest, EveryOtherBurntRopePieceLeavesSmoke) {
     struct Case {
         int rank;

@@ -201,15 +201,14 @@ TEST_F(ForestHazardsTest, APlantFollowsTheClimbSpeedDownAndBackUp) {
 
 TEST_F(ForestHazardsTest, EveryNewHazardKindIsCountedInTheSpawnReport) {
     SetFloor(-7.0f);
-    const std::pair<GameStage, void (EnemyGen::*)()> spawns[] = {
-        {GameStage::FOREST, &EnemyGen::spawnLog}, {GameStage::FOREST, &EnemyGen::spawnPlant},
-        {GameStage::SKY, &EnemyGen::spawnBird},   {GameStage::SKY, &EnemyGen::spawnWind},
-        {GameStage::SPACE, &EnemyGen::spawnOvni},
-    };
-    for (const auto& [stage, spawn] : spawns) {
-        Game::gameStage = stage;
-        (gen->*spawn)();
-    }
+    Game::gameStage = GameStage::FOREST;
+    gen->spawnLog();
+    gen->spawnPlant();
+    Game::gameStage = GameStage::SKY;
+    gen->spawnBird();
+    gen->spawnWind();
+    Game::gameStage = GameStage::SPACE;
+    gen->spawnOvni();
     for (const char* kind : {"log", "plant", "bird", "wind", "ovni"}) {
         EXPECT_EQ(gen->spawned[kind], 1) << kind;
     }

@@ -342,8 +342,9 @@ TEST_F(SpaceHazardsTest, TheNextSatelliteIsArmedOncePerSatellite) {
     // One that passes with its ray arms the next as it leaves.
     satelliteDebris& passing = MakeSatellite();
     passing.t = 1.0f;
+    const platform::Ref<platform::GameObject> passed(passing.gameObject());
     Frame();
-    EXPECT_TRUE(passing.gameObject()->IsDestroyPending());
+    EXPECT_TRUE(!passed || passed->IsDestroyPending());
     EXPECT_TRUE(gen->IsInvoking("spawnRobot"));
     gen->CancelInvoke("spawnRobot");
     Frame();
@@ -364,8 +365,9 @@ TEST_F(SpaceHazardsTest, TheNextSatelliteIsArmedOncePerSatellite) {
     EXPECT_FALSE(bumped.IsInvoking("Attack"));
     EXPECT_FALSE(bumped.IsInvoking("endAttack"));
     bumped.t = 1.0f;
+    const platform::Ref<platform::GameObject> left(bumped.gameObject());
     Frame();
-    EXPECT_TRUE(bumped.gameObject()->IsDestroyPending());
+    EXPECT_TRUE(!left || left->IsDestroyPending());
     EXPECT_FALSE(gen->IsInvoking("spawnRobot"));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/progression/MissionManager.hpp"
+#include "game/services/GamesServiceScreen.hpp"
 #include "platform/audio/AudioRecording.hpp"
 #include "platform/config/DeploymentConfig.hpp"
 #include "platform/ui/Button.hpp"
@@ -195,6 +196,10 @@ TEST_F(MenuPanelsTest, APanelButtonOfAnUnknownKindReleasesTheLock) {
         RunSeconds(0.6f);
         EXPECT_FALSE(menu.StorePanel->activeSelf());
     }
+    // The games service's own screen came up over the menu; it has its own close button.
+    auto* services = platform::GameObject::Find("GamesServiceScreen")->GetComponent<GamesServiceScreen>();
+    EXPECT_TRUE(services->openScreen().has_value());
+    services->Close();
     TapButton(HomeButton("ExtrasButton"));
     EXPECT_TRUE(menu.isExtrasPressed) << "the menu still answers";
 }

@@ -3,7 +3,12 @@
 #include "game/progression/MissionManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/savedata/PlayerManager.hpp"
+#include "game/services/AdHandler.hpp"
+#include "game/services/SocialHelper.hpp"
+#include "platform/input/Device.hpp"
 #include "platform/services/Economy.hpp"
+#include "platform/services/GamesService.hpp"
+#include "platform/services/LocalAdMediation.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "tests/game/savedata/SaveDataScene.hpp"
 
@@ -110,6 +115,39 @@ TEST_F(EconomyReadySetUpTest, StepsWhoseManagersAreAbsentAreSkippedInOrder) {
     Frame();
     EXPECT_EQ(data.setUpSteps, (std::vector<std::string_view>{"defaultCharacter", "clothColours"}));
     EXPECT_EQ(MissionManager::GetInstance(), nullptr);
+}
+
+TEST_F(EconomyReadySetUpTest, TheFirstLoadStartsTheGamesServiceOnceForTheProcess) {
+    LoadGameScene();
+    EXPECT_FALSE(SocialHelper::Initialized);
+    Frame();
+    EXPECT_TRUE(SocialHelper::Initialized);
+    platform::GamesService* service = platform::GamesService::Active();
+    ASSERT_NE(service, nullptr);
+    Frame();
+
+    LoadGameScene();
+    Frame();
+    EXPECT_EQ(platform::GamesService::Active(), service) << "a reload does not start it again";
+}
+
+TEST_F(EconomyReadySetUpTest, OnAHandheldTheLastStepSetsUpTheAdsOnEveryLoad) {
+    platform::Device::SetDeviceType(platform::DeviceType::Handheld);
+    PersistentDataManager& data = LoadGameScene();
+    Frame();
+    Frame();
+    std::vector<std::string_view> steps = kSteps;
+    steps.push_back("ads");
+    EXPECT_EQ(data.setUpSteps, steps);
+    EXPECT_TRUE(AdHandler::isSetup);
+    auto* ads = dynamic_cast<platform::LocalAdMediation*>(platform::AdMediation::Active());
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->startCount(), 1);
+
+    PersistentDataManager& reloaded = LoadGameScene();
+    Frame();
+    EXPECT_EQ(reloaded.setUpSteps, steps);
+    EXPECT_EQ(ads->startCount(), 2) << "started and fetched anew on each load";
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 
 #include "game/core/OptionsManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
+#include "game/services/AdHandler.hpp"
+#include "game/services/SocialHelper.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/input/Device.hpp"
+#include "platform/services/AdMediation.hpp"
 #include "platform/services/Economy.hpp"
+#include "platform/services/GamesService.hpp"
 #include "tests/game/savedata/TempPrefs.hpp"
 
 #include <memory>
@@ -15,6 +20,12 @@ class SaveDataScene : public TempPrefs {
         scene.reset();
         // The first frame of a load starts the economy in this test's folder.
         platform::Economy::Shutdown();
+        // ... and the games service, which keeps its file there too.
+        platform::GamesService::Shutdown();
+        platform::AdMediation::Shutdown();
+        SocialHelper::ResetForNewProcess();
+        AdHandler::ResetForNewProcess();
+        platform::Device::Reset();
         TempPrefs::TearDown();
     }
 

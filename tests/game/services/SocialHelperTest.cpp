@@ -32,14 +32,14 @@ TEST(SocialHelperTest, IdsComeFromTheDeploymentAndStayOutOfTheLog) {
     SocialHelper::SetDeployment(config);
     EXPECT_EQ(GPSConstants::achievement_titanic, "CgkI-titanic-id");
     EXPECT_EQ(GPSConstants::leaderboard_best_scores, "CgkI-board");
-    EXPECT_EQ(GPSConstants::achievement_godlike, "") << "not configured: empty";
+    EXPECT_EQ(GPSConstants::achievement_godlike, "achievement_godlike") << "not configured: the local id";
     EXPECT_EQ(&GPSConstants::achievement_forever_diamond, &GPSConstants::achievement_diamonds_are_forever);
 
     SocialHelper::UnlockAchievement(GPSConstants::achievement_titanic, "Achievement: TITANIC");
     EXPECT_FALSE(log.Contains("CgkI")) << log.Joined();
 
     SocialHelper::SetDeployment(platform::DeploymentConfig::FromText("{}", "empty"));
-    EXPECT_EQ(GPSConstants::achievement_titanic, "");
+    EXPECT_EQ(GPSConstants::achievement_titanic, "achievement_titanic");
 }
 
 TEST(SocialHelperTest, ThereAreThirtySevenAchievementsAndOneLeaderboard) {

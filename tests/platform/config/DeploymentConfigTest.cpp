@@ -140,6 +140,17 @@ TEST_F(DeploymentConfigTest, OptionalMembersMayBeAbsent) {
     EXPECT_EQ(config.AdPublisherId(), "");
     EXPECT_EQ(config.GamesServiceId("leaderboard_best_scores"), std::nullopt);
     EXPECT_EQ(config.Link("website"), std::nullopt);
+    EXPECT_EQ(config.DeviceTypeSetting(), std::nullopt);
+    EXPECT_FALSE(config.GamesServiceSignedOut());
+}
+
+TEST_F(DeploymentConfigTest, TheDeviceCanPoseAsAHandheldAndTheGamesServiceStartSignedOut) {
+    const DeploymentConfig handheld =
+        DeploymentConfig::FromText(R"({"deviceType":"handheld","gamesServiceSignedOut":true})", "inline");
+    EXPECT_EQ(handheld.DeviceTypeSetting(), DeviceType::Handheld);
+    EXPECT_TRUE(handheld.GamesServiceSignedOut());
+    EXPECT_EQ(DeploymentConfig::FromText(R"({"deviceType":"desktop"})", "inline").DeviceTypeSetting(),
+              DeviceType::Desktop);
 }
 
 TEST_F(DeploymentConfigTest, EnvironmentNamesTheFileWhenTheCommandLineDoesNot) {
@@ -173,6 +184,10 @@ TEST_F(DeploymentConfigTest, BadFilesGiveClearErrorsNamingTheFile) {
          "the config file " + file + ": \"gamesService\" must be an object of texts"},
         {R"({"links":{"website":1}})",
          "the config file " + file + ": \"links\" member \"website\" must be a text"},
+        {R"({"deviceType":"phone"})",
+         "the config file " + file + ": \"deviceType\" must be \"handheld\" or \"desktop\""},
+        {R"({"gamesServiceSignedOut":"yes"})",
+         "the config file " + file + ": \"gamesServiceSignedOut\" must be true or false"},
         {R"([1,2])", "the config file " + file + " must hold a JSON object"},
         {"", "the config file " + file + " is not valid JSON (error at byte 1)"},
     };
