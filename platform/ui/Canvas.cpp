@@ -162,6 +162,11 @@ void Canvas::UpdateLayout() {
 // place: the layout never changes the tree, and this runs every frame.
 void Canvas::LayOutChildren(const Transform& node) {
     for (const Transform* child : node.children()) {
+        // A switched-off subtree is neither drawn nor hit; it is laid out in the pass after it is switched
+        // on, before it is drawn.
+        if (!child->gameObject()->activeSelf()) {
+            continue;
+        }
         if (RectTransform* rect = child->GetComponent<RectTransform>()) {
             rect->ApplyLayoutInPass();
         }

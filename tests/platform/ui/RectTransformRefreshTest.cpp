@@ -175,3 +175,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace platform::uitest
+
+namespace platform::uitest {
+namespace {
+
+// A switched-off subtree is skipped by the layout pass (nothing of it is drawn or hit), and is placed by
+// the first pass after it is switched on, as if it had been on all along.
+TEST_F(RefreshFixture, ASwitchedOffSubtreeIsPlacedByThePassAfterItComesOn) {
+    const Vector3 before = leaf->transform()->localPosition;
+    frame->gameObject()->SetActive(false);
+    frame->SetSizeDelta({-480, -120});  // 200 narrower on each side: the leaf's half moves
+    canvas->UpdateLayout();
+
+    frame->gameObject()->SetActive(true);
+    canvas->UpdateLayout();
+    const Vector3 placed = leaf->transform()->localPosition;
+    EXPECT_NE(placed, before);
+    RectTransform* twin =
+        MakeRect("twin", frame->transform(), leaf->anchorMin(), leaf->anchorMax(), leaf->sizeDelta());
+    twin->SetAnchoredPosition(leaf->anchoredPosition());
+    canvas->UpdateLayout();
+    EXPECT_EQ(placed, twin->transform()->localPosition);
+}
+
+}  // namespace
+}  // namespace platform::uitest
