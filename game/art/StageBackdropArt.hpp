@@ -8,7 +8,8 @@
 namespace Art {
 
 /// The stage backdrop behind the shaft, in parallax layers of tiles that stack top to bottom without a
-/// seam (kWidth x kHeight pixels, drawn at kPixelsPerUnit: 7.2 x 10.24 world units).
+/// seam (painted at kWidth x kHeight pixels and kPixelsPerUnit, kept at half that in each direction: 7.2 x
+/// 10.24 world units).
 ///
 /// Sprites: "backdrop_far_<stage>_<variant>" (variants 0 and 1; stages underground, underwater, forest,
 /// sky, space), the far layer's way from one stage into the next "backdrop_far_into_<stage>" (underwater
