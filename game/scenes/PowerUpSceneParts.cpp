@@ -79,13 +79,7 @@ constexpr float kCapsuleRadius = 0.46f;
 constexpr float kHalfOffset = 0.24f;
 constexpr float kBodyCentreY = -0.55f;
 
-platform::SpriteRenderer* AddSprite(GameObject& object, std::string_view sprite, int order) {
-    auto* renderer = object.AddComponent<platform::SpriteRenderer>();
-    renderer->sprite = Art::SpriteLibrary::Get(sprite);
-    renderer->SetSortingLayerName(kSortingLayer);
-    renderer->sortingOrder = order;
-    return renderer;
-}
+constexpr auto AddSprite = &SceneKit::AddGameSprite;
 
 platform::ParticleSystem* AddParticles(GameObject& object, int order, Color color) {
     auto* particles = object.AddComponent<platform::ParticleSystem>();

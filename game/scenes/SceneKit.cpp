@@ -1,5 +1,6 @@
 #include "game/scenes/SceneKit.hpp"
 
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/render/TextLabel.hpp"
 
 #include "game/art/ArtCatalog.hpp"
@@ -46,6 +47,30 @@ platform::GameObject* SceneKit::Child(platform::GameObject& parent, std::string 
     platform::GameObject* child = parent.scene()->CreateGameObject(std::move(name), parent.transform());
     child->transform()->localPosition = local;
     return child;
+}
+
+platform::SpriteRenderer* SceneKit::AddGameSprite(platform::GameObject& object, std::string_view sprite,
+                                                  int order) {
+    auto* renderer = object.AddComponent<platform::SpriteRenderer>();
+    renderer->sprite = Art::SpriteLibrary::Get(sprite);
+    renderer->SetSortingLayerName("Game");
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+platform::ParticleSystem* SceneKit::AddGameParticles(platform::GameObject& object, std::string_view sprite,
+                                                     int order, bool additive) {
+    auto* particles = object.AddComponent<platform::ParticleSystem>();
+    auto material = platform::Material::Create(additive ? "Sprites/Additive" : "Sprites/Default");
+    material->SetMainTexture(Art::SpriteLibrary::Get(sprite)->texture());
+    particles->SetMaterial(material);
+    particles->SetSortingLayerName("Game");
+    particles->sortingOrder = order;
+    particles->main.simulationSpace = platform::ParticleSystemSimulationSpace::World;
+    particles->shape.shapeType = platform::ParticleSystemShapeType::Circle;
+    particles->overLifetime.enabled = true;
+    particles->overLifetime.endColor = platform::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    return particles;
 }
 
 platform::TextLabel* SceneKit::AddWorldLabel(platform::GameObject& object, std::string text, int fontSize,

@@ -12,6 +12,7 @@ namespace platform {
 class AnimatorController;
 class GameObject;
 class Image;
+class ParticleSystem;
 class RectTransform;
 class Scene;
 class SpriteRenderer;
@@ -39,6 +40,13 @@ class SceneKit {
     static platform::GameObject* Child(platform::GameObject& parent, std::string name,
                                        platform::Vector3 local = {});
 
+    /// A sprite from the SpriteLibrary on the "Game" sorting layer at that order, added to object.
+    static platform::SpriteRenderer* AddGameSprite(platform::GameObject& object, std::string_view sprite,
+                                                   int order);
+    /// World-space particles of a SpriteLibrary picture on the "Game" sorting layer, from a circle, fading
+    /// out over their lifetime; additive or plain.
+    static platform::ParticleSystem* AddGameParticles(platform::GameObject& object, std::string_view sprite,
+                                                      int order, bool additive);
     /// A bold world-space label on the "Game" sorting layer, added to object.
     static platform::TextLabel* AddWorldLabel(platform::GameObject& object, std::string text, int fontSize,
                                               platform::Color color, int sortingOrder);

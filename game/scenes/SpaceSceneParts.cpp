@@ -61,28 +61,9 @@ constexpr float kPieceMass = 60.0f;
 constexpr float kDroneRadius = 0.26f;
 constexpr float kDroneScale = 1.25f;
 
-platform::SpriteRenderer* AddSprite(GameObject& object, std::string_view sprite, int order) {
-    auto* renderer = object.AddComponent<platform::SpriteRenderer>();
-    renderer->sprite = Art::SpriteLibrary::Get(sprite);
-    renderer->SetSortingLayerName(kSortingLayer);
-    renderer->sortingOrder = order;
-    return renderer;
-}
+constexpr auto AddSprite = &SceneKit::AddGameSprite;
 
-platform::ParticleSystem* AddParticles(GameObject& object, std::string_view sprite, int order,
-                                       bool additive) {
-    auto* particles = object.AddComponent<platform::ParticleSystem>();
-    auto material = platform::Material::Create(additive ? "Sprites/Additive" : "Sprites/Default");
-    material->SetMainTexture(Art::SpriteLibrary::Get(sprite)->texture());
-    particles->SetMaterial(material);
-    particles->SetSortingLayerName(kSortingLayer);
-    particles->sortingOrder = order;
-    particles->main.simulationSpace = platform::ParticleSystemSimulationSpace::World;
-    particles->shape.shapeType = platform::ParticleSystemShapeType::Circle;
-    particles->overLifetime.enabled = true;
-    particles->overLifetime.endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
-    return particles;
-}
+constexpr auto AddParticles = &SceneKit::AddGameParticles;
 
 // One burst of particles that removes its object when they have died away.
 void AddBurst(GameObject& object, std::string_view sprite, bool additive, int count, float size, float speed,
