@@ -589,76 +589,46 @@ void MainMenuManager::StoreFromGameOver() {
 }
 
 // The hops swap two panels over the frozen game; none of them touches the freeze.
-platform::Routine MainMenuManager::StoreButtonPause(float delay) {
-    EnterStore();
-    PlayClickSound();
-    PlayOnPanel(PausePanel.Get(), "PauseEnding");
+platform::Routine MainMenuManager::SwapPanels(platform::Ref<platform::GameObject> from, std::string ending,
+                                              platform::Ref<platform::GameObject> to, std::string starting,
+                                              float delay) {
+    PlayOnPanel(from.Get(), ending);
     disableInput = true;
     co_await WaitForRealSeconds(delay);
-    if (PausePanel) {
-        PausePanel->SetActive(false);
+    if (from) {
+        from->SetActive(false);
     }
-    if (StorePanel) {
-        StorePanel->SetActive(true);
+    if (to) {
+        to->SetActive(true);
     }
-    PlayOnPanel(StorePanel.Get(), "Starting");
+    PlayOnPanel(to.Get(), starting);
     inMenu = false;
     co_await WaitForRealSeconds(kPanelUnlockDelay);
     disableInput = false;
+}
+
+platform::Routine MainMenuManager::StoreButtonPause(float delay) {
+    EnterStore();
+    PlayClickSound();
+    return SwapPanels(PausePanel, "PauseEnding", StorePanel, "Starting", delay);
 }
 
 platform::Routine MainMenuManager::StoreBackButtonPause(float delay) {
     LeaveStore();
     PlayClickSound();
-    PlayOnPanel(StorePanel.Get(), "Ending");
-    disableInput = true;
-    co_await WaitForRealSeconds(delay);
-    if (StorePanel) {
-        StorePanel->SetActive(false);
-    }
-    if (PausePanel) {
-        PausePanel->SetActive(true);
-    }
-    PlayOnPanel(PausePanel.Get(), "PauseStarting");
-    inMenu = false;
-    co_await WaitForRealSeconds(kPanelUnlockDelay);
-    disableInput = false;
+    return SwapPanels(StorePanel, "Ending", PausePanel, "PauseStarting", delay);
 }
 
 platform::Routine MainMenuManager::StoreButtonGameOver(float delay) {
     PlayClickSound();
     EnterStore();
-    PlayOnPanel(GameOverPanel.Get(), "GameOverEnding");
-    disableInput = true;
-    co_await WaitForRealSeconds(delay);
-    if (GameOverPanel) {
-        GameOverPanel->SetActive(false);
-    }
-    if (StorePanel) {
-        StorePanel->SetActive(true);
-    }
-    PlayOnPanel(StorePanel.Get(), "Starting");
-    inMenu = false;
-    co_await WaitForRealSeconds(kPanelUnlockDelay);
-    disableInput = false;
+    return SwapPanels(GameOverPanel, "GameOverEnding", StorePanel, "Starting", delay);
 }
 
 platform::Routine MainMenuManager::StoreBackButtonGameOver(float delay) {
     PlayClickSound();
     LeaveStore();
-    PlayOnPanel(StorePanel.Get(), "Ending");
-    disableInput = true;
-    co_await WaitForRealSeconds(delay);
-    if (StorePanel) {
-        StorePanel->SetActive(false);
-    }
-    if (GameOverPanel) {
-        GameOverPanel->SetActive(true);
-    }
-    PlayOnPanel(GameOverPanel.Get(), "GameOverStarting");
-    inMenu = false;
-    co_await WaitForRealSeconds(kPanelUnlockDelay);
-    disableInput = false;
+    return SwapPanels(StorePanel, "Ending", GameOverPanel, "GameOverStarting", delay);
 }
 
 platform::Routine MainMenuManager::SetMenuOverlay(float delay) {

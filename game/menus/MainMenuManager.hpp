@@ -179,6 +179,10 @@ class MainMenuManager : public platform::Component {
     platform::Routine SetMenuOverlay(float delay);
     platform::Routine PauseStarting(float delay);
     platform::Routine PlayButtonPause(float delay);
+    /// Plays from's ending state, and after delay real seconds shows to instead and plays its starting state;
+    /// the menu stays locked until to has settled.
+    platform::Routine SwapPanels(platform::Ref<platform::GameObject> from, std::string ending,
+                                 platform::Ref<platform::GameObject> to, std::string starting, float delay);
     platform::Routine StoreButtonPause(float delay);
     platform::Routine StoreBackButtonPause(float delay);
     platform::Routine StoreButtonGameOver(float delay);
