@@ -60,34 +60,13 @@ const std::vector<platform::Localisation::Entry> kPortuguese = {
     {"warning_sign_39_1", "Esperam-te\ncinco etapas!"},
 };
 
-void AddMissing(std::string_view language, const std::vector<platform::Localisation::Entry>& table) {
-    const std::string current = platform::Localisation::Language();
-    platform::Localisation::SetLanguage(language);
-    std::vector<platform::Localisation::Entry> missing;
-    for (const auto& entry : table) {
-        if (!platform::Localisation::Has(entry.key)) {
-            missing.push_back(entry);
-        }
-    }
-    platform::Localisation::SetLanguage(current);
-    // Loaded tables win; these keep every sign readable where none is loaded.
-    platform::Localisation::Load(language, missing);
-}
-
 }  // namespace
 
 void HelpSignTexts::Load() {
-    AddMissing("en-US", kEnglish);
-    AddMissing("pt", kPortuguese);
+    platform::Localisation::LoadMissing("en-US", kEnglish);
+    platform::Localisation::LoadMissing("pt", kPortuguese);
 }
 
 bool HelpSignTexts::HasEveryLanguage(std::string_view key) {
-    const std::string current = platform::Localisation::Language();
-    bool all = true;
-    for (const std::string_view language : {"en-US", "pt"}) {
-        platform::Localisation::SetLanguage(language);
-        all = all && platform::Localisation::Has(key);
-    }
-    platform::Localisation::SetLanguage(current);
-    return all;
+    return platform::Localisation::HasInEveryLanguage(key);
 }

@@ -26,23 +26,9 @@ const std::vector<platform::Localisation::Entry> kPortuguese = {
     {"replay_modal_message", "As tuas melhores subidas vão voltar a passar aqui em breve."},
 };
 
-void AddMissing(std::string_view language, const std::vector<platform::Localisation::Entry>& table) {
-    const std::string current = platform::Localisation::Language();
-    platform::Localisation::SetLanguage(language);
-    std::vector<platform::Localisation::Entry> missing;
-    for (const auto& entry : table) {
-        if (!platform::Localisation::Has(entry.key)) {
-            missing.push_back(entry);
-        }
-    }
-    platform::Localisation::SetLanguage(current);
-    // Loaded tables win; these keep every dialog readable where none is loaded.
-    platform::Localisation::Load(language, missing);
-}
-
 }  // namespace
 
 void DialogTexts::Load() {
-    AddMissing("en-US", kEnglish);
-    AddMissing("pt", kPortuguese);
+    platform::Localisation::LoadMissing("en-US", kEnglish);
+    platform::Localisation::LoadMissing("pt", kPortuguese);
 }

@@ -75,6 +75,27 @@ void Localisation::Load(std::string_view language, const std::vector<Entry>& tab
     }
 }
 
+void Localisation::LoadMissing(std::string_view language, const std::vector<Entry>& table) {
+    State& state = Current();
+    const auto existing = state.tables.find(language);
+    for (const Entry& entry : table) {
+        if (existing == state.tables.end() || !existing->second.contains(entry.key)) {
+            Add(language, entry.key, entry.text);
+        }
+    }
+}
+
+bool Localisation::HasInEveryLanguage(std::string_view key) {
+    const State& state = Current();
+    for (const std::string_view language : {std::string_view("pt"), kDefaultLanguage}) {
+        const auto table = state.tables.find(language);
+        if (table == state.tables.end() || !table->second.contains(key)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Localisation::Clear() {
     Current() = State{};
 }

@@ -28,6 +28,10 @@ class Localisation {
     static void Add(std::string_view language, std::string_view key, std::string_view text);
     /// Adds or replaces the texts of an in-code table.
     static void Load(std::string_view language, const std::vector<Entry>& table);
+    /// Adds the texts of an in-code table that the language does not have yet: loaded tables win.
+    static void LoadMissing(std::string_view language, const std::vector<Entry>& table);
+    /// True when both languages ("pt", "en-US") have a text for `key`.
+    static bool HasInEveryLanguage(std::string_view key);
     /// Forgets every table and every logged miss; the language goes back to "en-US".
     static void Clear();
 };

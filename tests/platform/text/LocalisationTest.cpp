@@ -57,3 +57,22 @@ TEST_F(LocalisationTest, MissingKeyGivesTheKeyAndLogsOncePerLanguage) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(LocalisationFallbacks, AnInCodeTableFillsOnlyWhatIsMissingAndEveryLanguageIsAsked) {
+    Localisation::Clear();
+    Localisation::Add("pt", "title", "Título carregado");
+    Localisation::LoadMissing("pt", {{"title", "Título de recurso"}, {"of", "de"}});
+    Localisation::LoadMissing("en-US", {{"of", "of"}});
+    Localisation::SetLanguage("pt");
+    EXPECT_EQ(Localisation::Get("title"), "Título carregado") << "a loaded text wins";
+    EXPECT_EQ(Localisation::Get("of"), "de");
+    EXPECT_TRUE(Localisation::HasInEveryLanguage("of"));
+    EXPECT_FALSE(Localisation::HasInEveryLanguage("title")) << "no English text";
+    Localisation::Clear();
+}
+
+}  // namespace
+}  // namespace platform
