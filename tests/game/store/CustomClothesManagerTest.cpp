@@ -83,7 +83,8 @@ platform::EconomyCatalogue Clothes() {
         Cloth(kBoyCap, Record("Head", 2, 3, false), kDiamond, 17),
         Cloth(kTricorne, Record("Head", 3, 2, true), kAcorn, 150),
         Cloth(kCowboy, CowboyRecord()),
-        Cloth(kMouse, Record("Head", 16, 1, true)),
+        // No art is painted under this number.
+        Cloth(kMouse, Record("Head", 99, 1, true)),
         Cloth(kBowTie, Record("Chest", 10, 0, false)),
         Cloth(kMonocle, Record("Eyes", 3, 1, false)),
         Cloth(kBeard, Record("Mouth", 1, 0, false)),
@@ -103,16 +104,6 @@ platform::EconomyCatalogue Clothes() {
     return catalogue;
 }
 
-// Cloth art for the records above; the mouse (16) has none.
-void RegisterClothArt() {
-    for (const char* name : {"Custom/Head/2Head", "Custom/Head/3Head", "Custom/Head/11Head",
-                             "Custom/Head/mask11Head", "Custom/Chest/10Chest", "Custom/Eyes/3Eyes",
-                             "Custom/Mouth/1Mouth", "Custom/PawL/1PawL", "Custom/PawR/1PawR"}) {
-        Art::SpriteLibrary::Register(
-            name, [] { return platform::Sprite::Create(platform::Texture2D::Create(8, 8)); });
-    }
-}
-
 int Unlocks(const std::string& achievement) {
     int count = 0;
     for (const SocialHelper::Request& request : SocialHelper::Requests()) {
@@ -130,7 +121,6 @@ class CustomClothesManagerTest : public EconomyFolder {
         platform::ResetProcessState();
         Game::ResetForNewProcess();
         platform::Graphics::InitHeadless(540, 960);
-        RegisterClothArt();
         savedMuchStyle = GPSConstants::achievement_much_style;
         savedLegendary = GPSConstants::achievement_legendary;
         GPSConstants::achievement_much_style = "much_style";
@@ -286,7 +276,7 @@ TEST_F(CustomClothesManagerTest, AClothWithoutArtIsLoggedAndLeavesTheSlotAsItWas
 
     manager->Equip(Pair(kMouse));
 
-    EXPECT_TRUE(log.Contains("Custom/Head/16Head"));
+    EXPECT_TRUE(log.Contains("Custom/Head/99Head"));
     EXPECT_EQ(Shown("HeadCustom"), nullptr);
     EXPECT_NE(Slot("Ear_L").attachment(), nullptr);
     EXPECT_EQ(character->numberOfEquipedItems, 0);
@@ -404,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   true,
                   {}},
-        // The mouse has no art: it was never shown, so taking it off leaves the bow tie counted.
+        // The mouse's art is missing: it was never shown, so taking it off leaves the bow tie counted.
         DressCase{"TakingOffAClothNeverShownKeepsTheOthersCounted",
                   {{'e', kBowTie}, {'e', kMouse}, {'u', kMouse}},
                   1,
