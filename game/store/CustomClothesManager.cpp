@@ -272,6 +272,53 @@ void CustomClothesManager::UnsetCustom(const Cloth& cloth) {
     }
 }
 
+void CustomClothesManager::SetCustomPhotoRaccoon() {
+    EnvironmentController* env = EnvironmentController::GetInstance();
+    platform::SkeletonAnimation* model = env != nullptr ? env->raccoonModelSkeletonAnim.Get() : nullptr;
+    platform::Skeleton* skeleton = model != nullptr ? model->skeleton() : nullptr;
+    if (skeleton == nullptr) {
+        platform::Log::Warning("CustomClothesManager: no photo booth model to dress");
+        return;
+    }
+    SetCustomPhotoRaccoon(*skeleton);
+}
+
+void CustomClothesManager::SetCustomPhotoRaccoon(platform::Skeleton& model) {
+    platform::Skeleton* source = nullptr;
+    if (LiveCharacter(source) == nullptr) {
+        platform::Log::Warning("CustomClothesManager: no live character to copy onto the photo booth model");
+        return;
+    }
+    auto copyCloth = [&](std::string_view slot) {
+        platform::Slot* from = source->FindSlot(slot);
+        platform::Slot* to = model.FindSlot(slot);
+        if (from != nullptr && to != nullptr) {
+            to->SetAttachment(from->attachment());
+        }
+    };
+    // A body part shows on the model as on the character: hidden, or back in its own setup pose.
+    auto copyPresence = [&](std::string_view slot) {
+        platform::Slot* from = source->FindSlot(slot);
+        platform::Slot* to = model.FindSlot(slot);
+        if (from == nullptr || to == nullptr) {
+            return;
+        }
+        if (!ShowsSomething(from) && ShowsSomething(to)) {
+            Clear(to);
+        } else if (ShowsSomething(from) && !ShowsSomething(to)) {
+            BackToSetupPose(to);
+        }
+    };
+    copyCloth("HeadCustom");
+    copyPresence("Ear_L");
+    copyPresence("Ear_R");
+    for (std::string_view slot : {"EyesCustom", "MouthCustom", "ChestCustom", "PawLCustom", "PawRCustom"}) {
+        copyCloth(slot);
+    }
+    copyPresence("Paw_L");
+    copyPresence("Paw_R");
+}
+
 Models::CustomClothInfo CustomClothesManager::GetClothByID(const std::string& itemId) const {
     return Models::CustomClothInfo::FromJson(platform::Economy::GetItemByItemId(itemId).description);
 }

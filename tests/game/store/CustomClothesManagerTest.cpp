@@ -486,4 +486,66 @@ TEST_F(CustomClothesManagerTest, BuyPassesOnFailuresOtherThanTooFewFunds) {
     EXPECT_THROW(manager->Buy("ZIBBET_STORE_IDS_CLOTH_NOT_THERE"), platform::VirtualItemNotFoundException);
 }
 
+TEST_F(CustomClothesManagerTest, ThePhotoBoothModelWearsTheCharactersClothesAndShowsWhatItShows) {
+    StartOwningEveryCloth();
+    platform::GameObject* booth = scene->CreateGameObject("PhotoRaccoon");
+    booth->SetActive(false);
+    auto* model = booth->AddComponent<platform::SkeletonAnimation>();
+    model->SetSkeletonData(RaccoonSkeleton::Data());
+    env->raccoonModelSkeletonAnim = model;
+    platform::Skeleton& photo = *model->skeleton();
+    const auto earSetup = photo.FindSlot("Ear_L")->attachment();
+
+    manager->Equip(Pair(kTricorne));
+    manager->Equip(Pair(kBowTie));
+    manager->Equip(Pair(kLeftSneaker));
+    manager->SetCustomPhotoRaccoon();
+
+    for (const char* slot : {"HeadCustom", "ChestCustom", "PawLCustom", "EyesCustom"}) {
+        EXPECT_EQ(photo.FindSlot(slot)->attachment(), Slot(slot).attachment()) << slot;
+    }
+    EXPECT_NE(photo.FindSlot("HeadCustom")->attachment(), nullptr);
+    EXPECT_EQ(photo.FindSlot("Ear_L")->attachment(), nullptr);
+    EXPECT_EQ(photo.FindSlot("Ear_R")->attachment(), nullptr);
+    EXPECT_EQ(photo.FindSlot("Paw_L")->attachment(), nullptr);
+    EXPECT_NE(photo.FindSlot("Paw_R")->attachment(), nullptr);
+
+    // The character's ears and paw come back; so do the model's, in their own setup pose.
+    manager->Equip(Pair(kBoyCap));
+    manager->Unequip(Pair(kLeftSneaker));
+    manager->Unequip(Pair(kBowTie));
+    manager->SetCustomPhotoRaccoon(photo);
+
+    EXPECT_EQ(photo.FindSlot("HeadCustom")->attachment(), Slot("HeadCustom").attachment());
+    EXPECT_EQ(photo.FindSlot("ChestCustom")->attachment(), nullptr);
+    EXPECT_EQ(photo.FindSlot("PawLCustom")->attachment(), nullptr);
+    EXPECT_EQ(photo.FindSlot("Ear_L")->attachment(), earSetup);
+    EXPECT_NE(photo.FindSlot("Ear_R")->attachment(), nullptr);
+    EXPECT_NE(photo.FindSlot("Paw_L")->attachment(), nullptr);
+}
+
+// The cloth pictures are painted upright: whichever way the slot's bone points, a dressed cloth's top edge
+// stays level above its bottom edge on the character at rest.
+TEST_F(CustomClothesManagerTest, ClothesStandUprightOnTheCharacter) {
+    StartOwningEveryCloth();
+    for (const std::string& id : {kBoyCap, kBowTie, kMonocle, kBeard, kLeftSneaker, kRightSneaker}) {
+        manager->Equip(Pair(id));
+    }
+    Skeleton().UpdateWorldTransform();
+    std::vector<platform::Skeleton::Quad> quads;
+    Skeleton().CollectQuads(quads);
+    int clothes = 0;
+    for (const platform::Skeleton::Quad& quad : quads) {
+        if (quad.attachment->name().rfind("Custom/", 0) != 0) {
+            continue;
+        }
+        ++clothes;
+        const auto& c = quad.corners;  // bottom-left, bottom-right, top-right, top-left
+        EXPECT_NEAR(c[0].y, c[1].y, 1e-3f) << quad.attachment->name();
+        EXPECT_GT(c[1].x, c[0].x) << quad.attachment->name();
+        EXPECT_GT(c[3].y, c[0].y) << quad.attachment->name();
+    }
+    EXPECT_EQ(clothes, 6);
+}
+
 }  // namespace
