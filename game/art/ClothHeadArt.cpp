@@ -171,9 +171,9 @@ void SpikyHair(ClothPen& p) {
 
 void BunnyHood(ClothPen& p) {
     for (float s : {-1.0f, 1.0f}) {
-        const S ear = S::Ellipse({s * 14, -70}, {10, 34});
+        const S ear = S::Capsule({s * 14, -44}, {s * 16, -94}, 9.5f);
         p.Piece(ear, kWhite);
-        p.Fill(S::Ellipse({s * 14, -68}, {5, 26}), Hex(0xF2A7B6));
+        p.Fill(S::Capsule({s * 14, -52}, {s * 15.6f, -88}, 4.5f), Hex(0xF2A7B6));
     }
     const S hood = Dome({0, -18}, {38, 28}, -6);
     p.Piece(hood, kWhite);
@@ -293,8 +293,8 @@ void WizardHat(ClothPen& p) {
                        {-9, -52},
                        {-14, -56},
                        {-8, -56}}),
-           Hex(0xF4E7A1));
-    p.Fill(S::Circle({12, -72}, 4).Subtract(S::Circle({14, -73}, 3.5f)), Hex(0xF4E7A1));
+           kGold);
+    p.Fill(S::Circle({12, -72}, 4).Subtract(S::Circle({14, -73}, 3.5f)), kGold);
 }
 
 void MouseHood(ClothPen& p) {
@@ -385,27 +385,19 @@ void DragonHelmet(ClothPen& p) {
 }
 
 void Pompadour(ClothPen& p) {
-    const S hair = S::Polygon({{-36, -8},
-                               {-38, -30},
-                               {-24, -48},
-                               {0, -56},
-                               {30, -60},
-                               {50, -50},
-                               {40, -44},
-                               {30, -40},
-                               {36, -22},
-                               {34, -8},
-                               {20, -22},
-                               {-6, -26},
-                               {-24, -18}})
-                       .Grown(2.0f)
-                       .Cached(4.0f);
-    p.Piece(hair, Hex(0x4A2C1C), false, 2.2f);
-    for (const auto& [a, b] : std::vector<std::pair<Vector2, Vector2>>{
-             {{-26, -36}, {22, -52}}, {{-20, -28}, {30, -46}}, {{-30, -22}, {0, -36}}}) {
-        p.Line(a, b, 2.2f, Hex(0x7A4E33));
+    // A slicked quiff: the back hair over the skull, the front rolled up and forward.
+    const S back = Dome({0, -22}, {37, 24}, -8);
+    p.Piece(back, Hex(0x3B2216), false, 2.0f);
+    const S quiff = S::Ellipse({6, -46}, {30, 15}).Union(S::Ellipse({26, -48}, {18, 11})).Cached(4.0f);
+    p.Piece(quiff, Hex(0x553220), false, 2.2f);
+    p.Clip(quiff);
+    for (float y : {-56.0f, -49.0f, -42.0f}) {
+        p.Line({-22, y + 6}, {40, y - 2}, 1.6f, Hex(0x7D4F33));
     }
-    p.Shine(S::Ellipse({-4, -46}, {22, 6}), 0.35f);
+    p.Unclip();
+    p.Shine(S::Ellipse({2, -52}, {22, 6}), 0.5f);
+    p.Line({-30, -16}, {-20, -32}, 1.4f, Hex(0x6A4028));
+    p.Line({30, -16}, {20, -30}, 1.4f, Hex(0x6A4028));
 }
 
 const ClothArt::Item kItems[] = {
