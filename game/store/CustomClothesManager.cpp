@@ -10,7 +10,9 @@
 #include "game/store/StoreAssets.hpp"
 #include "platform/anim/Skeleton.hpp"
 #include "platform/anim/SkeletonAnimation.hpp"
+#include "platform/anim/SkeletonAtlasRegion.hpp"
 #include "platform/anim/SkeletonAttachment.hpp"
+#include "platform/anim/SkeletonRegions.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Sprite.hpp"
@@ -79,6 +81,13 @@ void HideOrRestore(platform::Skeleton& skeleton, bool hide, std::initializer_lis
 
 void CustomClothesManager::Awake() {
     instance = this;
+    // Turning a sprite into a region attachment leaves the region with the run controller of the moment,
+    // which saves it for the slot being dressed.
+    platform::SkeletonRegions::onRegionUsed = [](const std::shared_ptr<platform::AtlasRegion>& region) {
+        if (EnvironmentController* env = EnvironmentController::GetInstance()) {
+            env->activeAt = region;
+        }
+    };
 }
 
 void CustomClothesManager::OnDestroy() {
@@ -208,8 +217,6 @@ void CustomClothesManager::SetCustom(const Cloth& cloth) {
         // Not a cloth slot of this skeleton (logged by the skeleton).
         return;
     }
-    // The region the slot draws from is the one whose page takes the slot material.
-    env->activeAt = attachment->region();
     env->SaveMaterialAndAtByType(type);
     env->SetMaterialByType(type);
 

@@ -416,6 +416,18 @@ TEST_F(CustomClothesManagerTest, TakingOffAPlainHatLeavesTheEarsAsTheyAre) {
     EXPECT_NE(Slot("Ear_R").attachment(), nullptr);
 }
 
+TEST_F(CustomClothesManagerTest, AnySpriteAttachedWhileTheRunControllerIsUpLeavesItsRegionWithIt) {
+    const auto attachment =
+        Skeleton().AttachSprite("EyesCustom", Art::SpriteLibrary::Get("Custom/Eyes/3Eyes"));
+    ASSERT_NE(attachment, nullptr);
+    EXPECT_EQ(env->activeAt, attachment->region());
+
+    EnvironmentController::instance = nullptr;
+    const auto other = Skeleton().AttachSprite("MouthCustom", Art::SpriteLibrary::Get("Custom/Mouth/1Mouth"));
+    EXPECT_EQ(env->activeAt, attachment->region());
+    EXPECT_NE(other->region(), attachment->region());
+}
+
 TEST_F(CustomClothesManagerTest, TakingOffForgetsTheSlotsMaterialAndRegion) {
     StartOwningEveryCloth();
     manager->Equip(Pair(kCowboy));
