@@ -23,10 +23,13 @@ constexpr Color kWhite = Hex(0xF7F5F0);
 
 void ShutterShades(ClothPen& p) {
     for (float s : {-1.0f, 1.0f}) {
-        const S frame = S::RoundedRect(R(s * 16 - 14, -9, 28, 20), 6);
-        p.Piece(frame, Color::white(), true, 2.0f);
-        for (float y : {-4.0f, 1.0f, 6.0f}) {
-            p.Fill(S::Rectangle(R(s * 16 - 11, y - 1.5f, 22, 2.6f)), Hex(0x202024));
+        // Slats across see-through gaps, in a frame of the cloth's colour.
+        const R outer(s * 16 - 14, -9, 28, 20);
+        p.Glass(S::RoundedRect(outer, 6), Color(0.1f, 0.1f, 0.12f, 0.45f), 0.0f);
+        p.Piece(S::RoundedRect(outer, 6).Subtract(S::RoundedRect(R(s * 16 - 11, -6, 22, 14), 4)),
+                Color::white(), true, 1.6f);
+        for (float y : {-2.5f, 2.5f}) {
+            p.Piece(S::Rectangle(R(s * 16 - 11, y - 1.4f, 22, 2.8f)), Color::white(), true, 1.0f);
         }
     }
     p.Piece(S::Rectangle(R(-3, -5, 6, 4)), Color::white(), true, 1.4f);
