@@ -17,9 +17,10 @@ class ClothPen;
 
 /// The clothes' pictures, "Custom/<Type>/<PathIndex><Type>", and for each cloth with colours its mask
 /// "Custom/<Type>/mask<PathIndex><Type>". Each is painted the first time it is asked for and never ahead:
-/// a player only ever sees the few clothes worn and owned. A slot's pictures share one canvas, placed by
-/// the slot's anchor: the head's centre for "Head", "Eyes" and "Mouth", the neck for "Chest", the paw's
-/// centre for "PawL" and "PawR" (see RaccoonSkeleton).
+/// a player only ever sees the few clothes worn and owned. A slot's clothes are designed on one canvas
+/// around the slot's anchor, then cut to what each draws (small textures, icons centred on the cloth): the
+/// head's centre for "Head", "Eyes" and "Mouth", the neck for "Chest", the paw's centre for "PawL" and "PawR"
+/// (see RaccoonSkeleton).
 class ClothArt {
   public:
     using Design = void (*)(ClothPen&);
@@ -42,9 +43,14 @@ class ClothArt {
     /// clothes are the left paw's seen in a mirror).
     static void RegisterSlot(std::string_view type, Frame frame, std::span<const Item> items,
                              bool mirrored = false);
-    /// The picture of a design, or its mask.
-    static std::shared_ptr<platform::Texture2D> Paint(const Frame& frame, const Item& item, bool mask,
-                                                      bool mirrored, std::string name);
+    /// A painted picture cut to what is drawn on it, and where the slot's anchor is on it (0..1 from its
+    /// bottom-left; outside that range when the anchor lies beyond the picture).
+    struct Painted {
+        std::shared_ptr<platform::Texture2D> picture;
+        Vector2 pivot;
+    };
+    /// The picture of a design, or its mask (cut to the picture's own bounds, so both line up).
+    static Painted Paint(const Frame& frame, const Item& item, bool mask, bool mirrored, std::string name);
 };
 
 }  // namespace Art
