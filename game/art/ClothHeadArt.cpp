@@ -24,8 +24,6 @@ constexpr Color kIron = Hex(0x6D7480);
 constexpr Color kBlack = Hex(0x2A2A30);
 constexpr Color kWhite = Hex(0xF4F1EA);
 constexpr Color kRed = Hex(0xD6372E);
-constexpr Color kGrey = Hex(0xBDBDBD);
-constexpr Color kDark = Hex(0x8A8A8A);
 
 // The top of a dome: an ellipse cut off flat at y.
 S Dome(Vector2 centre, Vector2 radii, float cutY) {
