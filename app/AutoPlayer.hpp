@@ -38,10 +38,13 @@ class AutoPlayer : public platform::InputBackend {
     };
     /// The swipe (world metres, signed) that swings a character at `position` moving at `velocity` into
     /// one of `wanted` (air bubbles, capsules) that it would miss by staying, or nothing.
+    /// `figure` is how the character hangs (see ThreatWatch::Figure).
     static std::optional<float> PlanReach(const std::vector<ThreatWatch::Sighting>& wanted,
-                                          platform::Vector2 position, platform::Vector2 velocity, float kick);
+                                          platform::Vector2 position, platform::Vector2 velocity, float kick,
+                                          const ThreatWatch::Figure& figure = {});
     static DodgePlan PlanDodge(const std::vector<ThreatWatch::Sighting>& threats, platform::Vector2 position,
-                               platform::Vector2 velocity, float kick);
+                               platform::Vector2 velocity, float kick,
+                               const ThreatWatch::Figure& figure = {});
 
   private:
     enum class Gesture { None, Tap, Swipe };
