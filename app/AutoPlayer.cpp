@@ -398,7 +398,7 @@ void AutoPlayer::Decide() {
         cooldown_ = 0.25f;
         return;
     }
-    cooldown_ = TapNextGear() ? kTapInterval : 0.1f;
+    cooldown_ = !holdGears_ && TapNextGear() ? kTapInterval : 0.1f;
 }
 
 void AutoPlayer::Pump(float realDt) {

@@ -21,6 +21,9 @@ class AutoPlayer : public platform::InputBackend {
     explicit AutoPlayer(std::uint64_t seed);
 
     void Pump(float realDt) override;
+    /// Leaves the gears alone while `hold` (as a player does while a head start carries the climb), and
+    /// still dodges and takes what is offered.
+    void HoldGears(bool hold) { holdGears_ = hold; }
 
     /// Where a player would tap next in the running climb: a low gear that continues the chain in
     /// progress, or one that starts a new chain. Nothing when no gear is on screen.
@@ -71,6 +74,7 @@ class AutoPlayer : public platform::InputBackend {
     float calmFor_ = 0;
     // The game-over panel is up and the player is reading it.
     bool readingResult_ = false;
+    bool holdGears_ = false;
 };
 
 }  // namespace app
