@@ -48,6 +48,8 @@ constexpr float kPixels = 100.0f;
 constexpr float kButtonY = (OfferButtonArt::kFaceHeight * 0.5f - OfferButtonArt::kButtonCenterY) / kPixels;
 constexpr float kPlateY = (OfferButtonArt::kFaceHeight * 0.5f - OfferButtonArt::kPlateCenterY) / kPixels;
 constexpr int kLabelSize = 40;
+// The head-start face is drawn smaller; its labels keep a readable size.
+constexpr int kSmallFaceLabelSize = 52;
 // The head-start button is smaller: its tap square is about the size of its round button.
 constexpr float kHeadStartScale = 0.62f;
 // The view the flight's background covers (world units).
@@ -62,14 +64,14 @@ platform::SpriteRenderer* AddSprite(GameObject& object, std::string_view sprite,
     return renderer;
 }
 
-platform::TextLabel* AddLabel(GameObject& face, std::string name, float x) {
+platform::TextLabel* AddLabel(GameObject& face, std::string name, float x, int size) {
     GameObject* object = SceneKit::Child(face, std::move(name), {x, kPlateY, -0.01f});
-    return SceneKit::AddWorldLabel(*object, "", kLabelSize, Color::white(), kOrderLabel);
+    return SceneKit::AddWorldLabel(*object, "", size, Color::white(), kOrderLabel);
 }
 
 // The price label with its acorn to the left.
-platform::TextLabel* AddPriceLabel(GameObject& face) {
-    platform::TextLabel* label = AddLabel(face, "Price", 0.16f);
+platform::TextLabel* AddPriceLabel(GameObject& face, int size) {
+    platform::TextLabel* label = AddLabel(face, "Price", 0.16f, size);
     GameObject* acorn = SceneKit::Child(*label->gameObject(), "Acorn", {-0.62f, 0.0f, 0.0f});
     AddSprite(*acorn, Art::AcornArt::kIcon, kOrderLabel);
     acorn->transform()->localScale = {0.34f, 0.34f, 1.0f};
@@ -188,8 +190,8 @@ ReviveButton& OfferSceneParts::AddReviveOffer(platform::Scene& scene) {
     AddSprite(*face, OfferButtonArt::kReviveFace, kOrderFace);
     GameObject* icon = SceneKit::Child(*face, "Icon", {0.0f, kButtonY, -0.01f});
     AddSprite(*icon, OfferButtonArt::kReviveIcon, kOrderIcon);
-    AddLabel(*face, "Count", 0.0f);
-    AddPriceLabel(*face);
+    AddLabel(*face, "Count", 0.0f, kLabelSize);
+    AddPriceLabel(*face, kLabelSize);
     AddEffect(*face);
     GameObject* centre = SceneKit::Child(*face, "Centre", {0.0f, kButtonY, 0.0f});
 
@@ -215,8 +217,8 @@ headStartButton& OfferSceneParts::AddHeadStartOffer(platform::Scene& scene) {
     GameObject* face = SceneKit::Child(*offer, "Face");
     face->transform()->localScale = {kHeadStartScale, kHeadStartScale, 1.0f};
     AddSprite(*face, OfferButtonArt::kHeadStartFace, kOrderFace);
-    AddLabel(*face, "Count", 0.0f);
-    AddPriceLabel(*face);
+    AddLabel(*face, "Count", 0.0f, kSmallFaceLabelSize);
+    AddPriceLabel(*face, kSmallFaceLabelSize);
     AddEffect(*face);
     GameObject* centre = SceneKit::Child(*face, "Centre", {0.0f, kButtonY, 0.0f});
 
