@@ -303,6 +303,13 @@ void headStartButton::HeadStartHide() {
     fade = true;
 }
 
+void headStartButton::OnDestroy() {
+    // The flag is the run state's and outlives a reload; only a flight of this offer can have set it.
+    if (taken && Game::headStart) {
+        Game::headStart = false;
+    }
+}
+
 void headStartButton::stopFade() {
     fade = false;
 }

@@ -71,6 +71,8 @@ class headStartButton : public platform::Component {
     platform::Ref<platform::Camera> mainCamera;
 
     void Update() override;
+    /// A flight ends with its scene: the next scene must not start in one.
+    void OnDestroy() override;
     const platform::MethodTable& Methods() const override;
 
     /// Reads what the player owns and what the offer costs, and dresses the offer.

@@ -265,6 +265,19 @@ INSTANTIATE_TEST_SUITE_P(Levels, HeadStartFlightTest,
                                            FlightCase{6, 280.0f}),
                          [](const auto& param) { return "Level" + std::to_string(param.param.level); });
 
+TEST_F(OffersTest, AReloadDuringAFlightStartsTheNextRunOnTheGround) {
+    StartRun({.headStarts = 1});
+    ASSERT_NE(HeadStart(), nullptr);
+    TapHeadStart();
+    RunSeconds(1.0f);
+    ASSERT_TRUE(Game::headStart);
+
+    LoadGame("Restart");
+    RunFrames(3);
+    EXPECT_FALSE(Game::headStart);
+    EXPECT_FALSE(Controller().cogGen->gameStarted) << "the new run waits for its first gear tap";
+}
+
 TEST_F(OffersTest, AnUntouchedOfferWaitsAndTheFirstGearTapHidesItForGood) {
     StartRun({.acorns = 500});
     RunSeconds(3.0f);
