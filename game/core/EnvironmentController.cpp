@@ -876,6 +876,10 @@ void EnvironmentController::StopGearEngineWhenDead() {
             cogGen->screenLock->SetActive(true);
         }
     }
+    // A death before the first gear tap: the head start is not for a fallen character.
+    if (headButton) {
+        headButton->HeadStartHide();
+    }
 }
 
 void EnvironmentController::StopPowers() {

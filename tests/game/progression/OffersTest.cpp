@@ -295,6 +295,18 @@ TEST_F(OffersTest, AnUntouchedOfferWaitsAndTheFirstGearTapHidesItForGood) {
     EXPECT_TRUE(RunUntil([] { return HeadStart() == nullptr; }, 1.0f)) << "the hide animation removes it";
 }
 
+TEST_F(OffersTest, ADeathBeforeTheFirstGearTapHidesTheHeadStart) {
+    StartRun({.acorns = 500});
+    ASSERT_NE(HeadStart(), nullptr);
+    ASSERT_TRUE(HeadStart()->IsOffering());
+    Die(0.5f);
+    ASSERT_NE(HeadStart(), nullptr);
+    EXPECT_FALSE(HeadStart()->IsOffering());
+    TapHeadStart();
+    EXPECT_FALSE(Game::headStart) << "a dead character does not fly";
+    EXPECT_EQ(platform::Economy::GetItemBalance(kHeadStart), 0);
+}
+
 TEST_F(OffersTest, ARefusedHeadStartPurchaseLeavesTheOfferOpen) {
     StartRun({.acorns = 200});
     ASSERT_NE(HeadStart(), nullptr);
