@@ -9,6 +9,7 @@
 #include "game/menus/MainMenuManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
+#include "game/progression/headStartButton.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
@@ -386,6 +387,15 @@ void AutoPlayer::Decide() {
         gesture_ = Gesture::Tap;
         gestureFrame_ = 0;
         cooldown_ = kHomeTapInterval;
+        return;
+    }
+    // The offers show only when they can be paid for: a head start is always worth taking.
+    if (const headStartButton* offer = controller->headButton.Get();
+        offer != nullptr && offer->IsOffering()) {
+        const platform::Vector3 at =
+            offer->button ? offer->button->position() : offer->transform()->position();
+        TapWorld(at.x, at.y);
+        cooldown_ = kTapInterval;
         return;
     }
     if (const ReviveButton* offer = controller->reviveButton.Get(); offer != nullptr && offer->IsOffering()) {

@@ -13,6 +13,7 @@
 #include "game/models/GameStage.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
+#include "game/progression/headStartButton.hpp"
 #include "game/savedata/PlayerManager.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -46,6 +47,10 @@ struct Figures {
     std::vector<std::string> killedBy;
     int gameOvers = 0;
     int revives = 0;
+    // Revives paid for with acorns at the tap, and head starts taken; each scene has one of each.
+    int revivesBought = 0;
+    int headStarts = 0;
+    bool headStartThisScene = false;
     // The run controller's revive offer was seen taken; each scene can revive once.
     bool revivedThisScene = false;
     // Hazards of scenes already left behind, and the last count seen in this one.
@@ -89,6 +94,7 @@ class ReportObserver : public platform::SceneSystem {
             f.controller = controller;
             f.paused = false;
             f.revivedThisScene = false;
+            f.headStartThisScene = false;
             for (const auto& [kind, count] : f.hazardsThisScene) {
                 f.hazardsDone[kind] += count;
             }
@@ -114,6 +120,12 @@ class ReportObserver : public platform::SceneSystem {
             controller->reviveButton->used) {
             f.revivedThisScene = true;
             ++f.revives;
+            f.revivesBought += controller->reviveButton->bought ? 1 : 0;
+        }
+        if (controller != nullptr && !f.headStartThisScene && controller->headButton &&
+            controller->headButton->taken) {
+            f.headStartThisScene = true;
+            ++f.headStarts;
         }
         if (Game::inGame && !f.wasInGame) {
             if (f.paused) {
@@ -231,6 +243,8 @@ std::string RunReport::ToJson() {
     json["killedBy"] = f.killedBy;
     json["gameOvers"] = f.gameOvers;
     json["revives"] = f.revives;
+    json["revivesBought"] = f.revivesBought;
+    json["headStarts"] = f.headStarts;
     std::map<std::string, int> hazards = f.hazardsDone;
     for (const auto& [kind, count] : f.hazardsThisScene) {
         hazards[kind] += count;

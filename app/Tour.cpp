@@ -9,6 +9,7 @@
 #include "game/menus/MainMenuManager.hpp"
 #include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/ReviveButton.hpp"
+#include "game/progression/headStartButton.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
@@ -154,6 +155,12 @@ bool PauseShowing() {
 bool ReviveOffered() {
     const EnvironmentController* controller = Controller();
     return controller != nullptr && controller->reviveButton && controller->reviveButton->IsOffering();
+}
+
+bool HeadStartOffered() {
+    const EnvironmentController* controller = Controller();
+    return controller != nullptr && controller->headButton && controller->headButton->IsOffering() &&
+           !controller->headButton->fade;
 }
 
 bool MissionCompleteShowing() {
@@ -354,6 +361,29 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
              },
          .showing = [] { return Menu() != nullptr && PanelShowing(Menu()->StorePanel.Get(), "Starting"); },
          .limitSeconds = 10.0f});
+    // The head-start offer comes up during the run start; the hands wait for it without tapping a gear.
+    stops.push_back({.name = "head-start-offer",
+                     .approach =
+                         [](Tour& hands) {
+                             if (!Game::inGame && BackHome(hands)) {
+                                 return;
+                             }
+                             if (AtHome()) {
+                                 TapToPlay(hands);
+                             } else {
+                                 hands.Wait(0.1f);
+                             }
+                         },
+                     .showing = HeadStartOffered,
+                     .limitSeconds = 60.0f,
+                     .settleSeconds = 0.3f,
+                     .chance = "it needs a head start owned or affordable",
+                     .passed =
+                         [] {
+                             const EnvironmentController* controller = Controller();
+                             // The offer removes itself at once when no head start can be had.
+                             return Game::inGame && controller != nullptr && !controller->headButton;
+                         }});
     stops.push_back({.name = "run",
                      .approach =
                          [](Tour& hands) {

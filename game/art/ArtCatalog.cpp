@@ -19,6 +19,7 @@
 #include "game/art/MenuPropsArt.hpp"
 #include "game/art/MeteoriteArt.hpp"
 #include "game/art/MissionArt.hpp"
+#include "game/art/OfferButtonArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
 #include "game/art/PlantArt.hpp"
 #include "game/art/PowerUpArt.hpp"
@@ -58,6 +59,7 @@ void ArtCatalog::RegisterAll() {
     StartLineArt::Register();
     PauseButtonArt::Register();
     ReviveArt::Register();
+    OfferButtonArt::Register();
     GearArt::Register();
     RaccoonArt::Register();
     TailSegmentArt::Register();

@@ -17,6 +17,7 @@
 #include "game/models/Constants.hpp"
 #include "game/models/MissionType.hpp"
 #include "game/progression/MissionManager.hpp"
+#include "game/progression/headStartButton.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "platform/anim/Animator.hpp"
@@ -305,6 +306,9 @@ void CogGen::StartSpawns() {
             missions->IncrementMission(MissionType::CLOTHES, 1);
         }
         SocialHelper::UnlockAchievement(GPSConstants::achievement_stylish_raccoon, "");
+    }
+    if (HeadStartBtn) {
+        HeadStartBtn->HeadStartHide();
     }
     gameStarted = true;
 }

@@ -31,6 +31,7 @@ class ScoreController;
 class SwipeController;
 class TutorialHelpBird;
 class backgroundSide;
+class headStartButton;
 class startLine;
 
 /// The gear field of the game scene: the gears on the two side walls, their pools (40 gears, 8 bombs),
@@ -165,6 +166,8 @@ class CogGen : public platform::Component {
     /// The gear found by the last tap test.
     platform::Ref<CogController> gearToConnect;
     platform::Ref<CogController> firstCog;
+    /// The head-start offer; hidden when spawning starts. May be absent.
+    platform::Ref<headStartButton> HeadStartBtn;
 
     void Start() override;
     void Update() override;

@@ -23,6 +23,7 @@
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
+#include "game/progression/headStartButton.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/services/GPSConstants.hpp"
@@ -124,6 +125,7 @@ const platform::MethodTable& EnvironmentController::Methods() const {
         {"hideMainMenuModal", &C::hideMainMenuModal},
         {"StartDismissing", &C::StartDismissing},
         {"StartGears", &C::StartGears},
+        {"enableHeadStart", &C::enableHeadStart},
         {"NextStage", &C::NextStage},
         {"AddToCurrentStageMetersIndex", &C::AddToCurrentStageMetersIndex},
         {"PlayHeadstartSound", &C::PlayHeadstartSound},
@@ -232,6 +234,7 @@ void EnvironmentController::Start() {
             InitTutorial();
             // Next frame: the gear field sets up its pools in its own first frame.
             Invoke("StartGears", 0.0f);
+            Invoke("enableHeadStart", 0.0f);
             EnableLavaMovement();
             StartHazards();
             Game::canPause = true;
@@ -484,6 +487,15 @@ void EnvironmentController::StartGears() {
     cogGen->spawnStarterCogs();
 }
 
+void EnvironmentController::enableHeadStart() {
+    if (SettingOn(Constants::SETTINGS_IDS_TUTORIAL) || !headButton) {
+        return;
+    }
+    headButton->gameObject()->SetActive(true);
+    headButton->Setup();
+    headButton->Begin();
+}
+
 void EnvironmentController::startSigns() {
     if (warnings) {
         warnings->StartWarnings();
@@ -672,6 +684,10 @@ bool EnvironmentController::enableRevive() {
         return false;
     }
     reviveButton->Begin();
+    if (!reviveButton->IsOffering()) {
+        // The offer removed itself: no window will end this run, so the death's own time-out must.
+        return false;
+    }
     tempRaccoonScript = raccoonScript;
     return true;
 }
@@ -859,6 +875,10 @@ void EnvironmentController::StopGearEngineWhenDead() {
         if (cogGen->screenLock) {
             cogGen->screenLock->SetActive(true);
         }
+    }
+    // A death before the first gear tap: the head start is not for a fallen character.
+    if (headButton) {
+        headButton->HeadStartHide();
     }
 }
 

@@ -33,6 +33,7 @@ class PersistentDataManager;
 class PowerUpsGen;
 class RacoonAnim;
 class ReviveButton;
+class headStartButton;
 class RopeGen;
 class ScoreController;
 class WarningSigns;
@@ -98,6 +99,8 @@ class EnvironmentController : public platform::Component {
     platform::Ref<platform::GameObject> overPanel;
     /// The revive offer; taken at most once per scene.
     platform::Ref<ReviveButton> reviveButton;
+    /// The head-start offer of the run start.
+    platform::Ref<headStartButton> headButton;
     /// The character that died while the revive offer is up.
     platform::Ref<RacoonAnim> tempRaccoonScript;
     /// Stage thresholds in displayed meters: entry i is where stage i ends.
@@ -241,6 +244,8 @@ class EnvironmentController : public platform::Component {
     void StartDismissing();
     /// Tutorial setting off: the gear field's two starter gears; on: nothing.
     void StartGears();
+    /// Tutorial setting off: the head-start offer shows when a head start is owned or affordable.
+    void enableHeadStart();
     /// Starts the hazard schedule's routine (EnemyGen::SpawnEnemy).
     void StartHazards();
     /// Lets the run's first kill floor (`lava`) start rising.

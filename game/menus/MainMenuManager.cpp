@@ -388,7 +388,7 @@ platform::Routine MainMenuManager::StartGameZoomOut(float delay) {
     controller->StartGears();
 
     co_await platform::WaitForSeconds(kHeadStartDelay);
-    // The run controller's enableHeadStart (the head-start offer) joins here with the offer itself.
+    controller->enableHeadStart();
     if (mainCamera) {
         mainCamera->nearClipPlane = 0.0f;
     }

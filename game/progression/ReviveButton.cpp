@@ -3,36 +3,46 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/models/Constants.hpp"
+#include "platform/anim/Animator.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/MethodTable.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextLabel.hpp"
 #include "platform/services/Economy.hpp"
-#include "platform/services/VirtualItemNotFoundException.hpp"
+#include "platform/services/InsufficientFundsException.hpp"
 #include "platform/text/NumberFormat.hpp"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 const std::string kReviveItem(Constants::STORE_REVIVE_ID);
 const std::string kAcornCurrency(Constants::STORE_ACORN_CURRENCY_ID);
+constexpr std::string_view kHideState = "headStart1";
 
-// Whether the store sells revives at all; without it the offer is free.
-bool StoreSellsRevives() {
-    if (!platform::Economy::IsInitialized()) {
-        return false;
+platform::Transform* ChildOf(const platform::Transform* parent, int index) {
+    if (parent == nullptr || index >= parent->childCount()) {
+        throw std::logic_error("The revive offer lacks its face, labels or effect");
     }
-    try {
-        platform::Economy::GetItemByItemId(kReviveItem);
-        return true;
-    } catch (const platform::VirtualItemNotFoundException&) {
-        return false;
+    return parent->GetChild(index);
+}
+
+void Tint(platform::Transform* object, platform::Color color) {
+    if (auto* sprite = object->GetComponent<platform::SpriteRenderer>()) {
+        sprite->color = color;
     }
+}
+
+ScoreController* Tally() {
+    EnvironmentController* env = EnvironmentController::GetInstance();
+    return env != nullptr ? env->scoreCtrl.Get() : nullptr;
 }
 
 }  // namespace
@@ -42,39 +52,74 @@ const platform::MethodTable& ReviveButton::Methods() const {
     static const auto table = platform::MethodTable::Of<C>({
         {"Setup", &C::Setup},
         {"Begin", &C::Begin},
-        {"Expire", &C::Expire},
+        {"PushButton", &C::PushButton},
+        {"ReviveHide", &C::ReviveHide},
+        {"stopFade", &C::stopFade},
+        {"DestroyHeadStart", &C::DestroyHeadStart},
     });
     return table;
 }
 
+void ReviveButton::FindParts() {
+    platform::Transform* face = ChildOf(transform(), 0);
+    number = ChildOf(face, 1)->GetComponent<platform::TextLabel>();
+    buy = ChildOf(face, 2)->GetComponent<platform::TextLabel>();
+    effect = ChildOf(face, 3)->GetComponent<platform::SpriteRenderer>();
+    if (!number || !buy || !effect) {
+        throw std::logic_error("The revive offer lacks its face, labels or effect");
+    }
+}
+
+void ReviveButton::ApplyColours() {
+    platform::Transform* face = transform()->GetChild(0);
+    Tint(face, alphaColor);
+    Tint(face->GetChild(0), alphaColor);
+    number->color = alphaColor;
+    buy->color = alphaColor;
+    if (buy->transform()->childCount() > 0) {
+        Tint(buy->transform()->GetChild(0), alphaColor);
+    }
+    effect->material()->SetColor(alphaColor2);
+}
+
 void ReviveButton::Setup() {
-    priced_ = StoreSellsRevives();
-    owned_ = 0;
-    price_ = 0;
-    if (priced_) {
-        owned_ = platform::Economy::GetItemBalance(kReviveItem);
+    powerCount = 0;
+    powerPrice = 0;
+    priced_ = false;
+    if (platform::Economy::IsInitialized()) {
+        powerCount = platform::Economy::GetItemBalance(kReviveItem);
         try {
-            price_ = std::stoi(platform::Economy::PriceText(kReviveItem));
+            powerPrice = std::stoi(platform::Economy::PriceText(kReviveItem));
+            priced_ = true;
         } catch (const std::exception&) {
-            platform::Log::Warning("The revive has no acorn price; it is offered free");
-            priced_ = false;
+            // Without a price only an owned revive can be used.
+            platform::Log::Warning("The revive has no acorn price in the catalogue");
         }
     }
-    if (label) {
-        label->text = owned_ > 0 || !priced_ ? "x" + platform::FormatInt(owned_ > 0 ? owned_ : 1)
-                                             : platform::FormatInt(price_);
+    FindParts();
+    ApplyColours();
+    if (powerCount != 0) {
+        buy->gameObject()->SetActive(false);
+        number->gameObject()->SetActive(true);
+        number->text = "x" + platform::FormatInt(powerCount);
+    } else {
+        number->gameObject()->SetActive(false);
+        buy->gameObject()->SetActive(true);
+        buy->text = platform::FormatInt(powerPrice);
     }
 }
 
 bool ReviveButton::CanRevive() const {
-    if (!priced_ || owned_ > 0) {
+    if (powerCount > 0) {
         return true;
     }
-    int lifeAcorns = 0;
-    if (EnvironmentController* env = EnvironmentController::GetInstance(); env != nullptr && env->scoreCtrl) {
-        lifeAcorns = env->scoreCtrl->getRowAcorns();
+    if (!priced_ || !platform::Economy::IsInitialized()) {
+        return false;
     }
-    return platform::Economy::GetItemBalance(kAcornCurrency) + lifeAcorns >= price_;
+    // The dying life's acorns are not credited yet, but they pay too.
+    const ScoreController* tally = Tally();
+    const int lifeAcorns = tally != nullptr ? tally->getRowAcorns() : 0;
+    return platform::Economy::GetItemBalance(kAcornCurrency) + lifeAcorns >= powerPrice;
 }
 
 void ReviveButton::Begin() {
@@ -82,24 +127,31 @@ void ReviveButton::Begin() {
         platform::Object::Destroy(gameObject());
         return;
     }
-    gameObject()->SetActive(true);
-    offering_ = true;
-    Invoke("Expire", kShowSeconds);
+    fade = true;
+    if (auto* animator = GetComponent<platform::Animator>()) {
+        animator->SetEnabled(true);
+    }
+    InitHide(kShowSeconds);
+    canPush = true;
 }
 
-void ReviveButton::Expire() {
-    if (!offering_) {
-        return;
-    }
-    offering_ = false;
-    gameObject()->SetActive(false);
-    if (EnvironmentController* env = EnvironmentController::GetInstance()) {
-        env->initRestart(kRestartAfterExpiry);
-    }
+void ReviveButton::InitHide(float time) {
+    Invoke("ReviveHide", time);
+}
+
+bool ReviveButton::IsOffering() const {
+    return canPush && gameObject()->activeInHierarchy();
 }
 
 void ReviveButton::Update() {
-    if (!offering_ || platform::Input::touchCount() < 1) {
+    if (fade) {
+        alphaColor.a = alphaButton;
+        alphaColor2.a = alphaButton;
+        if (number) {
+            ApplyColours();
+        }
+    }
+    if (platform::Input::touchCount() < 1 || !canPush) {
         return;
     }
     const platform::Touch touch = platform::Input::GetTouch(0);
@@ -108,30 +160,68 @@ void ReviveButton::Update() {
         return;
     }
     const platform::Vector3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
-    const platform::Vector3 centre = transform()->position();
+    const platform::Vector3 centre = button ? button->position() : transform()->position();
     // Strictly inside: a tap on the square's edge misses.
     if (std::abs(world.x - centre.x) < kTapHalfSize && std::abs(world.y - centre.y) < kTapHalfSize) {
-        Take();
+        PushButton();
     }
 }
 
-void ReviveButton::Take() {
-    offering_ = false;
-    CancelInvoke("Expire");
-    if (priced_) {
+void ReviveButton::PushButton() {
+    if (!canPush) {
+        return;
+    }
+    if (powerCount <= 0) {
+        // The wallet may have changed since the offer opened: a refused purchase takes nothing, and the
+        // window runs out as if untouched.
         try {
-            if (owned_ == 0) {
-                platform::Economy::BuyItem(kReviveItem);
-            }
-            platform::Economy::TakeItem(kReviveItem, 1);
+            platform::Economy::BuyItem(kReviveItem);
+        } catch (const platform::InsufficientFundsException&) {
+            platform::Log::Warning("The revive could not be paid for; the offer runs out");
+            return;
         } catch (const std::exception& e) {
-            // The wallet changed under the offer; the revive stays a gift rather than a lost run.
-            platform::Log::Warning("Revive payment failed: {}", e.what());
+            platform::Log::Warning("The revive could not be bought: {}", e.what());
+            return;
+        }
+        bought = true;
+        if (ScoreController* tally = Tally()) {
+            tally->changeIniTotalAcorns(-powerPrice);
         }
     }
-    used = true;
-    gameObject()->SetActive(false);
+    platform::Economy::TakeItem(kReviveItem, 1);
     if (EnvironmentController* env = EnvironmentController::GetInstance()) {
         env->initRevive();
     }
+    revived = true;
+    ReviveHide();
+    used = true;
+    for (int i = 1; i <= 2 && i < transform()->childCount(); ++i) {
+        transform()->GetChild(i)->gameObject()->SetActive(true);
+    }
+    canPush = false;
+}
+
+void ReviveButton::ReviveHide() {
+    if (used) {
+        return;
+    }
+    if (auto* animator = GetComponent<platform::Animator>()) {
+        animator->Play(kHideState);
+    }
+    fade = true;
+    canPush = false;
+    if (!revived) {
+        if (EnvironmentController* env = EnvironmentController::GetInstance()) {
+            env->initRestart(kRestartAfterExpiry);
+        }
+    }
+}
+
+void ReviveButton::stopFade() {
+    fade = false;
+}
+
+void ReviveButton::DestroyHeadStart() {
+    // Put away rather than destroyed: later deaths of the scene still read `used` from it.
+    gameObject()->SetActive(false);
 }

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "platform/engine/Color.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Ref.hpp"
 
 namespace platform {
 class Camera;
+class SpriteRenderer;
 class TextLabel;
+class Transform;
 }  // namespace platform
 
-/// The revive offer after a death: a world button that shows for a few seconds of game time. A tap on
-/// it brings the character back once per scene; letting it run out leads to the game-over step.
+/// The revive offer after a death: a world button that shows for a few seconds of game time with the
+/// revives owned or, when none is, the price in acorns. A tap inside its square buys one when needed,
+/// consumes one and starts the revive effect; letting it run out leads to the game-over step.
+///
+/// Its object's child 0 is the face (a sprite) whose children are an icon sprite, the count label, the
+/// price label (with an acorn sprite as its child 0) and the effect sprite; children 1 and 2 are the
+/// effects shown on use.
 class ReviveButton : public platform::Component {
   public:
     /// Seconds of game time the offer stays up.
@@ -19,32 +27,58 @@ class ReviveButton : public platform::Component {
     /// Seconds from the offer's expiry to the game-over step.
     static constexpr float kRestartAfterExpiry = 1.0f;
 
-    /// The revive of this scene was taken.
+    /// Revives owned when the offer was set up.
+    int powerCount = 0;
+    /// Acorns one revive costs, from the catalogue; 0 when the catalogue has no price for it.
+    int powerPrice = 0;
+    /// The revive of this scene was taken. Outlives the hidden offer: later deaths read it.
     bool used = false;
-    /// Shows the owned count or the price; may be absent.
-    platform::Ref<platform::TextLabel> label;
+    /// The revive was paid for or consumed.
+    bool revived = false;
+    /// The revive was bought with acorns at the tap (none was owned).
+    bool bought = false;
+    /// Taps are accepted.
+    bool canPush = false;
+    /// The colours follow alphaButton.
+    bool fade = false;
+    /// Driven by the offer's animations, 0 to 1.
+    float alphaButton = 0.0f;
+    /// Labels and sprites; the effect.
+    platform::Color alphaColor{1.0f, 1.0f, 1.0f, 0.0f};
+    platform::Color alphaColor2{1.0f, 0.0f, 0.0f, 0.0f};
+    /// Found at set-up under the face.
+    platform::Ref<platform::TextLabel> number;
+    platform::Ref<platform::TextLabel> buy;
+    platform::Ref<platform::SpriteRenderer> effect;
+    /// The centre of the tap square; the offer itself when absent.
+    platform::Ref<platform::Transform> button;
     /// The camera taps are read through; the main camera when absent.
     platform::Ref<platform::Camera> tapCamera;
 
     void Update() override;
     const platform::MethodTable& Methods() const override;
 
-    /// Reads what the player owns and what a revive costs, and writes the label.
+    /// Reads what the player owns and what a revive costs, and dresses the offer.
     void Setup();
-    /// A revive is owned or affordable with the wallet plus this life's acorns.
+    /// A revive is owned, or the wallet plus this life's uncredited acorns pay for one.
     bool CanRevive() const;
     /// Destroys the offer when no revive can be had; otherwise shows it and starts its clock.
     void Begin();
-    /// The offer accepts taps now.
-    bool IsOffering() const { return offering_; }
-    /// The time ran out: the offer hides and the run ends.
-    void Expire();
+    /// ReviveHide after time seconds of game time.
+    void InitHide(float time);
+    /// Takes the revive: buys one when none is owned and consumes one. A refused purchase changes nothing.
+    void PushButton();
+    /// Closes the window; when nothing was taken the game-over step follows.
+    void ReviveHide();
+    /// Animation events: the colours stop following alphaButton; the hide has played out.
+    void stopFade();
+    void DestroyHeadStart();
+
+    /// The window is open: the offer shows and accepts taps.
+    bool IsOffering() const;
 
   private:
-    void Take();
-
-    int owned_ = 0;
-    int price_ = 0;
+    void FindParts();
+    void ApplyColours();
     bool priced_ = false;
-    bool offering_ = false;
 };

@@ -24,7 +24,6 @@
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
 #include "game/progression/MissionManager.hpp"
-#include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
 #include "game/savedata/CharactersManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
@@ -38,6 +37,7 @@
 #include "game/scenes/HazardSceneParts.hpp"
 #include "game/scenes/KillFloorSceneParts.hpp"
 #include "game/scenes/MenuSceneParts.hpp"
+#include "game/scenes/OfferSceneParts.hpp"
 #include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
@@ -316,25 +316,6 @@ endGameController* AddOverPanel(platform::Scene& scene, Transform* holder) {
     return over;
 }
 
-// The revive offer, a world button over the shaft.
-ReviveButton* AddReviveButton(platform::Scene& scene) {
-    GameObject* offer = scene.CreateGameObject("ReviveButton");
-    offer->transform()->localPosition = {0.0f, 1.5f, 0.0f};
-    platform::SpriteRenderer* badge =
-        SceneKit::AddSprite(scene, "Badge", "brass_gear", {0.0f, 0.0f, 0.0f}, "Game", 30, offer->transform());
-    badge->transform()->localPosition = {0.0f, 0.0f, 0.0f};
-    GameObject* text = SceneKit::Child(*offer, "Label", {0.0f, 0.0f, -0.1f});
-    auto* caption = text->AddComponent<platform::TextLabel>();
-    caption->text = SceneKit::Localised("revive", "REVIVE");
-    caption->fontSize = 48;
-    caption->fontStyle = platform::FontStyle::Bold;
-    caption->SetSortingLayerName("Game");
-    caption->sortingOrder = 31;
-    auto* revive = offer->AddComponent<ReviveButton>();
-    offer->SetActive(false);
-    return revive;
-}
-
 // What the build steps hand on to later ones.
 struct Parts {
     PersistentDataManager* persistentData = nullptr;
@@ -568,7 +549,6 @@ void AddRunController(platform::Scene& scene, Parts& parts) {
     controller->extraTablet = parts.extraTablet;
     controller->uiCamera = parts.uiCamera;
     controller->overPanel = parts.overPanel->gameObject();
-    controller->reviveButton = AddReviveButton(scene);
     controller->missionComplete = parts.missionComplete;
     controller->reviveParticles = EndOfRunSceneParts::ReviveEffectTemplate();
     controller->reviveHalo = EndOfRunSceneParts::ReviveHaloTemplate();
@@ -609,6 +589,7 @@ void GameScene::Build(platform::Scene& scene) {
     AcornSceneParts::Build(scene, controller);
     GearSceneParts::Build(scene, controller);
     KillFloorSceneParts::Build(scene, controller);
+    OfferSceneParts::Build(scene, controller);
     controller.enemyGen = &HazardSceneParts::Build(scene, controller);
     RopeGen& ropes = CharacterSceneParts::Build(scene, controller);
     StageSceneParts::Build(scene, controller);
