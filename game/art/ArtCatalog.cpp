@@ -8,6 +8,7 @@
 #include "game/art/DialogArt.hpp"
 #include "game/art/DoorArt.hpp"
 #include "game/art/FireArt.hpp"
+#include "game/art/GameOverArt.hpp"
 #include "game/art/GearArt.hpp"
 #include "game/art/HeightMeterArt.hpp"
 #include "game/art/HelpSignArt.hpp"
@@ -57,6 +58,7 @@ void ArtCatalog::RegisterAll() {
     StartLineArt::Register();
     PauseButtonArt::Register();
     ReviveArt::Register();
+    GameOverArt::Register();
     GearArt::Register();
     RaccoonArt::Register();
     TailSegmentArt::Register();
