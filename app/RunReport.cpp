@@ -13,6 +13,7 @@
 #include "game/models/GameStage.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
+#include "game/progression/endGameController.hpp"
 #include "game/savedata/PlayerManager.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -46,6 +47,9 @@ struct Figures {
     std::vector<std::string> killedBy;
     int gameOvers = 0;
     int revives = 0;
+    // Runs whose end stored a new best; each scene ends one run.
+    int bestSaved = 0;
+    bool bestSavedThisScene = false;
     // The run controller's revive offer was seen taken; each scene can revive once.
     bool revivedThisScene = false;
     // Hazards of scenes already left behind, and the last count seen in this one.
@@ -89,6 +93,7 @@ class ReportObserver : public platform::SceneSystem {
             f.controller = controller;
             f.paused = false;
             f.revivedThisScene = false;
+            f.bestSavedThisScene = false;
             for (const auto& [kind, count] : f.hazardsThisScene) {
                 f.hazardsDone[kind] += count;
             }
@@ -153,6 +158,11 @@ class ReportObserver : public platform::SceneSystem {
                 f.killedBy.push_back(character->deathType);
             }
             f.characterWasDead = dead;
+        }
+        if (const endGameController* over = endGameController::GetInstance();
+            over != nullptr && over->SavedNewBest() && !f.bestSavedThisScene) {
+            f.bestSavedThisScene = true;
+            ++f.bestSaved;
         }
         CountCompletedMissions(f);
         if (const auto* games =
@@ -231,6 +241,7 @@ std::string RunReport::ToJson() {
     json["killedBy"] = f.killedBy;
     json["gameOvers"] = f.gameOvers;
     json["revives"] = f.revives;
+    json["bestSaved"] = f.bestSaved;
     std::map<std::string, int> hazards = f.hazardsDone;
     for (const auto& [kind, count] : f.hazardsThisScene) {
         hazards[kind] += count;
