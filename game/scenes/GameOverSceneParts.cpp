@@ -339,11 +339,30 @@ platform::Template GameOverSceneParts::DummyCoinTemplate() {
         rect->SetAnchorMax({0.5f, 0.5f});
         rect->SetAnchoredPosition({-150.0f, 18.0f});
         rect->SetSizeDelta({90.0f, 90.0f});
-        for (const char* name : {"Sparkles", "Glints", "Dust"}) {
-            GameObject* child = SceneKit::Child(root, name);
-            platform::ParticleSystem* sparkles = SceneKit::AddGameParticles(*child, "acorn_glint", 40, true);
-            sparkles->main.useUnscaledTime = true;
+        // Its sparkles, in the UI camera's units (a canvas unit is about 1/213 of one); the coin steps them.
+        struct Sparkle {
+            const char* name;
+            const char* sprite;
+            float rate;
+            platform::ParticleSystem::Value size;
+            platform::ParticleSystem::Value speed;
+            Color color;
+        };
+        for (const Sparkle& look :
+             {Sparkle{"Sparkles", "acorn_glint", 30.0f, {0.05f, 0.12f}, {0.3f, 0.9f}, ArtPalette::brassShine},
+              Sparkle{"Glints", "acorn_sparkle", 8.0f, {0.12f, 0.22f}, {0.05f, 0.25f}, Color::white()},
+              Sparkle{"Dust", "acorn_glint", 16.0f, {0.03f, 0.07f}, {0.6f, 1.4f}, ArtPalette::brassLight}}) {
+            GameObject* child = SceneKit::Child(root, look.name, {0.0f, 0.0f, -0.1f});
+            child->SetLayer(SceneKit::kLayerUI);
+            platform::ParticleSystem* sparkles = SceneKit::AddGameParticles(*child, look.sprite, 40, true);
             sparkles->SetSortingLayerName("UI");
+            sparkles->main.startLifetime = {0.4f, 0.8f};
+            sparkles->main.startSpeed = look.speed;
+            sparkles->main.startSize = look.size;
+            sparkles->main.startColor = look.color;
+            sparkles->emission.rateOverTime = look.rate;
+            sparkles->shape.radius = 0.15f;
+            sparkles->overLifetime.endSize = 0.3f;
         }
         SceneKit::AddImage(root, "acorn_icon", Color::white())->raycastTarget = false;
         root.AddComponent<DummyCoin>();
