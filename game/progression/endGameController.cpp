@@ -71,6 +71,12 @@ platform::RatingPrompt* endGameController::Prompt() {
 
 namespace {
 
+// The offer draws have a stream of their own, so a seeded climb does not depend on how its runs ended.
+platform::RandomStream& OfferStream() {
+    static platform::RandomStream stream(0x6F66666572ull);
+    return stream;
+}
+
 struct OfferDress {
     const char* labelKey;
     const char* title;
@@ -304,7 +310,7 @@ void endGameController::PlayGameOverAnim() {
 }
 
 bool endGameController::RandomizeRewardVideoTag() {
-    const int draw = offerDraw ? offerDraw() : platform::Random::Range(0, 100);
+    const int draw = offerDraw ? offerDraw() : OfferStream().Range(0, 100);
     if (draw <= 45) {
         return false;
     }
@@ -324,15 +330,15 @@ bool endGameController::RandomizeRewardVideoTag() {
     if (const auto rewarded =
             available(availableIncentivizedAds, platform::AdMediation::Format::Incentivized);
         !rewarded.empty()) {
-        IncentivizedTagSwitch(rewarded[static_cast<std::size_t>(
-            platform::Random::Range(0, static_cast<int>(rewarded.size())))]);
+        IncentivizedTagSwitch(
+            rewarded[static_cast<std::size_t>(OfferStream().Range(0, static_cast<int>(rewarded.size())))]);
         rewardVideo = true;
         return true;
     }
     if (const auto plain = available(availableVideoAds, platform::AdMediation::Format::Video);
         !plain.empty()) {
         VideoTagSwitch(
-            plain[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(plain.size())))]);
+            plain[static_cast<std::size_t>(OfferStream().Range(0, static_cast<int>(plain.size())))]);
         rewardVideo = false;
         return true;
     }
@@ -477,6 +483,10 @@ void endGameController::NeverdRate() {
         prompt->SetReply(platform::RatingPrompt::Reply::Declined);
     }
     AfterRating();
+}
+
+void endGameController::ResetForNewProcess() {
+    OfferStream().Seed(0x6F66666572ull);
 }
 
 float endGameController::Fraction(float value, float maximum) {

@@ -156,6 +156,8 @@ class endGameController : public platform::Component {
 
     /// The kind an offer tag gives; a tag of neither named kind doubles the acorns.
     static RewardKind KindOf(const std::string& tag);
+    /// The offer draws start their own stream again, as in a new process.
+    static void ResetForNewProcess();
     /// value / maximum clamped to 0..1; a maximum of 0 or less is always reached.
     static float Fraction(float value, float maximum);
 

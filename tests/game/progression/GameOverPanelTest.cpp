@@ -239,6 +239,18 @@ TEST_F(GameOverPanelTest, TheOfferDrawNeedsMoreThan45AndPrefersRewardedVideos) {
     EXPECT_EQ(panel.rewardImage->sprite, Art::SpriteLibrary::Get("Acorns Icons/bagAcorns"));
 }
 
+TEST_F(GameOverPanelTest, TheOfferDrawLeavesTheGamesRandomSourceAlone) {
+    StartRun();
+    ReadyAds(platform::AdMediation::Format::Incentivized, {Constants::INCENTIVIZED_EARN_REVIVE});
+    platform::Random::InitState(77);
+    const float expected = platform::Random::Value();
+    platform::Random::InitState(77);
+    for (int i = 0; i < 20; ++i) {
+        Panel().RandomizeRewardVideoTag();
+    }
+    EXPECT_EQ(platform::Random::Value(), expected) << "a seeded climb must not depend on how its runs ended";
+}
+
 TEST_F(GameOverPanelTest, AWatchedVideoPaysWhatItsTagSays) {
     struct PayCase {
         std::string_view tag;
