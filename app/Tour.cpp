@@ -1,6 +1,7 @@
 #include "app/Tour.hpp"
 
 #include "app/AutoPlayer.hpp"
+#include "app/DresserTourStop.hpp"
 #include "app/ServiceTourStops.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
@@ -353,6 +354,7 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .approach = [](Tour& hands) { hands.Wait(0.1f); },
                      .showing = HomeFullyDrawn,
                      .limitSeconds = 15.0f});
+    stops.push_back(DresserTourStop::Dressed(HomeFullyDrawn));
     // Every panel and sub-panel of the home screen, opened and closed again through taps.
     stops.push_back({.name = "missions",
                      .approach = OpenFromHome("MissionsButton", false),

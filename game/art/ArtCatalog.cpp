@@ -5,6 +5,7 @@
 #include "game/art/BestLineArt.hpp"
 #include "game/art/BirdArt.hpp"
 #include "game/art/BubbleArt.hpp"
+#include "game/art/ClothArt.hpp"
 #include "game/art/DialogArt.hpp"
 #include "game/art/DoorArt.hpp"
 #include "game/art/FireArt.hpp"
@@ -87,6 +88,7 @@ void ArtCatalog::RegisterAll() {
     WindArt::Register();
     UfoArt::Register();
     PowerUpArt::Register();
+    ClothArt::Register();
 }
 
 }  // namespace Art

@@ -128,7 +128,7 @@ void SpriteLibrary::PaintAhead() {
     EnsureCatalog();
     for (auto* item : InRegistrationOrder()) {
         Entry& entry = item->second;
-        if (entry.sprite || entry.job) {
+        if (entry.sprite || entry.job || entry.runs == Runs::WhenAsked) {
             continue;
         }
         StartJob(entry, item->first);

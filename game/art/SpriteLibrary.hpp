@@ -20,8 +20,10 @@ class SpriteLibrary {
   public:
     using Paint = std::function<std::shared_ptr<platform::Sprite>()>;
     /// Where a painter may run: anywhere when it only computes pixels, on the main thread when it uses
-    /// something that is not thread-safe (text goes through the font library).
-    enum class Runs { OnAnyThread, OnMainThread };
+    /// something that is not thread-safe (text goes through the font library). WhenAsked pictures are
+    /// never painted ahead, only by the Get that first needs them: many pictures of which a player sees a
+    /// few (the clothes) would cost the start its time and memory.
+    enum class Runs { OnAnyThread, OnMainThread, WhenAsked };
 
     /// The sprite of that name, painted (or loaded) now if it was not yet, or waited for when a worker is on
     /// it. An unknown name is a logic error, and so is whatever the painter threw.
@@ -36,7 +38,7 @@ class SpriteLibrary {
     /// the cache off. A folder that cannot be written is logged once and pictures are painted as before.
     static void UseCache(std::optional<std::filesystem::path> folder);
     /// Starts painting (or loading) every registered sprite not painted yet on worker threads, in the order
-    /// they were registered, and returns at once. Main-thread painters wait for Get.
+    /// they were registered, and returns at once. Main-thread and WhenAsked painters wait for Get.
     static void PaintAhead();
     /// The game's start: UseCache(cacheFolder), then PaintAhead.
     static void StartPainting(std::optional<std::filesystem::path> cacheFolder);

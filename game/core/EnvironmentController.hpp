@@ -20,6 +20,7 @@
 namespace platform {
 class Camera;
 class Material;
+class SkeletonAnimation;
 class TextLabel;
 struct VirtualItem;
 }  // namespace platform
@@ -194,6 +195,8 @@ class EnvironmentController : public platform::Component {
     platform::Ref<platform::Camera> photoboothCam;
     platform::Ref<platform::GameObject> photobooth;
     platform::Ref<platform::TextLabel> boothText;
+    /// The photo booth's character model; it wears the live character's clothes (scene data).
+    platform::Ref<platform::SkeletonAnimation> raccoonModelSkeletonAnim;
     /// The time scale when the current freeze began from none; it comes back when the freeze ends, so a
     /// steady slow motion survives a pause.
     float timeScaleBeforeFreeze = 1.0f;

@@ -175,6 +175,14 @@ void Slots(SkeletonData& data, const Layout& bones) {
     data.AddSlot("Paw_R", "paw_r", "paw");
     data.AddSlot("PawLCustom", "paw_l");
     data.AddSlot("PawRCustom", "paw_r");
+    // Clothes are painted upright around their anchors (the head's centre, the neck, each paw's centre),
+    // which is where the wardrobe's pictures go, whatever way their bones point.
+    for (const char* slot : {"HeadCustom", "EyesCustom", "MouthCustom"}) {
+        data.SetSpritePlacement(slot, bones.On("head", kHeadCentre));
+    }
+    data.SetSpritePlacement("ChestCustom", bones.On("chest", bones["chest"].position));
+    data.SetSpritePlacement("PawLCustom", bones.On("paw_l", bones["paw_l"].position));
+    data.SetSpritePlacement("PawRCustom", bones.On("paw_r", bones["paw_r"].position));
 
     Placement rope = bones.On("grip", bones["grip"].position);
     rope.width = 0.13f;

@@ -10,7 +10,9 @@
 #include "game/store/StoreAssets.hpp"
 #include "platform/anim/Skeleton.hpp"
 #include "platform/anim/SkeletonAnimation.hpp"
+#include "platform/anim/SkeletonAtlasRegion.hpp"
 #include "platform/anim/SkeletonAttachment.hpp"
+#include "platform/anim/SkeletonRegions.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Sprite.hpp"
@@ -79,6 +81,13 @@ void HideOrRestore(platform::Skeleton& skeleton, bool hide, std::initializer_lis
 
 void CustomClothesManager::Awake() {
     instance = this;
+    // Turning a sprite into a region attachment leaves the region with the run controller of the moment,
+    // which saves it for the slot being dressed.
+    platform::SkeletonRegions::onRegionUsed = [](const std::shared_ptr<platform::AtlasRegion>& region) {
+        if (EnvironmentController* env = EnvironmentController::GetInstance()) {
+            env->activeAt = region;
+        }
+    };
 }
 
 void CustomClothesManager::OnDestroy() {
@@ -208,8 +217,6 @@ void CustomClothesManager::SetCustom(const Cloth& cloth) {
         // Not a cloth slot of this skeleton (logged by the skeleton).
         return;
     }
-    // The region the slot draws from is the one whose page takes the slot material.
-    env->activeAt = attachment->region();
     env->SaveMaterialAndAtByType(type);
     env->SetMaterialByType(type);
 
@@ -270,6 +277,53 @@ void CustomClothesManager::UnsetCustom(const Cloth& cloth) {
     if (slotShowedCloth && character->numberOfEquipedItems > 0) {
         character->numberOfEquipedItems -= 1;
     }
+}
+
+void CustomClothesManager::SetCustomPhotoRaccoon() {
+    EnvironmentController* env = EnvironmentController::GetInstance();
+    platform::SkeletonAnimation* model = env != nullptr ? env->raccoonModelSkeletonAnim.Get() : nullptr;
+    platform::Skeleton* skeleton = model != nullptr ? model->skeleton() : nullptr;
+    if (skeleton == nullptr) {
+        platform::Log::Warning("CustomClothesManager: no photo booth model to dress");
+        return;
+    }
+    SetCustomPhotoRaccoon(*skeleton);
+}
+
+void CustomClothesManager::SetCustomPhotoRaccoon(platform::Skeleton& model) {
+    platform::Skeleton* source = nullptr;
+    if (LiveCharacter(source) == nullptr) {
+        platform::Log::Warning("CustomClothesManager: no live character to copy onto the photo booth model");
+        return;
+    }
+    auto copyCloth = [&](std::string_view slot) {
+        platform::Slot* from = source->FindSlot(slot);
+        platform::Slot* to = model.FindSlot(slot);
+        if (from != nullptr && to != nullptr) {
+            to->SetAttachment(from->attachment());
+        }
+    };
+    // A body part shows on the model as on the character: hidden, or back in its own setup pose.
+    auto copyPresence = [&](std::string_view slot) {
+        platform::Slot* from = source->FindSlot(slot);
+        platform::Slot* to = model.FindSlot(slot);
+        if (from == nullptr || to == nullptr) {
+            return;
+        }
+        if (!ShowsSomething(from) && ShowsSomething(to)) {
+            Clear(to);
+        } else if (ShowsSomething(from) && !ShowsSomething(to)) {
+            BackToSetupPose(to);
+        }
+    };
+    copyCloth("HeadCustom");
+    copyPresence("Ear_L");
+    copyPresence("Ear_R");
+    for (std::string_view slot : {"EyesCustom", "MouthCustom", "ChestCustom", "PawLCustom", "PawRCustom"}) {
+        copyCloth(slot);
+    }
+    copyPresence("Paw_L");
+    copyPresence("Paw_R");
 }
 
 Models::CustomClothInfo CustomClothesManager::GetClothByID(const std::string& itemId) const {

@@ -61,6 +61,12 @@ class CustomClothesManager : public platform::Component {
     /// Buys the cloth with its price in acorns or diamond acorns; false, with nothing changed, when the
     /// player cannot pay. Buying does not equip. Other failures of the economy pass to the caller.
     bool Buy(const std::string& itemId);
+    /// Dresses the photo booth's model (the run controller's raccoonModelSkeletonAnim) as the live
+    /// character is; nothing (logged) without either.
+    void SetCustomPhotoRaccoon();
+    /// Copies the live character's clothes and the ears and paws they leave shown onto model, which shares
+    /// the attachments and so their colours.
+    void SetCustomPhotoRaccoon(platform::Skeleton& model);
     /// The record in the good's description. Throws what the economy and the record's reader throw.
     Models::CustomClothInfo GetClothByID(const std::string& itemId) const;
 

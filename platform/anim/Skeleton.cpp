@@ -231,7 +231,7 @@ std::shared_ptr<const Attachment> Skeleton::AttachSprite(std::string_view slotNa
         return nullptr;
     }
     std::shared_ptr<const Attachment> attachment =
-        SkeletonRegions::ToRegionAttachment(sprite, std::move(material));
+        SkeletonRegions::ToRegionAttachment(sprite, std::move(material), slot->data().spritePlacement);
     slot->SetAttachment(attachment);
     return attachment;
 }

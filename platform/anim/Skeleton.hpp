@@ -78,9 +78,9 @@ class Skeleton {
     /// Shows the named slot's attachment of that name; "" clears the slot. An unknown slot or attachment
     /// is logged and ignored.
     void SetAttachment(std::string_view slotName, std::string_view attachmentName);
-    /// Shows the sprite on the named slot as a region attachment (see SkeletonRegions::ToRegionAttachment;
-    /// material only reaches a region made by this call) and returns it. An unknown slot is logged and
-    /// ignored (null); a null sprite is a logic error.
+    /// Shows the sprite on the named slot as a region attachment, placed as the slot's data says (see
+    /// SkeletonRegions::ToRegionAttachment; material only reaches a region made by this call) and returns it.
+    /// An unknown slot is logged and ignored (null); a null sprite is a logic error.
     std::shared_ptr<const Attachment> AttachSprite(std::string_view slotName,
                                                    const std::shared_ptr<Sprite>& sprite,
                                                    std::shared_ptr<Material> material = nullptr);

@@ -64,8 +64,15 @@ SkeletonData& SkeletonData::AddSlot(std::string name, std::string_view bone, std
     }
     const int boneIndex = RequireBone(bone, "slot \"" + name + "\"");
     const int index = static_cast<int>(slots_.size());
-    slots_.push_back({std::move(name), index, boneIndex, std::move(attachmentName), color});
+    slots_.push_back({std::move(name), index, boneIndex, std::move(attachmentName), color, {}});
     attachments_.emplace_back();
+    return *this;
+}
+
+SkeletonData& SkeletonData::SetSpritePlacement(std::string_view slot,
+                                               const Attachment::Placement& placement) {
+    const int index = RequireSlot(slot, "a sprite placement");
+    slots_[static_cast<std::size_t>(index)].spritePlacement = placement;
     return *this;
 }
 

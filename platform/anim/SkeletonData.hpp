@@ -51,6 +51,9 @@ class SkeletonData {
         /// Shown in the setup pose; empty shows nothing.
         std::string attachmentName;
         Color color = Color::white();
+        /// Where a sprite attached at run time (Skeleton::AttachSprite) sits on the slot's bone; its size
+        /// is the sprite's unless given.
+        Attachment::Placement spritePlacement;
     };
 
     explicit SkeletonData(std::string name);
@@ -69,6 +72,9 @@ class SkeletonData {
     /// attachment added later.
     SkeletonData& AddSlot(std::string name, std::string_view bone, std::string attachmentName = {},
                           Color color = Color::white());
+    /// Where sprites attached to the slot at run time go (its pivot on (x, y) of the slot's bone, turned
+    /// by rotation degrees): so a picture painted upright stands upright on a bone that points elsewhere.
+    SkeletonData& SetSpritePlacement(std::string_view slot, const Attachment::Placement& placement);
     /// A region attachment of the slot showing the sprite (shared), its pivot on (x, y) of the slot's bone.
     SkeletonData& AddRegion(std::string_view slot, std::string attachmentName,
                             const std::shared_ptr<Sprite>& sprite, const Attachment::Placement& placement);

@@ -40,6 +40,12 @@ std::shared_ptr<AtlasRegion> SkeletonRegions::ForTexture(const std::shared_ptr<T
 
 std::shared_ptr<const Attachment> SkeletonRegions::ToRegionAttachment(const std::shared_ptr<Sprite>& sprite,
                                                                       std::shared_ptr<Material> material) {
+    return ToRegionAttachment(sprite, std::move(material), Attachment::Placement());
+}
+
+std::shared_ptr<const Attachment> SkeletonRegions::ToRegionAttachment(
+    const std::shared_ptr<Sprite>& sprite, std::shared_ptr<Material> material,
+    const Attachment::Placement& placement) {
     if (!sprite) {
         throw std::logic_error("SkeletonRegions.ToRegionAttachment: no sprite");
     }
@@ -47,7 +53,7 @@ std::shared_ptr<const Attachment> SkeletonRegions::ToRegionAttachment(const std:
     if (region->name.empty()) {
         region->name = sprite->name;
     }
-    auto attachment = Attachment::FromSprite(sprite->name, *sprite, region);
+    auto attachment = Attachment::FromSprite(sprite->name, *sprite, region, placement);
     if (onRegionUsed) {
         onRegionUsed(region);
     }

@@ -3,9 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "platform/anim/SkeletonAttachment.hpp"
+
 namespace platform {
 
-class Attachment;
 class AtlasRegion;
 class Material;
 class Sprite;
@@ -30,6 +31,10 @@ class SkeletonRegions {
     /// calls onRegionUsed with that region. A null sprite is a logic error.
     static std::shared_ptr<const Attachment> ToRegionAttachment(const std::shared_ptr<Sprite>& sprite,
                                                                 std::shared_ptr<Material> material = nullptr);
+    /// The same, placed on the bone as placement says (a size of 0 takes the sprite's).
+    static std::shared_ptr<const Attachment> ToRegionAttachment(const std::shared_ptr<Sprite>& sprite,
+                                                                std::shared_ptr<Material> material,
+                                                                const Attachment::Placement& placement);
 
     /// Regions made so far.
     static int regionCount();

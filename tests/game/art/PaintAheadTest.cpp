@@ -203,5 +203,27 @@ TEST_F(PaintAheadTest, PainterErrorsReachTheCallerAndMainThreadPaintersStayOnIt)
     EXPECT_FALSE(*offMain);
 }
 
+TEST_F(PaintAheadTest, APictureAskedForOnlyWhenNeededIsNotPaintedAhead) {
+    const std::thread::id main = std::this_thread::get_id();
+    auto paintedOn = std::make_shared<std::vector<std::thread::id>>();
+    SpriteLibrary::Register(
+        "test_when_asked",
+        [paintedOn] {
+            paintedOn->push_back(std::this_thread::get_id());
+            return platform::Sprite::Create(platform::Texture2D::Create(1, 1));
+        },
+        SpriteLibrary::Runs::WhenAsked);
+    RegisterCounted("test_ahead_after_it", {1, 2, 3, 255});
+
+    SpriteLibrary::PaintAhead();
+    SpriteLibrary::Get("test_ahead_after_it");  // the workers have reached what came after it
+    EXPECT_TRUE(paintedOn->empty());
+
+    SpriteLibrary::Get("test_when_asked");
+    SpriteLibrary::Get("test_when_asked");
+    ASSERT_EQ(paintedOn->size(), 1u);
+    EXPECT_EQ(paintedOn->front(), main);
+}
+
 }  // namespace
 }  // namespace Art

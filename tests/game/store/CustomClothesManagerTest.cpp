@@ -83,7 +83,8 @@ platform::EconomyCatalogue Clothes() {
         Cloth(kBoyCap, Record("Head", 2, 3, false), kDiamond, 17),
         Cloth(kTricorne, Record("Head", 3, 2, true), kAcorn, 150),
         Cloth(kCowboy, CowboyRecord()),
-        Cloth(kMouse, Record("Head", 16, 1, true)),
+        // No art is painted under this number.
+        Cloth(kMouse, Record("Head", 99, 1, true)),
         Cloth(kBowTie, Record("Chest", 10, 0, false)),
         Cloth(kMonocle, Record("Eyes", 3, 1, false)),
         Cloth(kBeard, Record("Mouth", 1, 0, false)),
@@ -103,16 +104,6 @@ platform::EconomyCatalogue Clothes() {
     return catalogue;
 }
 
-// Cloth art for the records above; the mouse (16) has none.
-void RegisterClothArt() {
-    for (const char* name : {"Custom/Head/2Head", "Custom/Head/3Head", "Custom/Head/11Head",
-                             "Custom/Head/mask11Head", "Custom/Chest/10Chest", "Custom/Eyes/3Eyes",
-                             "Custom/Mouth/1Mouth", "Custom/PawL/1PawL", "Custom/PawR/1PawR"}) {
-        Art::SpriteLibrary::Register(
-            name, [] { return platform::Sprite::Create(platform::Texture2D::Create(8, 8)); });
-    }
-}
-
 int Unlocks(const std::string& achievement) {
     int count = 0;
     for (const SocialHelper::Request& request : SocialHelper::Requests()) {
@@ -130,7 +121,6 @@ class CustomClothesManagerTest : public EconomyFolder {
         platform::ResetProcessState();
         Game::ResetForNewProcess();
         platform::Graphics::InitHeadless(540, 960);
-        RegisterClothArt();
         savedMuchStyle = GPSConstants::achievement_much_style;
         savedLegendary = GPSConstants::achievement_legendary;
         GPSConstants::achievement_much_style = "much_style";
@@ -286,7 +276,7 @@ TEST_F(CustomClothesManagerTest, AClothWithoutArtIsLoggedAndLeavesTheSlotAsItWas
 
     manager->Equip(Pair(kMouse));
 
-    EXPECT_TRUE(log.Contains("Custom/Head/16Head"));
+    EXPECT_TRUE(log.Contains("Custom/Head/99Head"));
     EXPECT_EQ(Shown("HeadCustom"), nullptr);
     EXPECT_NE(Slot("Ear_L").attachment(), nullptr);
     EXPECT_EQ(character->numberOfEquipedItems, 0);
@@ -404,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   true,
                   {}},
-        // The mouse has no art: it was never shown, so taking it off leaves the bow tie counted.
+        // The mouse's art is missing: it was never shown, so taking it off leaves the bow tie counted.
         DressCase{"TakingOffAClothNeverShownKeepsTheOthersCounted",
                   {{'e', kBowTie}, {'e', kMouse}, {'u', kMouse}},
                   1,
@@ -424,6 +414,18 @@ TEST_F(CustomClothesManagerTest, TakingOffAPlainHatLeavesTheEarsAsTheyAre) {
 
     EXPECT_EQ(Slot("Ear_L").attachment(), nullptr);
     EXPECT_NE(Slot("Ear_R").attachment(), nullptr);
+}
+
+TEST_F(CustomClothesManagerTest, AnySpriteAttachedWhileTheRunControllerIsUpLeavesItsRegionWithIt) {
+    const auto attachment =
+        Skeleton().AttachSprite("EyesCustom", Art::SpriteLibrary::Get("Custom/Eyes/3Eyes"));
+    ASSERT_NE(attachment, nullptr);
+    EXPECT_EQ(env->activeAt, attachment->region());
+
+    EnvironmentController::instance = nullptr;
+    const auto other = Skeleton().AttachSprite("MouthCustom", Art::SpriteLibrary::Get("Custom/Mouth/1Mouth"));
+    EXPECT_EQ(env->activeAt, attachment->region());
+    EXPECT_NE(other->region(), attachment->region());
 }
 
 TEST_F(CustomClothesManagerTest, TakingOffForgetsTheSlotsMaterialAndRegion) {
@@ -494,6 +496,68 @@ INSTANTIATE_TEST_SUITE_P(Store, DresserBuy,
 TEST_F(CustomClothesManagerTest, BuyPassesOnFailuresOtherThanTooFewFunds) {
     StartEconomy(Clothes());
     EXPECT_THROW(manager->Buy("ZIBBET_STORE_IDS_CLOTH_NOT_THERE"), platform::VirtualItemNotFoundException);
+}
+
+TEST_F(CustomClothesManagerTest, ThePhotoBoothModelWearsTheCharactersClothesAndShowsWhatItShows) {
+    StartOwningEveryCloth();
+    platform::GameObject* booth = scene->CreateGameObject("PhotoRaccoon");
+    booth->SetActive(false);
+    auto* model = booth->AddComponent<platform::SkeletonAnimation>();
+    model->SetSkeletonData(RaccoonSkeleton::Data());
+    env->raccoonModelSkeletonAnim = model;
+    platform::Skeleton& photo = *model->skeleton();
+    const auto earSetup = photo.FindSlot("Ear_L")->attachment();
+
+    manager->Equip(Pair(kTricorne));
+    manager->Equip(Pair(kBowTie));
+    manager->Equip(Pair(kLeftSneaker));
+    manager->SetCustomPhotoRaccoon();
+
+    for (const char* slot : {"HeadCustom", "ChestCustom", "PawLCustom", "EyesCustom"}) {
+        EXPECT_EQ(photo.FindSlot(slot)->attachment(), Slot(slot).attachment()) << slot;
+    }
+    EXPECT_NE(photo.FindSlot("HeadCustom")->attachment(), nullptr);
+    EXPECT_EQ(photo.FindSlot("Ear_L")->attachment(), nullptr);
+    EXPECT_EQ(photo.FindSlot("Ear_R")->attachment(), nullptr);
+    EXPECT_EQ(photo.FindSlot("Paw_L")->attachment(), nullptr);
+    EXPECT_NE(photo.FindSlot("Paw_R")->attachment(), nullptr);
+
+    // The character's ears and paw come back; so do the model's, in their own setup pose.
+    manager->Equip(Pair(kBoyCap));
+    manager->Unequip(Pair(kLeftSneaker));
+    manager->Unequip(Pair(kBowTie));
+    manager->SetCustomPhotoRaccoon(photo);
+
+    EXPECT_EQ(photo.FindSlot("HeadCustom")->attachment(), Slot("HeadCustom").attachment());
+    EXPECT_EQ(photo.FindSlot("ChestCustom")->attachment(), nullptr);
+    EXPECT_EQ(photo.FindSlot("PawLCustom")->attachment(), nullptr);
+    EXPECT_EQ(photo.FindSlot("Ear_L")->attachment(), earSetup);
+    EXPECT_NE(photo.FindSlot("Ear_R")->attachment(), nullptr);
+    EXPECT_NE(photo.FindSlot("Paw_L")->attachment(), nullptr);
+}
+
+// The cloth pictures are painted upright: whichever way the slot's bone points, a dressed cloth's top edge
+// stays level above its bottom edge on the character at rest.
+TEST_F(CustomClothesManagerTest, ClothesStandUprightOnTheCharacter) {
+    StartOwningEveryCloth();
+    for (const std::string& id : {kBoyCap, kBowTie, kMonocle, kBeard, kLeftSneaker, kRightSneaker}) {
+        manager->Equip(Pair(id));
+    }
+    Skeleton().UpdateWorldTransform();
+    std::vector<platform::Skeleton::Quad> quads;
+    Skeleton().CollectQuads(quads);
+    int clothes = 0;
+    for (const platform::Skeleton::Quad& quad : quads) {
+        if (quad.attachment->name().rfind("Custom/", 0) != 0) {
+            continue;
+        }
+        ++clothes;
+        const auto& c = quad.corners;  // bottom-left, bottom-right, top-right, top-left
+        EXPECT_NEAR(c[0].y, c[1].y, 1e-3f) << quad.attachment->name();
+        EXPECT_GT(c[1].x, c[0].x) << quad.attachment->name();
+        EXPECT_GT(c[3].y, c[0].y) << quad.attachment->name();
+    }
+    EXPECT_EQ(clothes, 6);
 }
 
 }  // namespace

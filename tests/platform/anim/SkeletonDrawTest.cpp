@@ -185,6 +185,33 @@ TEST_F(SkeletonDrawTest, AnAttachedSpriteSitsOnTheBoneByItsPivot) {
     EXPECT_THAT(PixelAt(-0.5f, 0.5f), NearRgb(0, 0, 0));
 }
 
+TEST_F(SkeletonDrawTest, ASlotsSpritePlacementStandsAnAttachedPictureUprightOnABonePointingDown) {
+    auto data = std::make_shared<SkeletonData>("hanging");
+    data->AddBone("root")
+        .AddBone("down", "root", {.rotation = -90.0f})
+        .AddSlot("Hat", "down")
+        .AddSlot("Tag", "down");
+    // The bone points down: a turn of 90 degrees back, and 0.25 along the bone, which is 0.25 lower.
+    data->SetSpritePlacement("Hat", {.x = 0.25f, .rotation = 90.0f});
+    animation->SetSkeletonData(data);
+    // One unit wide, half a unit high, its pivot in the middle of its bottom edge.
+    const auto wide = Sprite::Create(WhiteTexture(64, 32), {0.5f, 0.0f}, 64.0f);
+
+    skeleton().AttachSprite("Hat", wide);
+    EXPECT_THAT(PixelAt(-0.4f, 0.15f), NearRgb(255, 255, 255));
+    EXPECT_THAT(PixelAt(0.4f, -0.15f), NearRgb(255, 255, 255));
+    EXPECT_THAT(PixelAt(0.0f, 0.35f), NearRgb(0, 0, 0));
+    EXPECT_THAT(PixelAt(0.0f, -0.4f), NearRgb(0, 0, 0));
+
+    // Without a placement the picture turns with its bone.
+    skeleton().FindSlot("Hat")->SetAttachment(nullptr);
+    skeleton().AttachSprite("Tag", wide);
+    EXPECT_THAT(PixelAt(0.25f, -0.4f), NearRgb(255, 255, 255));
+    EXPECT_THAT(PixelAt(-0.4f, 0.1f), NearRgb(0, 0, 0));
+
+    EXPECT_THROW(data->SetSpritePlacement("Nowhere", {}), std::logic_error);
+}
+
 TEST_F(SkeletonDrawTest, TheSpriteAttacherPutsItsSpritesOnAtStart) {
     auto* attacher = object->AddComponent<SpriteAttacher>();
     const auto helmet = Square();
