@@ -11,6 +11,7 @@
 #include "game/progression/endGameController.hpp"
 #include "game/progression/headStartButton.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/input/Device.hpp"
@@ -23,6 +24,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/RectTransformUtility.hpp"
+#include "platform/ui/Text.hpp"
 
 #include <array>
 #include <cmath>
@@ -158,27 +160,51 @@ std::optional<platform::Vector2> AutoPlayer::NextGearToTap() {
     return platform::Vector2(p.x, p.y);
 }
 
-std::optional<platform::Vector2> AutoPlayer::RestartButtonOnScreen() {
-    const EnvironmentController* env = EnvironmentController::GetInstance();
-    if (env == nullptr) {
+namespace {
+
+std::optional<platform::Vector2> ScreenPointOf(const platform::Button* button) {
+    if (button == nullptr || !button->gameObject()->activeInHierarchy()) {
         return std::nullopt;
     }
-    const EnvironmentController& controller = *env;
-    if (!controller.overPanel || !controller.overPanel->activeInHierarchy()) {
-        return std::nullopt;
-    }
-    const auto* panel = controller.overPanel->GetComponent<endGameController>();
-    if (panel == nullptr || !panel->IsShown() || !panel->restartButton) {
-        return std::nullopt;
-    }
-    const auto* rect = panel->restartButton->GetComponent<platform::RectTransform>();
-    const auto* canvas = panel->restartButton->GetComponentInParent<platform::Canvas>();
+    const auto* rect = button->GetComponent<platform::RectTransform>();
+    const auto* canvas = button->GetComponentInParent<platform::Canvas>();
     if (rect == nullptr || canvas == nullptr) {
         return std::nullopt;
     }
     const std::array<platform::Vector3, 4> corners = rect->GetWorldCorners();
     const platform::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     return platform::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(), centre);
+}
+
+const endGameController* OverPanel() {
+    const EnvironmentController* env = EnvironmentController::GetInstance();
+    if (env == nullptr || !env->overPanel || !env->overPanel->activeInHierarchy()) {
+        return nullptr;
+    }
+    return env->overPanel->GetComponent<endGameController>();
+}
+
+}  // namespace
+
+std::optional<platform::Vector2> AutoPlayer::RestartButtonOnScreen() {
+    const endGameController* panel = OverPanel();
+    if (panel == nullptr || !panel->IsShown()) {
+        return std::nullopt;
+    }
+    return ScreenPointOf(panel->restartButton.Get());
+}
+
+std::optional<platform::Vector2> AutoPlayer::PanelAnswerOnScreen(int pick) {
+    const endGameController* panel = OverPanel();
+    if (panel != nullptr && panel->RatingQuestionUp()) {
+        const platform::Button* replies[] = {panel->rateButton.Get(), panel->remindButton.Get(),
+                                             panel->neverButton.Get()};
+        return ScreenPointOf(replies[((pick % 3) + 3) % 3]);
+    }
+    if (panel != nullptr && panel->VideoOfferUp()) {
+        return ScreenPointOf(panel->closeAdButton.Get());
+    }
+    return std::nullopt;
 }
 
 bool AutoPlayer::TapNextGear() {
@@ -362,13 +388,21 @@ void AutoPlayer::Decide() {
     if (controller == nullptr) {
         return;
     }
-    if (const std::optional<platform::Vector2> restart = RestartButtonOnScreen()) {
-        // Game over: a look at the result, then into the next run, as a player chasing a best would.
+    const std::optional<platform::Vector2> answer = PanelAnswerOnScreen(answers_);
+    if (const std::optional<platform::Vector2> restart = answer ? answer : RestartButtonOnScreen()) {
+        // Game over: a look at the question or the result, then the answer or the next run, as a player
+        // chasing a best would.
         if (!readingResult_) {
             readingResult_ = true;
             cooldown_ = kResultReadSeconds;
+            if (const endGameController* panel = OverPanel();
+                !answer && panel->scoreTxt && panel->highScoreTxt) {
+                platform::Log::Info("demo player: climbed {} ({})", panel->scoreTxt->text,
+                                    panel->highScoreTxt->text);
+            }
             return;
         }
+        answers_ += answer ? 1 : 0;
         readingResult_ = false;
         fromX_ = toX_ = restart->x;
         fromY_ = toY_ = restart->y;

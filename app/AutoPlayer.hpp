@@ -30,6 +30,9 @@ class AutoPlayer : public platform::InputBackend {
     static std::optional<platform::Vector2> NextGearToTap();
     /// The screen point of the game-over panel's Restart button while the panel shows a result.
     static std::optional<platform::Vector2> RestartButtonOnScreen();
+    /// The screen point of the button that answers the game-over panel's rating question (pick 0 rates
+    /// now, 1 asks to be reminded, 2 declines) or closes its video offer, while one is up.
+    static std::optional<platform::Vector2> PanelAnswerOnScreen(int pick);
 
     /// What the demo player makes of `threats` for a character at `position` moving at `velocity` (m/s):
     /// whether it is in danger, and the swipe to make now (its length in world metres, signed: + to the
@@ -74,6 +77,8 @@ class AutoPlayer : public platform::InputBackend {
     float calmFor_ = 0;
     // The game-over panel is up and the player is reading it.
     bool readingResult_ = false;
+    // Rating questions answered: each one gets the next reply in turn.
+    int answers_ = 0;
     bool holdGears_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "game/models/GameStage.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
+#include "game/progression/endGameController.hpp"
 #include "game/progression/headStartButton.hpp"
 #include "game/savedata/PlayerManager.hpp"
 #include "game/store/StoreAssets.hpp"
@@ -51,6 +52,9 @@ struct Figures {
     int revivesBought = 0;
     int headStarts = 0;
     bool headStartThisScene = false;
+    // Runs whose end stored a new best; each scene ends one run.
+    int bestSaved = 0;
+    bool bestSavedThisScene = false;
     // The run controller's revive offer was seen taken; each scene can revive once.
     bool revivedThisScene = false;
     // Hazards of scenes already left behind, and the last count seen in this one.
@@ -95,6 +99,7 @@ class ReportObserver : public platform::SceneSystem {
             f.paused = false;
             f.revivedThisScene = false;
             f.headStartThisScene = false;
+            f.bestSavedThisScene = false;
             for (const auto& [kind, count] : f.hazardsThisScene) {
                 f.hazardsDone[kind] += count;
             }
@@ -165,6 +170,11 @@ class ReportObserver : public platform::SceneSystem {
                 f.killedBy.push_back(character->deathType);
             }
             f.characterWasDead = dead;
+        }
+        if (const endGameController* over = endGameController::GetInstance();
+            over != nullptr && over->SavedNewBest() && !f.bestSavedThisScene) {
+            f.bestSavedThisScene = true;
+            ++f.bestSaved;
         }
         CountCompletedMissions(f);
         if (const auto* games =
@@ -245,6 +255,7 @@ std::string RunReport::ToJson() {
     json["revives"] = f.revives;
     json["revivesBought"] = f.revivesBought;
     json["headStarts"] = f.headStarts;
+    json["bestSaved"] = f.bestSaved;
     std::map<std::string, int> hazards = f.hazardsDone;
     for (const auto& [kind, count] : f.hazardsThisScene) {
         hazards[kind] += count;

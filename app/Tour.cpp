@@ -9,6 +9,7 @@
 #include "game/menus/MainMenuManager.hpp"
 #include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/ReviveButton.hpp"
+#include "game/progression/endGameController.hpp"
 #include "game/progression/headStartButton.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -20,6 +21,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/services/RatingPrompt.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -28,6 +30,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -174,6 +177,50 @@ bool MissionCompleteShowing() {
 
 bool GameOverShowing() {
     return AutoPlayer::RestartButtonOnScreen().has_value();
+}
+
+const endGameController* OverPanel() {
+    const EnvironmentController* controller = Controller();
+    return controller != nullptr && controller->overPanel
+               ? controller->overPanel->GetComponent<endGameController>()
+               : nullptr;
+}
+
+bool RatingQuestionShowing() {
+    const endGameController* panel = OverPanel();
+    return panel != nullptr && panel->RatingQuestionUp() && AnimationDone(panel->gameObject(), "RateIn");
+}
+
+bool VideoOfferShowing() {
+    const endGameController* panel = OverPanel();
+    return panel != nullptr && panel->VideoOfferUp() && AnimationDone(panel->gameObject(), "AdIncentiveIn");
+}
+
+// The end of a run is up: the results, or the question or offer before them.
+bool RunEndShowing() {
+    return GameOverShowing() || RatingQuestionShowing() || VideoOfferShowing();
+}
+
+// The tour's climber has had good moments before: the rating prompt has counted two, so the end of this
+// run is the third and the question comes (unless this data folder's player answered it for good).
+void PrimeRatingPrompt(bool& primed) {
+    if (primed) {
+        return;
+    }
+    primed = true;
+    if (platform::RatingPrompt* prompt = endGameController::Prompt()) {
+        prompt->RecordSignificantEvent(false);
+        prompt->RecordSignificantEvent(false);
+    }
+}
+
+// Answers what the panel asks before its results: "later" to the rating question, no to the video.
+void AnswerThePanel(Tour& hands) {
+    if (const auto at = AutoPlayer::PanelAnswerOnScreen(1)) {
+        hands.TapScreen(*at);
+    } else {
+        hands.Wait(0.1f);
+    }
 }
 
 void TapToPlay(Tour& hands) {
@@ -386,7 +433,8 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                          }});
     stops.push_back({.name = "run",
                      .approach =
-                         [](Tour& hands) {
+                         [primed = std::make_shared<bool>(false)](Tour& hands) {
+                             PrimeRatingPrompt(*primed);
                              if (!Game::inGame && BackHome(hands)) {
                                  return;
                              }
@@ -433,7 +481,7 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                          [] {
                              const EnvironmentController* controller = Controller();
                              // The offer removes itself at once when no revive can be had.
-                             return MissionCompleteShowing() || GameOverShowing() ||
+                             return MissionCompleteShowing() || RunEndShowing() ||
                                     (controller != nullptr && !controller->reviveButton);
                          }});
     // Letting the offer run out leads to the end of the run.
@@ -443,9 +491,25 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .limitSeconds = 15.0f,
                      .settleSeconds = 0.5f,
                      .chance = "it needs a mission completed in the run",
+                     .passed = RunEndShowing});
+    stops.push_back({.name = "rating-question",
+                     .approach = [](Tour& hands) { hands.Wait(0.1f); },
+                     .showing = RatingQuestionShowing,
+                     .limitSeconds = 15.0f,
+                     .settleSeconds = 0.3f,
+                     .chance = "it needs the rating prompt to ask",
+                     .passed = [] { return GameOverShowing() || VideoOfferShowing(); }});
+    stops.push_back({.name = "video-offer",
+                     .approach = AnswerThePanel,
+                     .showing = VideoOfferShowing,
+                     .limitSeconds = 15.0f,
+                     .settleSeconds = 0.5f,
+                     .chance =
+                         "it needs a video ready (a handheld device) and a lucky draw, in a run without "
+                         "the rating question",
                      .passed = GameOverShowing});
     stops.push_back({.name = "game-over",
-                     .approach = [](Tour& hands) { hands.Wait(0.1f); },
+                     .approach = AnswerThePanel,
                      .showing = GameOverShowing,
                      .limitSeconds = 15.0f,
                      .settleSeconds = 0.5f});

@@ -9,6 +9,7 @@
 #include "game/art/DialogArt.hpp"
 #include "game/art/DoorArt.hpp"
 #include "game/art/FireArt.hpp"
+#include "game/art/GameOverArt.hpp"
 #include "game/art/GearArt.hpp"
 #include "game/art/HeightMeterArt.hpp"
 #include "game/art/HelpSignArt.hpp"
@@ -60,6 +61,7 @@ void ArtCatalog::RegisterAll() {
     PauseButtonArt::Register();
     ReviveArt::Register();
     OfferButtonArt::Register();
+    GameOverArt::Register();
     GearArt::Register();
     RaccoonArt::Register();
     TailSegmentArt::Register();

@@ -9,6 +9,7 @@
 #include "game/core/GameState.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/progression/GiftManager.hpp"
+#include "game/progression/endGameController.hpp"
 #include "game/services/AdHandler.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
@@ -49,6 +50,7 @@ void Game::ResetForNewProcess() {
     ScoreController::hasNewHighscore = false;
     SocialHelper::ResetForNewProcess();
     AdHandler::ResetForNewProcess();
+    endGameController::ResetForNewProcess();
     ZibAnalytics::ClearSentEvents();
 }
 

@@ -32,6 +32,7 @@
 #include "game/scenes/CharacterSceneParts.hpp"
 #include "game/scenes/DialogSceneParts.hpp"
 #include "game/scenes/EndOfRunSceneParts.hpp"
+#include "game/scenes/GameOverSceneParts.hpp"
 #include "game/scenes/GamesServiceSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
@@ -287,35 +288,6 @@ GameObject* AddDoor(platform::Scene& scene, std::string name,
     return door;
 }
 
-// The game-over panel: the run's height, the best, and the two ways out.
-endGameController* AddOverPanel(platform::Scene& scene, Transform* holder) {
-    platform::RectTransform* panel = SceneKit::AddStretch(scene, "OverPanel", holder);
-    // A dim veil over the whole run: it also keeps taps beside the dialog from reaching the game.
-    SceneKit::AddImage(*panel->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.45f));
-    platform::RectTransform* dialog = SceneKit::AddRect(scene, "Dialog", panel->transform(), {0.5f, 0.5f},
-                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 780.0f});
-    SceneKit::AddImage(*dialog->gameObject(), "menu_panel", Color::white())->type =
-        platform::Image::Type::Sliced;
-    auto label = [&](std::string name, Vector2 position, int size) {
-        platform::RectTransform* rect =
-            SceneKit::AddRect(scene, std::move(name), dialog->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                              position, {520.0f, 90.0f});
-        return SceneKit::AddText(*rect->gameObject(), "", size, Color::white());
-    };
-    auto* over = panel->gameObject()->AddComponent<endGameController>();
-    over->scoreText = label("Score", {0.0f, 240.0f}, 72);
-    over->bestText = label("Best", {0.0f, 140.0f}, 44);
-    over->bestCaption = SceneKit::Localised("best_score_main", "BEST") + " ";
-    over->homeButton = MenuSceneParts::AddButton(scene, "HomeButton", dialog->transform(), {0.0f, -10.0f},
-                                                 {360.0f, 110.0f}, SceneKit::Localised("over_home", "Home"));
-    over->restartButton =
-        MenuSceneParts::AddButton(scene, "RestartButton", dialog->transform(), {0.0f, -150.0f},
-                                  {360.0f, 110.0f}, SceneKit::Localised("over_restart", "Restart"));
-    MenuSceneParts::AddStoreButton(scene, dialog->transform(), {0.0f, -285.0f});
-    panel->gameObject()->SetActive(false);
-    return over;
-}
-
 // What the build steps hand on to later ones.
 struct Parts {
     PersistentDataManager* persistentData = nullptr;
@@ -457,7 +429,7 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
     parts.pausePanel = MenuSceneParts::AddPausePanel(scene, canvasRoot);                          // child 5
     parts.credits = MenuSceneParts::AddCreditsPanel(scene, canvasRoot);                           // child 6
     platform::RectTransform* overHolder = SceneKit::AddStretch(scene, "OverHolder", canvasRoot);  // child 7
-    parts.overPanel = AddOverPanel(scene, overHolder->transform());
+    parts.overPanel = GameOverSceneParts::AddOverPanel(scene, overHolder->transform());
     parts.missionComplete = EndOfRunSceneParts::AddMissionComplete(scene, overHolder->transform());
     auto* missions = parts.missionComplete->GetComponent<MissionManager>();
     missions->persistentDataManager = parts.persistentData;
@@ -469,7 +441,7 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
 }
 
 void AddMainMenu(Parts& parts) {
-    parts.pause->manager = MenuSceneParts::AddMainMenu(
+    parts.overPanel->mainMenuScript = parts.pause->manager = MenuSceneParts::AddMainMenu(
         {.menu = parts.menu,
          .store = parts.store,
          .options = parts.options,
@@ -505,8 +477,8 @@ void AddDoors(platform::Scene& scene, Parts& parts) {
     black->gameObject()->SetLayer(SceneKit::kLayerDoors);
     AddAnimator(*black->gameObject(), FadeToBlackController(), true)->SetEnabled(false);
     black->gameObject()->AddComponent<BlackScreenScript>()->doorCamera = doorCamera;
-    parts.overPanel->blackScreen = black->gameObject()->GetComponent<platform::Animator>();
-    parts.overPanel->doorCamera = doorCamera;
+    parts.overPanel->blackScreenAnim = black->gameObject()->GetComponent<platform::Animator>();
+    parts.overPanel->doorsCamera = doorCamera;
 }
 
 // What prepares the canvas at the start: the doors and panels it sets up, and the tap-away of dialogs.

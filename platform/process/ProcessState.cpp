@@ -11,6 +11,7 @@
 #include "platform/services/AdMediation.hpp"
 #include "platform/services/Economy.hpp"
 #include "platform/services/GamesService.hpp"
+#include "platform/services/RatingPrompt.hpp"
 #include "platform/text/Localisation.hpp"
 
 namespace platform {
@@ -21,6 +22,7 @@ void ResetProcessState() {
     Economy::Shutdown();
     GamesService::Shutdown();
     AdMediation::Shutdown();
+    RatingPrompt::Shutdown();
     SceneManager::Reset();
     Input::Reset();
     AudioSystem::Reset();

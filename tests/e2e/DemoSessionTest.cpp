@@ -5,6 +5,7 @@
 #include "game/store/StoreAssets.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/services/Economy.hpp"
+#include "platform/services/LocalRatingPrompt.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/text/Json.hpp"
 
@@ -55,6 +56,14 @@ TEST(DemoSessionTest, TheDemoPlayerGoesThroughSeveralRunsAndTheReportNamesEachDe
         }
     }
     EXPECT_TRUE(report.at("playerLevel").is_number_integer()) << report.dump();
+    // The first climb of a new folder is its best; the third game over asks for a rating, which the
+    // demo player answers (its first answer rates, which settles the prompt).
+    EXPECT_GE(report.at("bestSaved").get<int>(), 1) << report.dump();
+    EXPECT_LE(report.at("bestSaved").get<int>(), report.at("gameOvers").get<int>());
+    if (report.at("gameOvers").get<int>() >= 3) {
+        EXPECT_TRUE(
+            platform::LocalRatingPrompt(folder / "data" / platform::LocalRatingPrompt::kFileName).Settled());
+    }
     std::filesystem::remove_all(folder);
 
     EXPECT_GE(report.at("runsStarted").get<int>(), 2) << report.dump();

@@ -51,7 +51,9 @@ TEST(EndOfRunTest, ARunCaughtByTheFloorEndsOnThePanelAndRestartStartsTheNextRun)
     EXPECT_TRUE(first->reviveButton->IsOffering()) << "the first death of a run is offered a revive";
 
     // Nobody takes it: after its 3 s the offer goes and the game-over step follows a second later.
-    ASSERT_TRUE(game.RunGameSeconds(ReviveButton::kShowSeconds + ReviveButton::kRestartAfterExpiry + 0.5f));
+    // The panel then freezes the game: the last stretch is counted in real time.
+    ASSERT_TRUE(game.RunGameSeconds(ReviveButton::kShowSeconds + ReviveButton::kRestartAfterExpiry - 0.1f));
+    game.RunRealSeconds(1.0f);
     EXPECT_FALSE(Game::inGame);
     const std::optional<platform::Vector2> restart = app::AutoPlayer::RestartButtonOnScreen();
     ASSERT_TRUE(restart.has_value()) << "the game-over panel shows its result";

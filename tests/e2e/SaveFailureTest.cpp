@@ -38,8 +38,10 @@ bool PlayARunToTheEnd(app::GameHarness& game) {
     for (int frame = 0; frame < 60 * 90 && character && !character->getDead(); ++frame) {
         game.RunFrames(1);
     }
-    return game.RunGameSeconds(ReviveButton::kShowSeconds + ReviveButton::kRestartAfterExpiry + 1.0f) &&
-           !Game::inGame && app::AutoPlayer::RestartButtonOnScreen().has_value();
+    // The panel freezes the game, maybe before this game time has passed: the last stretch is real time.
+    game.RunGameSeconds(ReviveButton::kShowSeconds + ReviveButton::kRestartAfterExpiry - 0.1f, 10.0f);
+    game.RunRealSeconds(1.5f);
+    return !Game::inGame && app::AutoPlayer::RestartButtonOnScreen().has_value();
 }
 
 int Occurrences(const std::string& text, const std::string& part) {

@@ -38,6 +38,8 @@ TEST(StageSceneryTest, TheClimbsStagesAreReportedInOrderAndTheBackdropFollowsThe
     const background& far = *controller.backgroundLevels.at(0)->layers.at(0);
     ASSERT_TRUE(ShowsOnly(far, far.tilesSpritesUnderground));
 
+    // Whatever catches the idle character, its game-over panel stays shut: it would freeze the climb.
+    controller.overPanel = nullptr;
     // Past the second threshold, as a long series of links would take it; the tally eases the height up.
     const float target = controller.stageMeters.at(1) + 110.0f;
     controller.scoreCtrl->startPoints = Game::animPoints.GetValue();

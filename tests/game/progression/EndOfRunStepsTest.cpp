@@ -117,7 +117,7 @@ TEST_F(EndOfRunStepsTest, GameOverWithoutCompletedMissionsOpensThePanelWithTheHe
     Game::animPoints = SafeFloat(12.25f);  // exact in binary, so the two decimals cannot round either way
     Controller().screenFade();
     EXPECT_TRUE(Controller().overPanel->activeSelf());
-    EXPECT_EQ(Panel().scoreText->text, "12.25m");
+    EXPECT_EQ(Panel().scoreTxt->text, "12.25m");
     EXPECT_FALSE(Controller().missionComplete->GetComponent<MissionCompleteManager>()->IsShown());
     EXPECT_TRUE(std::none_of(SocialHelper::Requests().begin(), SocialHelper::Requests().end(),
                              [](const auto& r) { return r.label.starts_with("Achievement: PEASANT"); }));
