@@ -31,6 +31,7 @@
 #include "game/art/SharkArt.hpp"
 #include "game/art/StageBackdropArt.hpp"
 #include "game/art/StartLineArt.hpp"
+#include "game/art/StoreArt.hpp"
 #include "game/art/TabArt.hpp"
 #include "game/art/TailSegmentArt.hpp"
 #include "game/art/TitleArt.hpp"
@@ -85,6 +86,7 @@ void ArtCatalog::RegisterAll() {
     WindArt::Register();
     UfoArt::Register();
     PowerUpArt::Register();
+    StoreArt::Register();
 }
 
 }  // namespace Art
