@@ -175,6 +175,9 @@ void BuildRow(GameObject& root) {
     row->title->resizeTextMaxSize = 32;
     platform::Text* description = Label(scene, "Description", visuals, {6.0f, 17.0f}, {262.0f, 58.0f}, "", 20,
                                         Color(0.88f, 0.9f, 0.93f, 1.0f), left);
+    description->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
+    description->verticalOverflow = platform::Text::VerticalWrapMode::Truncate;
+    description->fontStyle = platform::FontStyle::Normal;
     description->resizeTextForBestFit = true;
     description->resizeTextMinSize = 12;
     description->resizeTextMaxSize = 18;
