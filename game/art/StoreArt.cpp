@@ -191,6 +191,19 @@ std::shared_ptr<platform::Texture2D> StoreArt::PaintGauge(bool lit) {
     return texture;
 }
 
+std::shared_ptr<platform::Texture2D> StoreArt::PaintGaugeGlow() {
+    auto texture = ArtKit::Picture(kGaugeWidth, kGaugeHeight, "store_gauge_glow");
+    Painter p(*texture);
+    const float pitch = (kGaugeWidth - 16.0f) / kGaugeSteps;
+    for (int i = 0; i < kGaugeSteps; ++i) {
+        const Vector2 c(8.0f + pitch * (static_cast<float>(i) + 0.5f), kGaugeHeight * 0.5f);
+        p.Fill(PaintShape::Ellipse(c, {pitch * 0.62f, kGaugeHeight * 0.5f}),
+               Paint::Radial(c, pitch * 0.62f, Color(1.0f, 1.0f, 0.8f, 0.95f), Color(0.6f, 1.0f, 0.3f, 0.0f)),
+               platform::BlendMode::Additive);
+    }
+    return texture;
+}
+
 std::shared_ptr<platform::Texture2D> StoreArt::PaintBuyFace() {
     constexpr int kW = 200;
     constexpr int kH = 80;
@@ -263,6 +276,7 @@ void StoreArt::Register() {
     SpriteLibrary::Register("store_diamond", [] { return ArtKit::ToSprite(PaintDiamond()); });
     SpriteLibrary::Register("store_gauge_track", [] { return ArtKit::ToSprite(PaintGauge(false)); });
     SpriteLibrary::Register("store_gauge_lit", [] { return ArtKit::ToSprite(PaintGauge(true)); });
+    SpriteLibrary::Register("store_gauge_glow", [] { return ArtKit::ToSprite(PaintGaugeGlow()); });
     SpriteLibrary::Register("store_buy_face", [=] {
         return ArtKit::ToSprite(PaintBuyFace(), {0.5f, 0.5f}, kCounterBorder);
     });

@@ -185,13 +185,20 @@ void BuildRow(GameObject& root) {
     row->duration = Label(scene, "Duration", visuals, {6.0f, -26.0f}, {262.0f, 30.0f}, "", 22,
                           ArtPalette::brassShine, left);
     Picture(scene, "GaugeTrack", visuals, {4.0f, -62.0f}, {258.0f, 30.0f}, "store_gauge_track");
-    platform::Image* gauge =
-        Picture(scene, "Gauge", visuals, {4.0f, -62.0f}, {258.0f, 30.0f}, "store_gauge_lit");
-    gauge->type = platform::Image::Type::Filled;
-    gauge->fillMethod = platform::Image::FillMethod::Horizontal;
-    gauge->fillAmount = 0.0f;
-    gauge->color.a = 0.0f;
-    row->gauge = gauge;
+    // The lit steps, and over them the glow whose strength follows the level.
+    for (const bool glow : {false, true}) {
+        platform::Image* part = Picture(scene, glow ? "Gauge" : "GaugeSteps", visuals, {4.0f, -62.0f},
+                                        {258.0f, 30.0f}, glow ? "store_gauge_glow" : "store_gauge_lit");
+        part->type = platform::Image::Type::Filled;
+        part->fillMethod = platform::Image::FillMethod::Horizontal;
+        part->fillAmount = 0.0f;
+        if (glow) {
+            part->color.a = 0.0f;
+            row->gauge = part;
+        } else {
+            row->gaugeSteps = part;
+        }
+    }
 
     // The buy button: its first child is the tinted face, then the price with its currency and the label.
     platform::RectTransform* buttonRect = SceneKit::AddRect(scene, "BuyButton", visuals, {0.5f, 0.5f},

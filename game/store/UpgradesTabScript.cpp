@@ -164,9 +164,17 @@ void UpgradesTabScript::UpdateGauge() {
     if (!Good || !gauge) {
         return;
     }
-    const float alpha = GaugeAlpha(platform::Economy::GetGoodUpgradeLevel(Good->itemId));
+    const int level = platform::Economy::GetGoodUpgradeLevel(Good->itemId);
+    const float alpha = GaugeAlpha(level);
     if (alpha >= 0.0f) {
         gauge->color.a = alpha;
+        // The glow grows with the level; the steps under it light one by one.
+        const float lit = static_cast<float>(level) / static_cast<float>(kLevels);
+        for (platform::Image* part : {gauge.Get(), gaugeSteps.Get()}) {
+            if (part != nullptr && part->type == platform::Image::Type::Filled) {
+                part->fillAmount = lit;
+            }
+        }
     }
 }
 

@@ -36,6 +36,8 @@ class UpgradesTabScript : public platform::Component {
     static constexpr const char* kRefusalState = "Refusal";
     static constexpr const char* kPurchaseValid = "event:/UI/Store/Purchase_valid";
     static constexpr const char* kPurchaseInvalid = "event:/UI/Store/Purchase_invalid";
+    /// Levels of a power-up's chain.
+    static constexpr int kLevels = 6;
 
     platform::Ref<platform::ParticleSystem> sparks;
     /// A copy of the row's power-up from the catalogue; none until the row is filled.
@@ -50,6 +52,8 @@ class UpgradesTabScript : public platform::Component {
     platform::Ref<platform::GameObject> acorn;
     platform::Ref<platform::GameObject> diamond;
     platform::Ref<platform::Image> gauge;
+    /// The gauge's lit steps under it, shown one step per level; may be absent.
+    platform::Ref<platform::Image> gaugeSteps;
     platform::Ref<platform::Image> icon;
     platform::Ref<platform::Text> title;
     platform::Ref<platform::Text> description;
@@ -89,6 +93,7 @@ class UpgradesTabScript : public platform::Component {
     /// The gauge's alpha for a level 0 to 6; negative for any other level.
     static float GaugeAlpha(int level);
 
+    /// The gauge's alpha follows the level, and level / 6 of the lit steps show.
     void UpdateGauge();
     void UpdateButton();
     /// The buy button's tap: buys the next level through the upgrade rules, or plays the refusal.

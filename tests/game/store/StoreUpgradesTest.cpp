@@ -206,6 +206,7 @@ TEST_F(StoreUpgradesTest, TheGaugeAndEffectFollowEachLevel) {
         lungs.Icon();
         ASSERT_EQ(platform::Economy::GetGoodUpgradeLevel(drop.Good->itemId), level);
         EXPECT_FLOAT_EQ(drop.gauge->color.a, alphas[level - 1]) << level;
+        EXPECT_FLOAT_EQ(drop.gaugeSteps->fillAmount, static_cast<float>(level) / 6.0f) << level;
         EXPECT_EQ(drop.duration->text, Text("drop_rate", dropRates[level - 1])) << level;
         EXPECT_EQ(lungs.duration->text, Text("lungs_power", lungsPower[level - 1])) << level;
     }
