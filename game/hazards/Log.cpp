@@ -7,7 +7,7 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/hazards/EnemyGen.hpp"
-#include "game/hazards/swirlySmoke.hpp"
+#include "game/hazards/HazardShatter.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Mathf.hpp"
 #include "platform/engine/Transform.hpp"
@@ -15,8 +15,6 @@
 #include "platform/physics/Collision2D.hpp"
 #include "platform/physics/DistanceJoint2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-#include "platform/render/LineRenderer.hpp"
-#include "platform/render/ParticleSystem.hpp"
 
 using platform::Vector2;
 using platform::Vector3;
@@ -24,11 +22,9 @@ using platform::Vector3;
 namespace {
 
 constexpr int kPieces = 3;
-constexpr int kTrailChild = 3;
 constexpr float kGoneBelowY = -25.0f;
 // Squared distance at which the log's sound is at its farthest (9 units).
 constexpr float kFarSquared = 81.0f;
-constexpr float kShatterImpulse = 500.0f;
 
 }  // namespace
 
@@ -115,49 +111,10 @@ void Log::OnCollisionEnter2D(const platform::Collision2D& collision) {
     const Vector2 point = collision.contactCount() > 0
                               ? collision.GetContact(0).point
                               : Vector2(transform()->position().x, transform()->position().y);
-    Shatter(fallVelocity_, point);
+    const HazardShatter shatter{kPieces, platform::Color::black(), platform::Color::white()};
+    shatter.Apply(*transform(), fallVelocity_, point);
     if (enemyGen) {
         enemyGen->SetLogImpactSoundParam(number, 1.0f);
     }
     Destroy(gameObject());
-}
-
-void Log::Shatter(Vector2 velocity, Vector2 contactPoint) {
-    platform::Transform* self = transform();
-    if (self->childCount() <= kTrailChild) {
-        return;
-    }
-    // The smoke trail goes with the first piece, black at its head fading to white, and thins out.
-    platform::Transform* trail = self->GetChild(kTrailChild);
-    platform::Transform* first = self->GetChild(0);
-    if (auto* trailParticles = trail->GetComponent<platform::ParticleSystem>()) {
-        trailParticles->emission.rateOverTime = 5.0f;
-    }
-    if (trail->childCount() > 0) {
-        platform::Transform* lineObject = trail->GetChild(0);
-        if (auto* line = lineObject->GetComponent<platform::LineRenderer>()) {
-            line->startWidth = 0.25f;
-            line->endWidth = 0.0f;
-            line->startColor = platform::Color::black();
-            line->endColor = platform::Color::white();
-        }
-        if (auto* swirl = lineObject->GetComponent<swirlySmoke>()) {
-            swirl->updateSpeed = 0.05f;
-        }
-    }
-    trail->SetParent(first, true);
-    first->GetChild(0)->localPosition = Vector3(0.0f, 0.0f, 0.25f);
-
-    const float speed = velocity.Magnitude();
-    const Vector3 centre = self->position();
-    for (int i = 0; i < kPieces; ++i) {
-        platform::Transform* piece = self->GetChild(0);
-        piece->gameObject()->SetActive(true);
-        if (auto* body = piece->GetComponent<platform::Rigidbody2D>()) {
-            body->SetVelocity(body->velocity().Normalized() * speed);
-            const Vector3 out = (piece->position() - centre) * kShatterImpulse;
-            body->AddForceAtPosition({out.x, out.y}, contactPoint, platform::ForceMode2D::Impulse);
-        }
-        piece->SetParent(nullptr, true);
-    }
 }

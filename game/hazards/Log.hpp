@@ -47,8 +47,6 @@ class Log : public platform::Component {
     void logStart(int logNumber, EnemyGen* enemyGenScript);
 
   private:
-    void Shatter(platform::Vector2 velocity, platform::Vector2 contactPoint);
-
     platform::Vector2 fallVelocity_;
     bool broken_ = false;
 };

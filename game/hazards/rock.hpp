@@ -52,8 +52,6 @@ class rock : public platform::Component {
     void PlayWarningSound();
 
   private:
-    void Shatter(platform::Vector2 velocity, platform::Vector2 contactPoint);
-
     platform::Vector2 fallVelocity_;
     bool broken_ = false;
 };

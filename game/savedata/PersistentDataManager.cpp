@@ -9,6 +9,7 @@
 #include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/services/AdHandler.hpp"
 #include "game/services/SocialHelper.hpp"
+#include "game/store/CustomClothesManager.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "game/store/StoreUpgradesManager.hpp"
 #include "platform/engine/Log.hpp"
@@ -172,8 +173,8 @@ void PersistentDataManager::onStoreInitialized() {
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
     // not have yet are left out where they stand: the free offers (1), the more-acorns and free-acorns
-    // screens (3 and 5), the settings screen (6), the gift grants (8), the visit timer (9), the
-    // level bar (11), the dresser's set-up (14), and the clothes store and the wardrobe (15, 16).
+    // screens (3 and 5), the settings screen (6), the gift grants (8), the visit timer (9), the level bar
+    // (11), and the clothes store and the wardrobe (15, 16).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
     }
@@ -193,6 +194,9 @@ void PersistentDataManager::onStoreInitialized() {
         }
     });
     step("clothColours", [this] { InitCustomClothsColors(); });
+    if (CustomClothesManager* dresser = CustomClothesManager::GetInstance()) {
+        step("clothes", [&] { dresser->Setup(); });
+    }
     if (platform::Device::deviceType() == platform::DeviceType::Handheld) {
         step("ads", [] { AdHandler::Setup(); });
     }

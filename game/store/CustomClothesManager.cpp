@@ -15,6 +15,8 @@
 #include "platform/render/Material.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/services/Economy.hpp"
+#include "platform/services/InsufficientFundsException.hpp"
+#include "platform/services/VirtualItemNotFoundException.hpp"
 #include "platform/text/NumberFormat.hpp"
 
 #include <initializer_list>
@@ -85,7 +87,7 @@ void CustomClothesManager::OnDestroy() {
     }
 }
 
-void CustomClothesManager::ReequipCustomClothes() {
+void CustomClothesManager::Setup() {
     if (!platform::Economy::IsInitialized()) {
         return;
     }
@@ -108,6 +110,31 @@ void CustomClothesManager::ReequipCustomClothes() {
     }
 }
 
+void CustomClothesManager::ReequipCustomClothes() {
+    Setup();
+}
+
+bool CustomClothesManager::IsCustomClothEquiped(const std::string& itemId) const {
+    return platform::Economy::IsInitialized() && platform::Economy::IsVirtualGoodEquipped(itemId);
+}
+
+bool CustomClothesManager::Buy(const std::string& itemId) {
+    try {
+        platform::Economy::BuyItem(itemId);
+    } catch (const platform::InsufficientFundsException&) {
+        return false;
+    }
+    return true;
+}
+
+RacoonAnim* CustomClothesManager::LiveCharacter(platform::Skeleton*& skeleton) const {
+    RacoonAnim* character = ropeGen ? ropeGen->raccoonRef.Get() : nullptr;
+    platform::SkeletonAnimation* animation =
+        character != nullptr ? character->GetComponent<platform::SkeletonAnimation>() : nullptr;
+    skeleton = animation != nullptr ? animation->skeleton() : nullptr;
+    return skeleton != nullptr ? character : nullptr;
+}
+
 void CustomClothesManager::Equip(const Cloth& cloth) {
     if (platform::Economy::IsInitialized()) {
         platform::Economy::EquipVirtualGood(cloth.first);
@@ -116,6 +143,16 @@ void CustomClothesManager::Equip(const Cloth& cloth) {
                                cloth.first);
     }
     SetCustom(cloth);
+}
+
+void CustomClothesManager::Unequip(const Cloth& cloth) {
+    if (platform::Economy::IsInitialized()) {
+        platform::Economy::UnEquipVirtualGood(cloth.first);
+    } else {
+        platform::Log::Warning(
+            "CustomClothesManager: the economy is not running; {} is taken off but not kept", cloth.first);
+    }
+    UnsetCustom(cloth);
 }
 
 void CustomClothesManager::SetCustom(const Cloth& cloth) {
@@ -131,11 +168,9 @@ void CustomClothesManager::SetCustom(const Cloth& cloth) {
     }
 
     EnvironmentController* env = EnvironmentController::GetInstance();
-    RacoonAnim* character = ropeGen ? ropeGen->raccoonRef.Get() : nullptr;
-    platform::SkeletonAnimation* animation =
-        character != nullptr ? character->GetComponent<platform::SkeletonAnimation>() : nullptr;
-    platform::Skeleton* skeleton = animation != nullptr ? animation->skeleton() : nullptr;
-    if (env == nullptr || skeleton == nullptr) {
+    platform::Skeleton* skeleton = nullptr;
+    RacoonAnim* character = LiveCharacter(skeleton);
+    if (env == nullptr || character == nullptr) {
         platform::Log::Warning("CustomClothesManager: no run controller or live character to dress with {}",
                                id);
         return;
@@ -193,6 +228,47 @@ void CustomClothesManager::SetCustom(const Cloth& cloth) {
 
     if (slotWasEmpty) {
         character->numberOfEquipedItems += 1;
+    }
+}
+
+void CustomClothesManager::UnsetCustom(const Cloth& cloth) {
+    const std::string& id = cloth.first;
+    const Models::CustomClothInfo& info = cloth.second;
+    const std::string type = info.Type.value_or("");
+    if (type == "Tail") {
+        // The tail is not a cloth slot: nothing is shown there and nothing was counted.
+        return;
+    }
+
+    platform::Skeleton* skeleton = nullptr;
+    RacoonAnim* character = LiveCharacter(skeleton);
+    if (character == nullptr) {
+        platform::Log::Warning("CustomClothesManager: no live character to undress of {}", id);
+        return;
+    }
+
+    platform::Slot* slot = skeleton->FindSlot(type + "Custom");
+    const bool slotShowedCloth = ShowsSomething(slot);
+    Clear(slot);
+    if (EnvironmentController* env = EnvironmentController::GetInstance()) {
+        env->activeMaterial = nullptr;
+        env->activeAt = nullptr;
+        env->SaveMaterialAndAtByType(type);
+    }
+    if (info.RemoveParts) {
+        if (type == "Head") {
+            BackToSetupPose(skeleton->FindSlot("Ear_L"));
+            BackToSetupPose(skeleton->FindSlot("Ear_R"));
+        } else if (type == "PawL") {
+            BackToSetupPose(skeleton->FindSlot("Paw_L"));
+        } else if (type == "PawR") {
+            BackToSetupPose(skeleton->FindSlot("Paw_R"));
+        }
+    }
+    // Undressing a slot that showed nothing (its art was missing, or it was undressed already) must not
+    // take the count below the clothes really shown.
+    if (slotShowedCloth && character->numberOfEquipedItems > 0) {
+        character->numberOfEquipedItems -= 1;
     }
 }
 

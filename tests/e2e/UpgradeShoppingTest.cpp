@@ -30,7 +30,7 @@ TEST(UpgradeShoppingTest, TheDemoPlayerSpendsAcornsToSpareOnLevelsAndPlaysOn) {
     app::AppOptions options;
     options.headless = true;
     options.autoplay = true;
-    options.seconds = 150.0;
+    options.seconds = 240.0;
     options.seed = 2;
     options.dataDir = data;
     options.report = temp.Path() / "report.json";

@@ -194,6 +194,7 @@ TEST_F(ForestSkyOutcomeTest, ALogKillsAndStopsDrivingTheCharacterItKilled) {
 }
 
 TEST_F(ForestSkyOutcomeTest, TheGasPoisonsOnceAndUnlocksItsAchievement) {
+    const std::string localId = GPSConstants::achievement_that_smell;
     GPSConstants::achievement_that_smell = "that-smell";
     RacoonAnim& character = MakeCharacter();
     fart& gas = MakeGas({0.0f, -2.2f, 0.0f});
@@ -202,7 +203,7 @@ TEST_F(ForestSkyOutcomeTest, TheGasPoisonsOnceAndUnlocksItsAchievement) {
     EXPECT_EQ(character.deathType, "poison");
     EXPECT_EQ(Unlocks("that-smell"), 1);
     HoldTheGameOver();
-    GPSConstants::achievement_that_smell.clear();
+    GPSConstants::achievement_that_smell = localId;
 }
 
 }  // namespace
