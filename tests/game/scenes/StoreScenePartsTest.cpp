@@ -7,6 +7,7 @@
 #include "game/store/UpgradesTabScript.hpp"
 #include "platform/services/Economy.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/game/scenes/GameSceneFixture.hpp"
@@ -53,7 +54,12 @@ TEST_F(StoreScenePartsTest, TheSetUpBuildsTheRowsAndTheStoreStartsHidden) {
     EXPECT_FALSE(Store()->activeSelf());
     ASSERT_NE(Upgrades(), nullptr);
     const auto& steps = PersistentDataManager::instance->setUpSteps;
-    EXPECT_NE(std::find(steps.begin(), steps.end(), "upgrades"), steps.end());
+    const auto at = [&](std::string_view step) {
+        return std::find(steps.begin(), steps.end(), step) - steps.begin();
+    };
+    ASSERT_LT(at("upgrades"), static_cast<std::ptrdiff_t>(steps.size()));
+    EXPECT_GT(at("upgrades"), at("missions")) << "the set-up's order";
+    EXPECT_LT(at("upgrades"), at("powerUps"));
     EXPECT_EQ(Upgrades()->content->transform()->childCount(), 9);
     // The switcher's layout: the screens at 1 to 4 (only the first shown), the tab row at 6.
     for (int i = 2; i <= 4; ++i) {
@@ -92,6 +98,25 @@ TEST_F(StoreScenePartsTest, OpeningShowsTheWalletRunsBillingAndBuysByTap) {
     TapButton(ButtonIn(Store(), "BackButton"));
     ASSERT_TRUE(RunUntil([] { return !Store()->activeSelf(); }, 2.0f));
     EXPECT_FALSE(Billing());
+}
+
+TEST_F(StoreScenePartsTest, AReloadLeavesNoHandlerOfTheOldStore) {
+    ReachHome();
+    const std::size_t purchases = platform::Economy::itemPurchased().subscriberCount();
+    const std::size_t balances = platform::Economy::currencyBalanceChanged().subscriberCount();
+    LoadGame(std::nullopt);
+    RunFrames(2);
+    EXPECT_EQ(platform::Economy::itemPurchased().subscriberCount(), purchases);
+    EXPECT_EQ(platform::Economy::currencyBalanceChanged().subscriberCount(), balances);
+    // The new scene's rows follow a purchase; the old ones are gone with their scene.
+    platform::Economy::GiveItem(kAcorn, 300);
+    platform::Economy::BuyItem(std::string(Constants::STORE_REVIVE_ID));
+    RunFrames(2);
+    const UpgradesTabScript& gold =
+        *Upgrades()->content->transform()->GetChild(1)->gameObject()->GetComponent<UpgradesTabScript>();
+    EXPECT_EQ(gold.button->transform()->GetChild(0)->gameObject()->GetComponent<platform::Image>()->color,
+              gold.affordableColor)
+        << "100 acorns left, the gold acorn's first level costs 50";
 }
 
 }  // namespace
