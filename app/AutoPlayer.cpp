@@ -1,5 +1,6 @@
 #include "app/AutoPlayer.hpp"
 
+#include "app/UpgradeShopping.hpp"
 #include "game/climbing/CogController.hpp"
 #include "game/climbing/CogGen.hpp"
 #include "game/climbing/RacoonAnim.hpp"
@@ -404,10 +405,22 @@ void AutoPlayer::Decide() {
         }
         answers_ += answer ? 1 : 0;
         readingResult_ = false;
-        fromX_ = toX_ = restart->x;
-        fromY_ = toY_ = restart->y;
+        // Acorns to spare go on power-up levels before the next run.
+        const platform::Vector2 at = UpgradeShopping::NextTap().value_or(*restart);
+        fromX_ = toX_ = at.x;
+        fromY_ = toY_ = at.y;
         gesture_ = Gesture::Tap;
         gestureFrame_ = 0;
+        cooldown_ = kHomeTapInterval;
+        return;
+    }
+    if (UpgradeShopping::StoreOpen()) {
+        if (const std::optional<platform::Vector2> shop = UpgradeShopping::NextTap()) {
+            fromX_ = toX_ = shop->x;
+            fromY_ = toY_ = shop->y;
+            gesture_ = Gesture::Tap;
+            gestureFrame_ = 0;
+        }
         cooldown_ = kHomeTapInterval;
         return;
     }

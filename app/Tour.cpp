@@ -3,6 +3,7 @@
 #include "app/AutoPlayer.hpp"
 #include "app/DresserTourStop.hpp"
 #include "app/ServiceTourStops.hpp"
+#include "app/UpgradeShopping.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/pauseButton.hpp"
@@ -11,6 +12,7 @@
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
 #include "game/progression/headStartButton.hpp"
+#include "game/store/UpgradesTabScript.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
@@ -353,6 +355,7 @@ std::function<void(Tour&)> OpenFromHome(std::string button, bool inExtras) {
 
 std::vector<Tour::Stop> Tour::ScreenStops() {
     std::vector<Stop> stops;
+    const auto pressedUpgrade = std::make_shared<bool>(false);
     stops.push_back({.name = "door",
                      .approach = [](Tour& hands) { hands.Wait(0.1f); },
                      .showing = DoorShowsTheLogo,
@@ -408,6 +411,33 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
              },
          .showing = [] { return Menu() != nullptr && PanelShowing(Menu()->StorePanel.Get(), "Starting"); },
          .limitSeconds = 10.0f});
+    // The store's upgrades screen, its first row's buy button pressed: a level bought, or refused.
+    stops.push_back({.name = "upgrades",
+                     .approach =
+                         [pressed = pressedUpgrade](Tour& hands) {
+                             const UpgradesTabScript* row = UpgradeShopping::Row(0);
+                             const auto at = row != nullptr && row->active ? ButtonOnScreen(row->button.Get())
+                                                                           : std::nullopt;
+                             if (!*pressed && UpgradeShopping::StoreOpen() && at) {
+                                 *pressed = true;
+                                 hands.TapScreen(*at);
+                             } else {
+                                 hands.Wait(0.1f);
+                             }
+                         },
+                     .showing =
+                         [pressed = pressedUpgrade] {
+                             const UpgradesTabScript* row = UpgradeShopping::Row(0);
+                             if (!*pressed || row == nullptr || !row->anim || !UpgradeShopping::StoreOpen()) {
+                                 return false;
+                             }
+                             const platform::AnimatorStateInfo info =
+                                 row->anim->GetCurrentAnimatorStateInfo(0);
+                             return (info.IsName(UpgradesTabScript::kPurchaseState) ||
+                                     info.IsName(UpgradesTabScript::kRefusalState)) &&
+                                    info.normalizedTime >= 1.0f;
+                         },
+                     .limitSeconds = 10.0f});
     // The head-start offer comes up during the run start; the hands wait for it without tapping a gear.
     stops.push_back({.name = "head-start-offer",
                      .approach =

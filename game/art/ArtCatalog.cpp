@@ -34,6 +34,7 @@
 #include "game/art/SharkArt.hpp"
 #include "game/art/StageBackdropArt.hpp"
 #include "game/art/StartLineArt.hpp"
+#include "game/art/StoreArt.hpp"
 #include "game/art/TabArt.hpp"
 #include "game/art/TailSegmentArt.hpp"
 #include "game/art/TitleArt.hpp"
@@ -91,6 +92,7 @@ void ArtCatalog::RegisterAll() {
     UfoArt::Register();
     PowerUpArt::Register();
     ClothArt::Register();
+    StoreArt::Register();
 }
 
 }  // namespace Art

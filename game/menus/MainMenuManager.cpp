@@ -7,6 +7,7 @@
 #include "game/core/GameState.hpp"
 #include "game/core/OptionsManager.hpp"
 #include "game/menus/ModalsManager.hpp"
+#include "game/menus/ScreenManager.hpp"
 #include "game/models/Constants.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "platform/anim/Animator.hpp"
@@ -476,7 +477,17 @@ platform::Routine MainMenuManager::PlayButtonPause(float delay) {
 }
 
 void MainMenuManager::EnterStore() {
-    // The store screens hear WillBecomeActive here once the store has its screen switcher.
+    // The store's shown screens refresh before it opens.
+    if (StorePanel && StorePanel->transform()->childCount() > 0) {
+        platform::Transform* screens = StorePanel->transform()->GetChild(0);
+        for (int i = 0; i < screens->childCount(); ++i) {
+            platform::GameObject* screen = screens->GetChild(i)->gameObject();
+            if (auto* manager = screen->GetComponent<ScreenManager>();
+                manager != nullptr && screen->activeSelf()) {
+                manager->WillBecomeActive();
+            }
+        }
+    }
     StartScrollSoundEffect();
     if (EnvironmentController* controller = EnvironmentController::GetInstance()) {
         controller->SetMusicTransitionParameter(kStoreMusic);

@@ -11,6 +11,7 @@
 #include "game/services/SocialHelper.hpp"
 #include "game/store/CustomClothesManager.hpp"
 #include "game/store/StoreAssets.hpp"
+#include "game/store/StoreUpgradesManager.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Subscription.hpp"
 #include "platform/input/Device.hpp"
@@ -171,11 +172,14 @@ void PersistentDataManager::onStoreInitialized() {
         setUpSteps.push_back(name);
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
-    // not have yet are left out where they stand: the free offers (1), the more-acorns, upgrades and
-    // free-acorns screens (3 to 5), the settings screen (6), the gift grants (8), the visit timer (9), the
-    // level bar (11), and the clothes store and the wardrobe (15, 16).
+    // not have yet are left out where they stand: the free offers (1), the more-acorns and free-acorns
+    // screens (3 and 5), the settings screen (6), the gift grants (8), the visit timer (9), the level bar
+    // (11), and the clothes store and the wardrobe (15, 16).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
+    }
+    if (upgradesManager) {
+        step("upgrades", [&] { upgradesManager->Setup(); });
     }
     if (powerUpsGenerator) {
         step("powerUps", [&] { powerUpsGenerator->Setup(); });

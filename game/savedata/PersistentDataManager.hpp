@@ -14,6 +14,7 @@
 
 class MissionManager;
 class PowerUpsGen;
+class StoreUpgradesManager;
 
 /// Owner of saved data while the game scene lives. At creation it wipes the preference store when the
 /// stored missions version is missing, unverifiable or too old, then loads or rebuilds the settings and
@@ -43,6 +44,7 @@ class PersistentDataManager : public platform::Component {
     /// singletons; a step whose manager is absent is skipped.
     platform::Ref<MissionManager> missionManager;
     platform::Ref<PowerUpsGen> powerUpsGenerator;
+    platform::Ref<StoreUpgradesManager> upgradesManager;
 
     /// The steps the set-up ran on this load, by name, in order (for tests and the debug aids).
     std::vector<std::string_view> setUpSteps;

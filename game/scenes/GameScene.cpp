@@ -43,6 +43,7 @@
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
 #include "game/scenes/StageSceneParts.hpp"
+#include "game/scenes/StoreSceneParts.hpp"
 #include "game/store/CustomClothesManager.hpp"
 #include "game/store/UpgradesManager.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -550,7 +551,11 @@ void GameScene::Build(platform::Scene& scene) {
     AddPauseButton(scene, parts);
     AddTutorial(scene, parts);
     AddCanvasAndPanels(scene, parts);
+    // Before the menu: the store's switcher hides its panel in the first frame, ahead of the menu's start.
+    const StoreSceneParts::Store store =
+        StoreSceneParts::Build(scene, *parts.store.panel, parts.persistentData);
     AddMainMenu(parts);
+    StoreSceneParts::WireMenu(store, parts.pause->manager.Get());
     AddDoors(scene, parts);
     AddCanvasStarter(parts);
     AddRunController(scene, parts);

@@ -180,7 +180,7 @@ TEST_F(TourTest, TheHandsOpenAndCloseEveryHomePanelThenPauseAndResumeTheRun) {
     ASSERT_EQ(result.code, 0) << result.err;
     const std::vector<std::string> screens = {"door",     "home",    "dressed",      "missions",    "extras",
                                               "settings", "credits", "achievements", "leaderboard", "store",
-                                              "run",      "pause",   "resumed"};
+                                              "upgrades", "run",     "pause",        "resumed"};
     std::vector<std::string> pictures;
     for (const std::string& screen : screens) {
         pictures.push_back(screen + ".png");
