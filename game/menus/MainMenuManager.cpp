@@ -6,9 +6,12 @@
 #include "game/core/Game.hpp"
 #include "game/core/GameState.hpp"
 #include "game/core/OptionsManager.hpp"
+#include "game/menus/ContentAnimHorizontal.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/models/Constants.hpp"
 #include "game/progression/MissionManager.hpp"
+#include "game/store/ColorPick.hpp"
+#include "game/store/MainCustomClothesManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/config/DeploymentConfig.hpp"
@@ -242,7 +245,21 @@ void MainMenuManager::CloseSubPanels() {
         PlayMenuSlideSound();
         changeTapToPlay = true;
     }
-    // The gift machine and the wardrobe close here too once the home screen has them.
+    // The gift machine closes here too once the home screen has it.
+    MainCustomClothesManager* wardrobe =
+        ClothesScrollView ? ClothesScrollView->GetComponent<MainCustomClothesManager>() : nullptr;
+    if (isClothesPressed && !isColorPickPressed) {
+        PlayOnMenu("ClothesOut");
+        isClothesPressed = false;
+        PlayMenuSlideSound();
+        changeTapToPlay = true;
+    }
+    if (isColorPickPressed && wardrobe != nullptr && wardrobe->colorPickObj) {
+        if (auto* picker = wardrobe->colorPickObj->GetComponent<ColorPick>()) {
+            picker->EndAndSetColor();
+        }
+        PlayMenuSlideSound();
+    }
 }
 
 void MainMenuManager::InputEnabler(bool exchange) {
@@ -271,6 +288,56 @@ void MainMenuManager::Extras() {
     PlayOnMenu(isExtrasPressed ? "ExtrasOut" : "ExtrasIn");
     changeTapToPlay = isExtrasPressed;
     isExtrasPressed = !isExtrasPressed;
+}
+
+void MainMenuManager::Clothes() {
+    if (disableInput) {
+        return;
+    }
+    PlayClickSound();
+    PlayMenuSlideSound();
+    PlayOnMenu(isClothesPressed ? "ClothesOut" : "ClothesIn");
+    if (isClothesPressed) {
+        changeTapToPlay = true;
+        EndScrollSoundEffect();
+    } else {
+        if (ClothesScrollView) {
+            if (auto* wardrobe = ClothesScrollView->GetComponent<MainCustomClothesManager>()) {
+                wardrobe->UpdateTabs();
+            }
+        }
+        changeTapToPlay = false;
+        StartScrollSoundEffect();
+    }
+    isClothesPressed = !isClothesPressed;
+}
+
+void MainMenuManager::ClothesMainToStore() {
+    PlayMenuSlideSound();
+    if (disableInput) {
+        return;
+    }
+    PlayClickSound();
+    PlayOnMenu("ClothesOutFast");
+    isClothesPressed = false;
+    StartCoroutine(MenuStarting(kPanelUnlockDelay, StorePanel, ""));
+    inMenu = false;
+}
+
+void MainMenuManager::AnimateClothesContent() {
+    if (clothesFrame) {
+        if (auto* switcher = clothesFrame->GetComponent<ContentAnimHorizontal>()) {
+            switcher->animateContent();
+        }
+    }
+}
+
+void MainMenuManager::ChangeGearUpdaterClothes() {
+    if (ClothesScrollView) {
+        if (auto* wardrobe = ClothesScrollView->GetComponent<MainCustomClothesManager>()) {
+            wardrobe->inClothes = !wardrobe->inClothes;
+        }
+    }
 }
 
 void MainMenuManager::SetAnimString(std::string value) {
@@ -698,6 +765,10 @@ const platform::MethodTable& MainMenuManager::Methods() const {
         {"StoreBackButtonGameOver", &MainMenuManager::StoreBackButtonGameOver},
         {"Objectives", &MainMenuManager::Objectives},
         {"Extras", &MainMenuManager::Extras},
+        {"Clothes", &MainMenuManager::Clothes},
+        {"ClothesMainToStore", &MainMenuManager::ClothesMainToStore},
+        {"AnimateClothesContent", &MainMenuManager::AnimateClothesContent},
+        {"ChangeGearUpdaterClothes", &MainMenuManager::ChangeGearUpdaterClothes},
         {"StoreFromPause", &MainMenuManager::StoreFromPause},
         {"StoreFromGameOver", &MainMenuManager::StoreFromGameOver},
         {"OpenGameURLPage", &MainMenuManager::OpenGameURLPage},

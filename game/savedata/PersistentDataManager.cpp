@@ -10,6 +10,7 @@
 #include "game/services/AdHandler.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "game/store/CustomClothesManager.hpp"
+#include "game/store/MainCustomClothesManager.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Subscription.hpp"
@@ -173,7 +174,7 @@ void PersistentDataManager::onStoreInitialized() {
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
     // not have yet are left out where they stand: the free offers (1), the more-acorns, upgrades and
     // free-acorns screens (3 to 5), the settings screen (6), the gift grants (8), the visit timer (9), the
-    // level bar (11), and the clothes store and the wardrobe (15, 16).
+    // level bar (11), and the clothes store (15).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
     }
@@ -192,6 +193,9 @@ void PersistentDataManager::onStoreInitialized() {
     step("clothColours", [this] { InitCustomClothsColors(); });
     if (CustomClothesManager* dresser = CustomClothesManager::GetInstance()) {
         step("clothes", [&] { dresser->Setup(); });
+    }
+    if (mainClothsManager) {
+        step("wardrobe", [&] { mainClothsManager->Setup(); });
     }
     if (platform::Device::deviceType() == platform::DeviceType::Handheld) {
         step("ads", [] { AdHandler::Setup(); });

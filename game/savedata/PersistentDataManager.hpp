@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+class MainCustomClothesManager;
 class MissionManager;
 class PowerUpsGen;
 
@@ -43,6 +44,7 @@ class PersistentDataManager : public platform::Component {
     /// singletons; a step whose manager is absent is skipped.
     platform::Ref<MissionManager> missionManager;
     platform::Ref<PowerUpsGen> powerUpsGenerator;
+    platform::Ref<MainCustomClothesManager> mainClothsManager;
 
     /// The steps the set-up ran on this load, by name, in order (for tests and the debug aids).
     std::vector<std::string_view> setUpSteps;

@@ -42,6 +42,7 @@
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
 #include "game/scenes/StageSceneParts.hpp"
+#include "game/scenes/WardrobeSceneParts.hpp"
 #include "game/store/CustomClothesManager.hpp"
 #include "game/store/UpgradesManager.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -599,6 +600,7 @@ void GameScene::Build(platform::Scene& scene) {
     AddTutorial(scene, parts);
     AddCanvasAndPanels(scene, parts);
     AddMainMenu(parts);
+    WardrobeSceneParts::Build(scene, *parts.pause->manager, *parts.persistentData);
     AddDoors(scene, parts);
     AddCanvasStarter(parts);
     AddRunController(scene, parts);
