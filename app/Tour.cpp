@@ -2,6 +2,7 @@
 
 #include "app/AutoPlayer.hpp"
 #include "app/ServiceTourStops.hpp"
+#include "app/WardrobeTourStops.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/pauseButton.hpp"
@@ -257,7 +258,7 @@ bool BackHome(Tour& hands) {
             return true;
         }
     }
-    if (menu->isObjectivePressed || menu->isExtrasPressed) {
+    if (menu->isObjectivePressed || menu->isExtrasPressed || menu->isClothesPressed) {
         if (!menu->disableTapToPlay) {
             hands.Wait(0.1f);  // the sub-panel is still sliding in
         } else {
@@ -352,6 +353,9 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
              },
          .showing = [] { return Menu() != nullptr && PanelShowing(Menu()->StorePanel.Get(), "Starting"); },
          .limitSeconds = 10.0f});
+    for (Stop& stop : WardrobeTourStops::Stops()) {
+        stops.push_back(std::move(stop));
+    }
     stops.push_back({.name = "run",
                      .approach =
                          [](Tour& hands) {

@@ -46,17 +46,15 @@ constexpr const char* kFrame = "HomePanel/WardrobeSlot/WardrobeFrame";
 constexpr const char* kPicker = "HomePanel/ColorPickSlot/ColorPick";
 constexpr const char* kMissions = "HomePanel/MissionsSlot/Missions";
 constexpr const char* kButtons = "HomePanel/ButtonsSlot/Buttons";
-constexpr const char* kOpenButton = "HomePanel/WardrobeButtonSlot/WardrobeButton";
 
 // Where the frame and the picker wait while away (canvas units).
 constexpr float kFrameOutX = -900.0f;
 constexpr float kPickerOutY = -760.0f;
 constexpr float kMissionsOutY = -700.0f;
 constexpr float kButtonsOutY = -620.0f;
-// The wardrobe button steps aside with the home's buttons.
-constexpr float kOpenButtonOutX = -260.0f;
 
 constexpr int kSpots = 6;
+constexpr float kGridScale = 0.62f;
 
 AnimationCurve Ease(float t0, float v0, float t1, float v1) {
     return AnimationCurve::EaseInOut(t0, v0, t1, v1);
@@ -109,6 +107,9 @@ std::pair<GameObject*, platform::RawImage*> AddGearAndRope(platform::Scene& scen
 void BuildTile(GameObject& root) {
     platform::Scene& scene = *root.scene();
     auto* rect = root.AddComponent<platform::RectTransform>();
+    // Anchored at the content's pivot, so a tile's local position is its place in the grid.
+    rect->SetAnchorMin({0.0f, 0.5f});
+    rect->SetAnchorMax({0.0f, 0.5f});
     rect->SetSizeDelta({200.0f, 240.0f});
     auto* tile = root.AddComponent<CustomClothMainTabScript>();
     platform::RectTransform* content = SceneKit::AddStretch(scene, "Content", root.transform());
@@ -185,21 +186,21 @@ void AddOpenButton(platform::Scene& scene, Transform* home, WardrobeSceneParts::
 void AddPicker(platform::Scene& scene, Transform* home, WardrobeSceneParts::Wardrobe& out,
                std::vector<platform::Subscription>& bindings) {
     platform::RectTransform* slot = SceneKit::AddRect(scene, "ColorPickSlot", home, {0.5f, 0.0f},
-                                                      {0.5f, 0.0f}, {0.0f, 290.0f}, {680.0f, 330.0f});
+                                                      {0.5f, 0.0f}, {0.0f, 165.0f}, {680.0f, 300.0f});
     platform::RectTransform* pickerRect = SceneKit::AddStretch(scene, "ColorPick", slot->transform());
     pickerRect->SetAnchoredPosition({0.0f, kPickerOutY});
     AddPlate(*pickerRect->gameObject(), Color::white(), 1.5f);
     Transform* plate = pickerRect->transform();
     auto* picker = pickerRect->gameObject()->AddComponent<ColorPick>();
-    const auto [gear, rope] = AddGearAndRope(scene, plate, {-300.0f, 150.0f}, 560.0f);
+    const auto [gear, rope] = AddGearAndRope(scene, plate, {-300.0f, 140.0f}, 560.0f);
     picker->gear = gear;
     picker->rope = rope;
-    AddLabel(scene, "Title", plate, {20.0f, 96.0f}, {520.0f, 60.0f},
+    AddLabel(scene, "Title", plate, {20.0f, 88.0f}, {520.0f, 60.0f},
              SceneKit::Localised("wardrobe_pick_colour", "PICK A COLOUR"), 40, ArtPalette::brassLight);
     for (int i = 0; i < kSpots; ++i) {
         platform::RectTransform* spot =
             SceneKit::AddRect(scene, "Spot" + std::to_string(i), plate, {0.5f, 0.5f}, {0.5f, 0.5f},
-                              {-255.0f + 102.0f * static_cast<float>(i), -2.0f}, {96.0f, 96.0f});
+                              {-255.0f + 102.0f * static_cast<float>(i), -4.0f}, {96.0f, 96.0f});
         SceneKit::AddImage(*spot->gameObject(), "wardrobe_spot", Color::white());
         platform::RectTransform* fill = SceneKit::AddStretch(scene, "Fill", spot->transform());
         SceneKit::AddImage(*fill->gameObject(), "wardrobe_spot_fill", Color::white())->raycastTarget = false;
@@ -212,7 +213,7 @@ void AddPicker(platform::Scene& scene, Transform* home, WardrobeSceneParts::Ward
         }));
         picker->colorPickSpots.push_back(spot->gameObject());
     }
-    out.done = MenuSceneParts::AddButton(scene, "DoneButton", plate, {0.0f, -112.0f}, {220.0f, 74.0f},
+    out.done = MenuSceneParts::AddButton(scene, "DoneButton", plate, {0.0f, -104.0f}, {220.0f, 70.0f},
                                          SceneKit::Localised("wardrobe_done", "DONE"), 34);
     out.picker = picker;
 }
@@ -231,7 +232,6 @@ void WardrobeSceneParts::AddMenuStates(platform::AnimatorController& controller)
     in->AddTrack(kButtons, AnimatedProperty::LocalPositionY, Ease(0.0f, 0.0f, 0.3f, kButtonsOutY));
     in->AddTrack(kFrame, AnimatedProperty::LocalPositionX,
                  AnimationCurve({{0.0f, kFrameOutX}, {0.38f, 24.0f}, {0.5f, 0.0f}}));
-    in->AddTrack(kOpenButton, AnimatedProperty::LocalPositionX, Ease(0.0f, 0.0f, 0.3f, kOpenButtonOutX));
     in->AddEvent(0.3f, "AnimateClothesContent");
     in->AddEvent(0.31f, "AnimateClothesContent");
     in->AddEvent(0.5f, "EnableClickDismisser");
@@ -240,7 +240,6 @@ void WardrobeSceneParts::AddMenuStates(platform::AnimatorController& controller)
     out->AddTrack(kFrame, AnimatedProperty::LocalPositionX, Ease(0.0f, 0.0f, 0.35f, kFrameOutX));
     out->AddTrack(kMissions, AnimatedProperty::LocalPositionY, Ease(0.1f, kMissionsOutY, 0.5f, 0.0f));
     out->AddTrack(kButtons, AnimatedProperty::LocalPositionY, Ease(0.1f, kButtonsOutY, 0.5f, 0.0f));
-    out->AddTrack(kOpenButton, AnimatedProperty::LocalPositionX, Ease(0.1f, kOpenButtonOutX, 0.5f, 0.0f));
     out->AddEvent(0.0f, "AnimateClothesContent");
     out->AddEvent(0.01f, "AnimateClothesContent");
     out->AddEvent(0.5f, "EnableClickDismisser");
@@ -248,8 +247,6 @@ void WardrobeSceneParts::AddMenuStates(platform::AnimatorController& controller)
     // Straight on to the store: the home's entry brings the rest back when the store closes.
     auto outFast = Clip("ClothesOutFast", 0.3f);
     outFast->AddTrack(kFrame, AnimatedProperty::LocalPositionX, Ease(0.0f, 0.0f, 0.25f, kFrameOutX));
-    outFast->AddTrack(kOpenButton, AnimatedProperty::LocalPositionX,
-                      Ease(0.0f, kOpenButtonOutX, 0.25f, 0.0f));
     outFast->AddEvent(0.0f, "AnimateClothesContent");
     outFast->AddEvent(0.01f, "AnimateClothesContent");
 
@@ -273,19 +270,22 @@ WardrobeSceneParts::Wardrobe WardrobeSceneParts::Build(platform::Scene& scene, M
     Wardrobe built;
 
     platform::RectTransform* slot = SceneKit::AddRect(scene, "WardrobeSlot", home, {0.5f, 0.0f}, {0.5f, 0.0f},
-                                                      {0.0f, 320.0f}, {720.0f, 640.0f});
+                                                      {0.0f, 225.0f}, {720.0f, 450.0f});
     platform::RectTransform* frame = SceneKit::AddStretch(scene, "WardrobeFrame", slot->transform());
     frame->SetAnchoredPosition({kFrameOutX, 0.0f});
     frame->gameObject()->AddComponent<ContentAnimHorizontal>();
     built.frame = frame->gameObject();
     platform::RectTransform* plateRect = SceneKit::AddRect(scene, "Plate", frame->transform(), {0.5f, 0.5f},
-                                                           {0.5f, 0.5f}, {0.0f, -20.0f}, {710.0f, 600.0f});
+                                                           {0.5f, 0.5f}, {0.0f, -10.0f}, {710.0f, 430.0f});
     AddPlate(*plateRect->gameObject(), Color::white(), 1.5f);
-    const auto [cog, rope] = AddGearAndRope(scene, frame->transform(), {-320.0f, 262.0f}, 640.0f);
+    const auto [cog, rope] = AddGearAndRope(scene, frame->transform(), {-320.0f, 205.0f}, 640.0f);
 
-    // The grid: the wardrobe object is the scrolling window, the content its first child.
-    platform::RectTransform* window = SceneKit::AddRect(scene, "Wardrobe", frame->transform(), {0.5f, 0.5f},
-                                                        {0.5f, 0.5f}, {0.0f, -52.0f}, {690.0f, 500.0f});
+    // The grid: the wardrobe object is the scrolling window, the content its first child. The grid's
+    // units are the tiles' own; the window scales them down to leave the character in sight.
+    platform::RectTransform* window =
+        SceneKit::AddRect(scene, "Wardrobe", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -62.0f},
+                          {682.0f / kGridScale, 310.0f / kGridScale});
+    window->transform()->localScale = {kGridScale, kGridScale, 1.0f};
     window->gameObject()->AddComponent<platform::RectMask2D>();
     SceneKit::AddImage(*window->gameObject(), "flat_white", Color(0.0f, 0.0f, 0.0f, 0.22f));
     platform::RectTransform* content = SceneKit::AddRect(scene, "Content", window->transform(), {0.0f, 0.0f},
@@ -299,6 +299,9 @@ WardrobeSceneParts::Wardrobe WardrobeSceneParts::Build(platform::Scene& scene, M
         AddLabel(scene, "NotAvailable", window->transform(), {0.0f, 0.0f}, {520.0f, 200.0f},
                  SceneKit::Localised("wardrobe_empty", "NOTHING TO WEAR HERE YET\nFIND CLOTHES IN THE STORE"),
                  30, ArtPalette::brassShine);
+    // Placed in the content like a tile.
+    notice->rectTransform()->SetAnchorMin({0.0f, 0.5f});
+    notice->rectTransform()->SetAnchorMax({0.0f, 0.5f});
     notice->gameObject()->SetActive(false);
 
     auto* wardrobe = window->gameObject()->AddComponent<MainCustomClothesManager>();
@@ -329,7 +332,7 @@ WardrobeSceneParts::Wardrobe WardrobeSceneParts::Build(platform::Scene& scene, M
     for (std::size_t i = 0; i < kCategoryButtons.size(); ++i) {
         const std::string type = kCategoryButtons[i];
         built.categories[i] = AddCategoryButton(scene, frame->transform(), type,
-                                                {-264.0f + 132.0f * static_cast<float>(i), 262.0f});
+                                                {-264.0f + 132.0f * static_cast<float>(i), 150.0f});
         wardrobe->buttons.push_back(built.categories[i]->gameObject());
         bind(built.categories[i], [target, type] {
             if (target) {
@@ -337,8 +340,8 @@ WardrobeSceneParts::Wardrobe WardrobeSceneParts::Build(platform::Scene& scene, M
             }
         });
     }
-    built.store = MenuSceneParts::AddButton(scene, "StoreButton", frame->transform(), {250.0f, 345.0f},
-                                            {190.0f, 70.0f}, SceneKit::Localised("home_store", "STORE"), 30);
+    built.store = MenuSceneParts::AddButton(scene, "StoreButton", frame->transform(), {250.0f, 250.0f},
+                                            {190.0f, 64.0f}, SceneKit::Localised("home_store", "STORE"), 30);
     built.store->GetComponent<platform::Image>()->color = ArtPalette::brass;
     bind(built.store, [target, shell] {
         if (shell) {

@@ -23,6 +23,8 @@
 #include "platform/ui/Text.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace {
 
@@ -36,6 +38,19 @@ std::string ClothPicture(const Models::CustomClothInfo& cloth, std::string_view 
 // The picture painted under that name, or null when the game has none (the tile then shows no icon).
 std::shared_ptr<platform::Sprite> FindPicture(const std::string& path) {
     return Art::SpriteLibrary::Has(path) ? Art::SpriteLibrary::Get(path) : nullptr;
+}
+
+// "ccloth_boy_cap" as "BOY CAP", for a name the tables do not have yet.
+std::string ReadableName(std::string_view key) {
+    constexpr std::string_view kPrefix = "ccloth_";
+    if (key.starts_with(kPrefix)) {
+        key.remove_prefix(kPrefix.size());
+    }
+    std::string name(key);
+    for (char& c : name) {
+        c = c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return name;
 }
 
 }  // namespace
@@ -70,7 +85,8 @@ void CustomClothMainTabScript::RearrangeTabs(const std::string& id, platform::Tr
     }
     if (title) {
         if (auto* label = title->GetComponent<platform::Text>()) {
-            label->text = platform::Localisation::Get(good.name);
+            label->text = platform::Localisation::Has(good.name) ? platform::Localisation::Get(good.name)
+                                                                 : ReadableName(good.name);
         }
     }
     if (star) {
