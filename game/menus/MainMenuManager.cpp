@@ -291,7 +291,9 @@ void MainMenuManager::Extras() {
 }
 
 void MainMenuManager::Clothes() {
-    if (disableInput) {
+    // The colour picker is closed first (its tick, a tap outside or the back key), so it never stays up
+    // over a wardrobe that has left.
+    if (disableInput || isColorPickPressed) {
         return;
     }
     PlayClickSound();
@@ -314,7 +316,7 @@ void MainMenuManager::Clothes() {
 
 void MainMenuManager::ClothesMainToStore() {
     PlayMenuSlideSound();
-    if (disableInput) {
+    if (disableInput || isColorPickPressed) {
         return;
     }
     PlayClickSound();

@@ -133,7 +133,7 @@ class MainMenuManager : public platform::Component {
     void Objectives();
     /// Opens or closes the extras sub-panel.
     void Extras();
-    /// Opens or closes the wardrobe sub-panel.
+    /// Opens or closes the wardrobe sub-panel; nothing while its colour picker is open.
     void Clothes();
     /// The wardrobe's store button: the wardrobe leaves and the store panel comes in.
     void ClothesMainToStore();

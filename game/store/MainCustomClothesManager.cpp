@@ -225,6 +225,10 @@ void MainCustomClothesManager::RespawnTabs() {
     if (k == 0 && notAvailableText && content) {
         notAvailableText->SetActive(true);
         notAvailableText->transform()->SetParent(content->transform(), false);
+        // Through its rect: the layout would read a bare local position against the old parent.
+        if (auto* rect = platform::RectTransform::Of(notAvailableText.Get())) {
+            rect->SetAnchoredPosition({kNoticePlace.x, kNoticePlace.y});
+        }
         notAvailableText->transform()->localPosition = kNoticePlace;
     }
 }

@@ -178,6 +178,8 @@ TEST_F(ColorPickTest, TheMenuClosesThePickerFirstAndTheWardrobeAfter) {
     ASSERT_TRUE(menu->isClothesPressed);
     tile->Icon();
     picker->ChangeColor(1);
+    menu->Clothes();
+    EXPECT_TRUE(menu->isClothesPressed) << "the wardrobe button waits for the picker to close";
 
     menu->OnClickDismiss();
     EXPECT_EQ(data->ClothEquipedColorsMap.at(id), 1) << "a tap on empty screen stores the colour";

@@ -25,6 +25,8 @@ TEST_F(MainCustomClothesManagerTest, OwnedEyeClothesFillTwoRowsColumnByColumn) {
     Own({eyes[0], eyes[1], eyes[2]});
 
     wardrobe->Setup();
+    // The canvas lays the content out at its new width: the tiles keep their grid places.
+    canvas->UpdateLayout();
 
     EXPECT_EQ(ShownPlaces(), (Places{{X(130.0f), 145.0f}, {X(130.0f), -120.0f}, {X(390.0f), 145.0f}}));
     EXPECT_FLOAT_EQ(ContentWidth(), 490.0f);
@@ -44,6 +46,7 @@ TEST_F(MainCustomClothesManagerTest, AnEmptyCategoryShowsTheNoticeInTheContent) 
     Own({Ids(StoreAssets::CC_HEAD_CATEGORY)[0]});
     wardrobe->Setup();
 
+    canvas->UpdateLayout();
     platform::GameObject* notice = wardrobe->notAvailableText.Get();
     ASSERT_TRUE(notice->activeSelf()) << "no eye cloth is owned";
     EXPECT_EQ(notice->transform()->parent(), wardrobe->content->transform());

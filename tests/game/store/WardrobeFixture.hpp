@@ -29,11 +29,12 @@
 #include "platform/process/ProcessState.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/services/Economy.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/game/savedata/TempPrefs.hpp"
 
-// The wardrobe as the game scene builds it, in a small scene of its own: the menu object with its
+// The wardrobe as the game scene builds it, in a small scene of its own: a canvas, the menu object with its
 // animator and home content, the saved-data owner's colour map (fresh, so every colour reads -1), the
 // dresser, and the economy with the store's catalogue and no clothes owned.
 class WardrobeFixture : public TempPrefs {
@@ -61,7 +62,10 @@ class WardrobeFixture : public TempPrefs {
         dresser = scene->CreateGameObject("Store")->AddComponent<CustomClothesManager>();
         dresser->persistDataManager = data;
 
-        platform::GameObject* menuObject = scene->CreateGameObject("MainMenu");
+        platform::GameObject* canvasObject = scene->CreateGameObject("Canvas");
+        canvasObject->AddComponent<platform::RectTransform>();
+        canvas = canvasObject->AddComponent<platform::Canvas>();
+        platform::GameObject* menuObject = scene->CreateGameObject("MainMenu", canvasObject->transform());
         menuObject->AddComponent<platform::RectTransform>();
         auto controller = std::make_shared<platform::AnimatorController>();
         controller->AddState("Idle", nullptr);
@@ -146,6 +150,7 @@ class WardrobeFixture : public TempPrefs {
     EnvironmentController* env = nullptr;
     PersistentDataManager* data = nullptr;
     CustomClothesManager* dresser = nullptr;
+    platform::Canvas* canvas = nullptr;
     MainMenuManager* menu = nullptr;
     WardrobeSceneParts::Wardrobe built;
     MainCustomClothesManager* wardrobe = nullptr;
