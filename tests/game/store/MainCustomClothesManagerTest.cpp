@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Quaternion.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RawImage.hpp"
+#include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/game/store/WardrobeFixture.hpp"
 
@@ -197,6 +200,33 @@ TEST_F(MainCustomClothesManagerTest, TilesShowTheirContentOnlyWithTheFrameIn) {
     scene->Tick(1.0f / 60.0f);
     EXPECT_FALSE(contentShown(eyes[0]));
     EXPECT_TRUE(contentShown(head));
+}
+
+TEST_F(MainCustomClothesManagerTest, TheGearAndRopeFollowTheScrollAndRestWhileThePickerIsUp) {
+    Own({Ids(StoreAssets::CC_EYES_CATEGORY)[0]});
+    wardrobe->Setup();
+    // The list is moved by hand here, not by a finger.
+    wardrobe->GetComponent<platform::ScrollRect>()->SetEnabled(false);
+    scene->Tick(1.0f / 60.0f);
+    platform::Transform* content = wardrobe->content->transform();
+    const float x = content->localPosition.x - 20.0f;
+    content->localPosition.x = x;
+
+    scene->Tick(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(wardrobe->rot.z, x);
+    EXPECT_NEAR(wardrobe->rope->uvRect.x, x / 200.0f, 1e-5f);
+    const platform::Quaternion turned = platform::Quaternion::Euler(wardrobe->rot);
+    EXPECT_NEAR(wardrobe->cog1->transform()->localRotation.z, turned.z, 1e-5f);
+    EXPECT_NEAR(wardrobe->cog1->transform()->localRotation.w, turned.w, 1e-5f);
+    // 20 units in a frame: two fifths of the speed that reads as full.
+    EXPECT_NEAR(*platform::AudioSystem::Recording().LastValue("event:/UI/General/Scroll", "RPM"), 0.4f,
+                1e-4f);
+
+    menu->ChangeGearUpdaterClothes();
+    ASSERT_FALSE(wardrobe->inClothes);
+    content->localPosition.x = x - 30.0f;
+    scene->Tick(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(wardrobe->rot.z, x) << "the picker's gear turns instead";
 }
 
 TEST_F(MainCustomClothesManagerTest, TheStoreButtonIsSafeWithoutAClothesScreen) {
