@@ -133,11 +133,11 @@ void BuildTile(GameObject& root) {
         }
     });
 
-    platform::Text* title = AddLabel(scene, "Title", content->transform(), {0.0f, -82.0f}, {160.0f, 40.0f},
-                                     "", 22, Color::white());
+    platform::Text* title = AddLabel(scene, "Title", content->transform(), {0.0f, -82.0f}, {180.0f, 40.0f},
+                                     "", 30, Color::white());
     title->resizeTextForBestFit = true;
-    title->resizeTextMinSize = 12;
-    title->resizeTextMaxSize = 22;
+    title->resizeTextMinSize = 14;
+    title->resizeTextMaxSize = 30;
     platform::Image* star =
         AddPicture(scene, "Star", content->transform(), {72.0f, 96.0f}, {52.0f, 52.0f}, "");
 
