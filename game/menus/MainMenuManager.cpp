@@ -202,6 +202,10 @@ void MainMenuManager::MainMenuStart() {
 }
 
 void MainMenuManager::EnableClickDismisser() {
+    // Every home state ends here: once the wardrobe has left, its frame is switched off and costs nothing.
+    if (!isClothesPressed && clothesFrame) {
+        clothesFrame->SetActive(false);
+    }
     disableTapToPlay = !changeTapToPlay;
     if (platform::Animator* indicator = TapToPlayIndicator()) {
         indicator->SetBool("active", !disableTapToPlay);
@@ -303,6 +307,9 @@ void MainMenuManager::Clothes() {
         changeTapToPlay = true;
         EndScrollSoundEffect();
     } else {
+        if (clothesFrame) {
+            clothesFrame->SetActive(true);
+        }
         if (ClothesScrollView) {
             if (auto* wardrobe = ClothesScrollView->GetComponent<MainCustomClothesManager>()) {
                 wardrobe->UpdateTabs();

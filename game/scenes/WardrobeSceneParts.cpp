@@ -43,7 +43,7 @@ using platform::Vector2;
 
 // Paths below the menu object, for the home animations.
 constexpr const char* kFrame = "HomePanel/WardrobeSlot/WardrobeFrame";
-constexpr const char* kPicker = "HomePanel/ColorPickSlot/ColorPick";
+constexpr const char* kPicker = "HomePanel/WardrobeSlot/WardrobeFrame/ColorPickSlot/ColorPick";
 constexpr const char* kMissions = "HomePanel/MissionsSlot/Missions";
 constexpr const char* kButtons = "HomePanel/ButtonsSlot/Buttons";
 
@@ -182,11 +182,12 @@ void AddOpenButton(platform::Scene& scene, Transform* home, WardrobeSceneParts::
     out.badge = badge->gameObject();
 }
 
-// The picker: a plate over the grid with the spots, a title, the tick and its own gear and rope.
-void AddPicker(platform::Scene& scene, Transform* home, WardrobeSceneParts::Wardrobe& out,
+// The picker, in the frame: a plate over the grid with the spots, a title, the tick and its own gear and
+// rope.
+void AddPicker(platform::Scene& scene, Transform* frame, WardrobeSceneParts::Wardrobe& out,
                std::vector<platform::Subscription>& bindings) {
-    platform::RectTransform* slot = SceneKit::AddRect(scene, "ColorPickSlot", home, {0.5f, 0.0f},
-                                                      {0.5f, 0.0f}, {0.0f, 165.0f}, {680.0f, 300.0f});
+    platform::RectTransform* slot = SceneKit::AddRect(scene, "ColorPickSlot", frame, {0.5f, 0.5f},
+                                                      {0.5f, 0.5f}, {0.0f, -60.0f}, {680.0f, 300.0f});
     platform::RectTransform* pickerRect = SceneKit::AddStretch(scene, "ColorPick", slot->transform());
     pickerRect->SetAnchoredPosition({0.0f, kPickerOutY});
     AddPlate(*pickerRect->gameObject(), Color::white(), 1.5f);
@@ -363,7 +364,7 @@ WardrobeSceneParts::Wardrobe WardrobeSceneParts::Build(platform::Scene& scene, M
         }
     });
 
-    AddPicker(scene, home, built, menu.buttonBindings);
+    AddPicker(scene, frame->transform(), built, menu.buttonBindings);
     built.picker->persistData = &data;
     built.picker->storeAnimator = wardrobe->MainAnimator;
     wardrobe->colorPickObj = built.picker->gameObject();
@@ -374,6 +375,8 @@ WardrobeSceneParts::Wardrobe WardrobeSceneParts::Build(platform::Scene& scene, M
         }
     });
 
+    // Switched on while the wardrobe is open (see MainMenuManager.Clothes).
+    frame->gameObject()->SetActive(false);
     menu.clothesFrame = built.frame;
     menu.ClothesScrollView = window->gameObject();
     data.mainClothsManager = wardrobe;

@@ -50,14 +50,6 @@ int Balance(const std::string& id) {
 
 }  // namespace
 
-void MainCustomClothesManager::Awake() {
-    // Every change of every good comes here; before Setup nothing is listed, so nothing counts.
-    goodBalanceChanged_ = platform::Economy::goodBalanceChanged().Subscribe(
-        [this](const platform::VirtualItem& good, int balance, int amountAdded) {
-            OnClothBought(good, balance, amountAdded);
-        });
-}
-
 float MainCustomClothesManager::GetPositionX(int position) const {
     const int column = position % 2 == 1 ? position : position - 1;
     return static_cast<float>(column) * kColumnWidth + static_cast<float>(inicialPosition);
@@ -78,6 +70,11 @@ void MainCustomClothesManager::SetContentWidth(float width) {
 }
 
 void MainCustomClothesManager::Setup() {
+    // Every change of every good comes here from now on, also while the wardrobe is switched off.
+    goodBalanceChanged_ = platform::Economy::goodBalanceChanged().Subscribe(
+        [this](const platform::VirtualItem& good, int balance, int amountAdded) {
+            OnClothBought(good, balance, amountAdded);
+        });
     newClothes.clear();
     allCloths.clear();
     for (const platform::VirtualCategory* category :

@@ -105,7 +105,7 @@ class MainCustomClothesManager : public platform::Component {
     void PlayButtonAnim(const std::string& state);
     /// The list back at its start.
     void WillBecomeActive();
-    /// The economy's good-balance event.
+    /// The economy's good-balance event; heard from Setup on.
     void OnClothBought(const platform::VirtualItem& good, int balance, int amountAdded);
 
     /// The grid: two tiles per column, 260 apart, upper row first.
@@ -119,7 +119,6 @@ class MainCustomClothesManager : public platform::Component {
     /// Whether a selected category has the slot type.
     bool VerifyIfTypeIsValid(const std::string& type) const;
 
-    void Awake() override;
     void Update() override;
     const platform::MethodTable& Methods() const override;
 

@@ -67,6 +67,7 @@ TEST_F(WardrobeScenePartsTest, TheHomeButtonBringsNewClothesInAndATapAwayClosesT
     ASSERT_TRUE(badge->activeInHierarchy());
     EXPECT_EQ(badge->transform()->GetChild(1)->GetComponent<platform::Text>()->text, "1");
 
+    EXPECT_FALSE(Menu().clothesFrame->activeSelf()) << "the wardrobe costs nothing while closed";
     Tap(ScreenOfUi(*FindAny("WardrobeButton")));
     ASSERT_TRUE(
         RunUntil([] { return Menu().isClothesPressed && Menu().disableTapToPlay && TilesShown(); }, 3.0f))
@@ -84,6 +85,7 @@ TEST_F(WardrobeScenePartsTest, TheHomeButtonBringsNewClothesInAndATapAwayClosesT
     ASSERT_TRUE(RunUntil([] { return TapToPlayArmed(); }, 3.0f)) << "the wardrobe never left";
     EXPECT_FALSE(Menu().isClothesPressed);
     EXPECT_FALSE(Menu().clothesFrame->GetComponent<ContentAnimHorizontal>()->active);
+    EXPECT_FALSE(Menu().clothesFrame->activeSelf());
 
     // The next load of the scene shows the owned cloth from the start, still worn.
     LoadGame("Home");

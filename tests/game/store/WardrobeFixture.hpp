@@ -74,6 +74,8 @@ class WardrobeFixture : public TempPrefs {
         menu = menuObject->AddComponent<MainMenuManager>();
         menu->MainModal = SceneKit::AddStretch(*scene, "HomePanel", menuObject->transform())->gameObject();
         built = WardrobeSceneParts::Build(*scene, *menu, *data);
+        // As the wardrobe button leaves it: the frame switched on.
+        built.frame->SetActive(true);
         wardrobe = built.manager;
         picker = built.picker;
     }
