@@ -11,6 +11,7 @@
 #include "platform/services/Economy.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/game/scenes/GameSceneFixture.hpp"
 
@@ -93,6 +94,30 @@ TEST_F(WardrobeScenePartsTest, TheHomeButtonBringsNewClothesInAndATapAwayClosesT
     ASSERT_EQ(Wardrobe().Tiles().size(), 1u);
     EXPECT_EQ(Wardrobe().Tiles().front()->clothId, eyes);
     EXPECT_TRUE(platform::Economy::IsVirtualGoodEquipped(eyes));
+}
+
+// A tile shows its content only inside the band of the screen; scrolled away, it hides it.
+TEST_F(WardrobeScenePartsTest, TilesScrolledOutOfTheirBandHideTheirContent) {
+    ReachHome();
+    const std::vector<std::string>& eyes = StoreAssets::CC_EYES_CATEGORY.itemIds;
+    ASSERT_GE(eyes.size(), 8u);
+    for (const std::string& id : eyes) {
+        platform::Economy::GiveItem(id, 1);
+    }
+    RunFrames(2);
+    Tap(ScreenOfUi(*FindAny("WardrobeButton")));
+    ASSERT_TRUE(RunUntil([] { return Menu().isClothesPressed && TilesShown(); }, 3.0f));
+    const std::vector<CustomClothMainTabScript*> tiles = Wardrobe().Tiles();
+    ASSERT_EQ(tiles.size(), eyes.size());
+    ASSERT_TRUE(tiles.front()->active);
+
+    // The list dragged far to the left, held there.
+    Menu().ClothesScrollView->GetComponent<platform::ScrollRect>()->SetEnabled(false);
+    Wardrobe().content->SetAnchoredPosition({-800.0f, 0.0f});
+    RunFrames(2);
+    EXPECT_FALSE(tiles.front()->active);
+    EXPECT_FALSE(tiles.front()->transform()->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(tiles.back()->active) << "the last column is on screen now";
 }
 
 }  // namespace
