@@ -14,6 +14,7 @@
 #include "platform/engine/Transform.hpp"
 #include "platform/input/Device.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/physics/Collider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
@@ -53,6 +54,9 @@ constexpr float kHorizon = 2.0f;
 // A swing is judged over the time until the next swipe could take over from it.
 constexpr float kSwingHorizon = 0.8f;
 constexpr float kSafeGap = 0.15f;
+// How far above and below the middle of the character's outline the player minds its body (m), on top
+// of the room it leaves all round.
+constexpr float kBodyReach = 0.3f;
 // At the last moment (game seconds before the closest approach) any swing that gains this much room
 // over staying (m) is worth it.
 constexpr float kLastMoment = 0.5f;
@@ -186,9 +190,9 @@ bool AutoPlayer::TapNextGear() {
 
 AutoPlayer::DodgePlan AutoPlayer::PlanDodge(const std::vector<ThreatWatch::Sighting>& threats,
                                             platform::Vector2 position, platform::Vector2 velocity,
-                                            float kick) {
+                                            float kick, const ThreatWatch::Figure& figure) {
     DodgePlan plan;
-    const ThreatWatch::Clearance stay = ThreatWatch::Closest(threats, position, velocity, kHorizon);
+    const ThreatWatch::Clearance stay = ThreatWatch::Closest(threats, position, velocity, kHorizon, figure);
     if (stay.gap > kSafeGap) {
         return plan;
     }
@@ -201,14 +205,14 @@ AutoPlayer::DodgePlan AutoPlayer::PlanDodge(const std::vector<ThreatWatch::Sight
     const float away = stay.side > 0 ? -1.0f : 1.0f;
     // The push comes when the finger lifts, a few frames after it lands.
     const std::vector<ThreatWatch::Sighting> then = ThreatWatch::Ahead(threats, kSwipeSeconds);
-    const platform::Vector2 at = ThreatWatch::SwingAt(position, velocity, kSwipeSeconds);
+    const platform::Vector2 at = ThreatWatch::SwingAt(position, velocity, kSwipeSeconds, figure.rest);
     const platform::Vector2 drift =
-        (ThreatWatch::SwingAt(position, velocity, kSwipeSeconds + 0.01f) - at) * (1.0f / 0.01f);
+        (ThreatWatch::SwingAt(position, velocity, kSwipeSeconds + 0.01f, figure.rest) - at) * (1.0f / 0.01f);
     float bestGap = -1e9f;
     for (const float side : {away, -away}) {
         for (const float length : kSwipeLengths) {
             const platform::Vector2 swung(drift.x + side * length * kick, velocity.y);
-            const float gap = ThreatWatch::Closest(then, at, swung, kSwingHorizon).gap;
+            const float gap = ThreatWatch::Closest(then, at, swung, kSwingHorizon, figure).gap;
             // The gentlest swing that clears wins a tie: a big one only swings the character into the
             // next thing.
             if (gap > bestGap + 0.05f) {
@@ -231,21 +235,21 @@ AutoPlayer::DodgePlan AutoPlayer::PlanDodge(const std::vector<ThreatWatch::Sight
 }
 
 std::optional<float> AutoPlayer::PlanReach(const std::vector<ThreatWatch::Sighting>& wanted,
-                                           platform::Vector2 position, platform::Vector2 velocity,
-                                           float kick) {
+                                           platform::Vector2 position, platform::Vector2 velocity, float kick,
+                                           const ThreatWatch::Figure& figure) {
     std::optional<float> best;
     for (const ThreatWatch::Sighting& thing : wanted) {
         const std::vector<ThreatWatch::Sighting> one{thing};
-        if (ThreatWatch::Closest(one, position, velocity, kSwingHorizon).gap < -kInside) {
+        if (ThreatWatch::Closest(one, position, velocity, kSwingHorizon, figure).gap < -kInside) {
             return std::nullopt;  // it comes to the character anyway
         }
         const std::vector<ThreatWatch::Sighting> then = ThreatWatch::Ahead(one, kSwipeSeconds);
-        const platform::Vector2 at = ThreatWatch::SwingAt(position, velocity, kSwipeSeconds);
+        const platform::Vector2 at = ThreatWatch::SwingAt(position, velocity, kSwipeSeconds, figure.rest);
         float bestGap = -kInside;
         for (const float length : kSwipeLengths) {
             for (const float side : {-1.0f, 1.0f}) {
                 const platform::Vector2 swung(velocity.x + side * length * kick, velocity.y);
-                const float gap = ThreatWatch::Closest(then, at, swung, kSwingHorizon).gap;
+                const float gap = ThreatWatch::Closest(then, at, swung, kSwingHorizon, figure).gap;
                 if (gap < bestGap) {
                     bestGap = gap;
                     best = side * length;
@@ -304,17 +308,28 @@ bool AutoPlayer::Dodge() {
     // One metre of swipe is kGestureScale gesture units, each worth swipePower of impulse.
     const float kick = SwipeController::kGestureScale * swipe->swipePower / std::max(body->mass(), 0.1f);
     const platform::Vector2 at = body->position();
-    const DodgePlan plan = PlanDodge(watch_.threats(), at, body->velocity(), kick);
+    // A swipe's push lands as the finger lifts; the look after it shows the push, not the air.
+    watch_.Follow(at, body->velocity(), platform::Time::time(), sinceSwipe_ < kSwipeSeconds + kLookInterval);
+    ThreatWatch::Figure figure;
+    figure.rest = watch_.rest();
+    // The body hangs below the point its rope holds: the player watches the middle of its outline, and
+    // minds its head and feet as well as its sides.
+    if (const auto* outline = character->GetComponent<platform::Collider2D>(); outline != nullptr) {
+        const platform::Rect box = outline->bounds();
+        figure.centre = platform::Vector2(box.x + 0.5f * box.width, box.y + 0.5f * box.height) - at;
+        figure.halfSize = platform::Vector2(0.0f, kBodyReach);
+    }
+    const DodgePlan plan = PlanDodge(watch_.threats(), at, body->velocity(), kick, figure);
     if (!plan.danger && sinceSwipe_ >= kSwipeGap) {
         // Nothing to fear: swing for what helps, air first when the breath runs short.
         const bool shortOfBreath =
             state != nullptr && state->isInWater && !state->isInBubble && state->airMeter > kShortOfBreath;
         std::optional<float> swing;
         if (shortOfBreath) {
-            swing = PlanReach(watch_.air(), at, body->velocity(), kick);
+            swing = PlanReach(watch_.air(), at, body->velocity(), kick, figure);
         }
         if (!swing) {
-            swing = PlanReach(watch_.prizes(), at, body->velocity(), kick);
+            swing = PlanReach(watch_.prizes(), at, body->velocity(), kick, figure);
         }
         if (swing) {
             SwipeWorld(*swing);
@@ -383,7 +398,7 @@ void AutoPlayer::Decide() {
         cooldown_ = 0.25f;
         return;
     }
-    cooldown_ = TapNextGear() ? kTapInterval : 0.1f;
+    cooldown_ = !holdGears_ && TapNextGear() ? kTapInterval : 0.1f;
 }
 
 void AutoPlayer::Pump(float realDt) {

@@ -21,6 +21,9 @@ class AutoPlayer : public platform::InputBackend {
     explicit AutoPlayer(std::uint64_t seed);
 
     void Pump(float realDt) override;
+    /// Leaves the gears alone while `hold` (as a player does while a head start carries the climb), and
+    /// still dodges and takes what is offered.
+    void HoldGears(bool hold) { holdGears_ = hold; }
 
     /// Where a player would tap next in the running climb: a low gear that continues the chain in
     /// progress, or one that starts a new chain. Nothing when no gear is on screen.
@@ -38,10 +41,13 @@ class AutoPlayer : public platform::InputBackend {
     };
     /// The swipe (world metres, signed) that swings a character at `position` moving at `velocity` into
     /// one of `wanted` (air bubbles, capsules) that it would miss by staying, or nothing.
+    /// `figure` is how the character hangs (see ThreatWatch::Figure).
     static std::optional<float> PlanReach(const std::vector<ThreatWatch::Sighting>& wanted,
-                                          platform::Vector2 position, platform::Vector2 velocity, float kick);
+                                          platform::Vector2 position, platform::Vector2 velocity, float kick,
+                                          const ThreatWatch::Figure& figure = {});
     static DodgePlan PlanDodge(const std::vector<ThreatWatch::Sighting>& threats, platform::Vector2 position,
-                               platform::Vector2 velocity, float kick);
+                               platform::Vector2 velocity, float kick,
+                               const ThreatWatch::Figure& figure = {});
 
   private:
     enum class Gesture { None, Tap, Swipe };
@@ -68,6 +74,7 @@ class AutoPlayer : public platform::InputBackend {
     float calmFor_ = 0;
     // The game-over panel is up and the player is reading it.
     bool readingResult_ = false;
+    bool holdGears_ = false;
 };
 
 }  // namespace app

@@ -26,8 +26,6 @@ constexpr float kSightTop = 8.0f;
 constexpr float kSightBottom = -7.0f;
 // Half the width of a geyser's jet.
 constexpr float kLaneHalfWidth = 0.35f;
-// The character's body, seen as a disc.
-constexpr float kCharacterRadius = 0.55f;
 // A trigger this wide is an area that pushes (wind), not a thing that strikes.
 constexpr float kAreaSize = 3.0f;
 // The character hangs on a long rope but its rig pulls it back to the middle quickly: a push peaks about a
@@ -37,6 +35,9 @@ constexpr float kSwingDamping = 1.5f;
 constexpr float kSwingLimit = 1.9f;
 constexpr float kStep = 0.05f;
 constexpr float kMotionBaseline = 0.09f;
+// The rest point follows what the swing shows over about a quarter of a second: quick enough for a gust
+// that swells over seconds, slow enough to smooth out the rig's jolts.
+constexpr float kRestSettle = 0.25f;
 
 // The hazards' own physics layers; of what lies on them only the air bubble is a thing a player goes for.
 bool OnHazardLayer(const GameObject& object) {
@@ -55,6 +56,28 @@ void ThreatWatch::Forget() {
     air_.clear();
     prizes_.clear();
     seen_.clear();
+    character_.reset();
+    rest_ = 0.0f;
+}
+
+void ThreatWatch::Follow(Vector2 position, Vector2 velocity, float now, bool pushed) {
+    if (character_ && now - character_->time < kMotionBaseline) {
+        return;  // too soon to tell a bend in the swing from the rig's jitter
+    }
+    if (character_ && !pushed) {
+        const float dt = now - character_->time;
+        const float acceleration = (velocity.x - character_->velocity.x) / dt;
+        const float rest = RestFrom(0.5f * (position.x + character_->position.x),
+                                    0.5f * (velocity.x + character_->velocity.x), acceleration);
+        rest_ += (std::clamp(rest, -kSwingLimit, kSwingLimit) - rest_) * std::min(1.0f, dt / kRestSettle);
+    }
+    character_ = Seen{position, now, velocity};
+}
+
+float ThreatWatch::RestFrom(float position, float velocity, float acceleration) {
+    // The swing's own law, x'' = -2 d x' - (w² + d²)(x - rest), solved for rest.
+    const float stiffness = kSwingRate * kSwingRate + kSwingDamping * kSwingDamping;
+    return position + (acceleration + 2.0f * kSwingDamping * velocity) / stiffness;
 }
 
 void ThreatWatch::Look(const platform::Scene& scene, float now) {
@@ -122,11 +145,12 @@ void ThreatWatch::Look(const platform::Scene& scene, float now) {
     seen_ = std::move(seen);
 }
 
-Vector2 ThreatWatch::SwingAt(Vector2 position, Vector2 velocity, float seconds) {
+Vector2 ThreatWatch::SwingAt(Vector2 position, Vector2 velocity, float seconds, float rest) {
     const float c = std::cos(kSwingRate * seconds);
     const float s = std::sin(kSwingRate * seconds);
-    const float x = std::exp(-kSwingDamping * seconds) *
-                    (position.x * c + (velocity.x + kSwingDamping * position.x) / kSwingRate * s);
+    const float off = position.x - rest;
+    const float x = rest + std::exp(-kSwingDamping * seconds) *
+                               (off * c + (velocity.x + kSwingDamping * off) / kSwingRate * s);
     return Vector2(std::clamp(x, -kSwingLimit, kSwingLimit), position.y);
 }
 
@@ -140,19 +164,19 @@ std::vector<ThreatWatch::Sighting> ThreatWatch::Ahead(std::vector<Sighting> thre
 }
 
 ThreatWatch::Clearance ThreatWatch::Closest(const std::vector<Sighting>& threats, Vector2 position,
-                                            Vector2 velocity, float horizon) {
+                                            Vector2 velocity, float horizon, const Figure& figure) {
     Clearance least;
     for (float t = 0.0f; t <= horizon + 1e-4f; t += kStep) {
-        const Vector2 at = SwingAt(position, velocity, t);
+        const Vector2 at = SwingAt(position, velocity, t, figure.rest) + figure.centre;
         for (const Sighting& threat : threats) {
             Vector2 p = threat.position + threat.velocity * t;
             p.y -= 0.5f * threat.fall * t * t;
             if (threat.column) {
                 p.y = at.y;
             }
-            const float dx = std::max(0.0f, std::abs(at.x - p.x) - threat.halfSize.x);
-            const float dy = std::max(0.0f, std::abs(at.y - p.y) - threat.halfSize.y);
-            const float gap = std::hypot(dx, dy) - kCharacterRadius;
+            const float dx = std::max(0.0f, std::abs(at.x - p.x) - threat.halfSize.x - figure.halfSize.x);
+            const float dy = std::max(0.0f, std::abs(at.y - p.y) - threat.halfSize.y - figure.halfSize.y);
+            const float gap = std::hypot(dx, dy) - figure.radius;
             if (gap < least.gap) {
                 least = {gap, t, p.x - at.x};
             }

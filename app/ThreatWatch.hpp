@@ -12,6 +12,15 @@ class Scene;
 
 namespace app {
 
+/// How the character hangs: the x it swings about (the rope's hanging line x = 0 in still air), and its
+/// outline, a box around `centre` (m, from the body's position) with rounded corners of `radius`.
+struct HangingFigure {
+    float rest = 0.0f;
+    platform::Vector2 centre{0.0f, 0.0f};
+    platform::Vector2 halfSize{0.0f, 0.0f};
+    float radius = 0.55f;
+};
+
 /// The demo player's eyes on the shaft: what could hurt the character and where it is heading, read from
 /// the scene as a person reads the screen. Anything with a live collider on the hazards' physics layers
 /// counts, so a new hazard is seen without being named here; only the air bubble, which a player goes for,
@@ -38,6 +47,8 @@ class ThreatWatch {
         float side = 0.0f;
     };
 
+    using Figure = HangingFigure;
+
     /// Looks at `scene` at game time `now` (s): the things in sight, with velocities from what moved since
     /// the last look for bodies that code moves.
     void Look(const platform::Scene& scene, float now);
@@ -48,14 +59,26 @@ class ThreatWatch {
     const std::vector<Sighting>& prizes() const { return prizes_; }
     void Forget();
 
+    /// Watches the character at `position` moving at `velocity` at game time `now` (s) and learns where it
+    /// comes to rest: a steady push such as a gust holds it off the rope's hanging line, which shows in how
+    /// its swing bends. `pushed` says a swipe of the player's may have landed since the last look, so that
+    /// look tells nothing about a steady push.
+    void Follow(platform::Vector2 position, platform::Vector2 velocity, float now, bool pushed);
+    /// The x (m) the character swings about, as learnt by Follow; 0 (the hanging line) until then.
+    float rest() const { return rest_; }
+
     /// Where a character at `position` moving at `velocity` on its rope will be after `seconds`: it swings
-    /// back toward the rope's hanging line x = 0, dying away, and stops at the walls.
-    static platform::Vector2 SwingAt(platform::Vector2 position, platform::Vector2 velocity, float seconds);
+    /// back toward `rest` (the rope's hanging line x = 0 in still air), dying away, and stops at the walls.
+    static platform::Vector2 SwingAt(platform::Vector2 position, platform::Vector2 velocity, float seconds,
+                                     float rest = 0.0f);
+    /// The x a character at `position` moving at `velocity` swings about when its acceleration is
+    /// `acceleration` (m/s², sideways).
+    static float RestFrom(float position, float velocity, float acceleration);
     /// `threats` as they will be `seconds` later.
     static std::vector<Sighting> Ahead(std::vector<Sighting> threats, float seconds);
-    /// The least gap between that swing and `threats` over the next `horizon` game seconds.
+    /// The least gap between that swing of `figure` and `threats` over the next `horizon` game seconds.
     static Clearance Closest(const std::vector<Sighting>& threats, platform::Vector2 position,
-                             platform::Vector2 velocity, float horizon);
+                             platform::Vector2 velocity, float horizon, const Figure& figure = {});
 
   private:
     struct Seen {
@@ -69,6 +92,9 @@ class ThreatWatch {
     std::vector<Sighting> prizes_;
     // Last place of each body code moves, by instance id, to tell its velocity at the next look.
     std::map<int, Seen> seen_;
+    // The character as last followed, and the rest point learnt so far.
+    std::optional<Seen> character_;
+    float rest_ = 0.0f;
 };
 
 }  // namespace app

@@ -68,4 +68,80 @@ TEST(DodgePlanTest, ShortOfBreathItSwingsIntoABubbleThatWouldPassBy) {
     EXPECT_FALSE(AutoPlayer::PlanReach({}, kHanging, Vector2(0, 0), kKick).has_value());
 }
 
+// A character held aside by a steady push: what the player learns of where it hangs, from watching it.
+struct Held {
+    const char* name;
+    float rest;
+    // Learnt from looks a tenth of a second apart, with a swipe's push in the middle of them.
+    bool swipeInTheMiddle;
+};
+
+class RestPointTest : public ::testing::TestWithParam<Held> {};
+
+TEST_P(RestPointTest, WatchingTheSwingTellsWhereTheCharacterComesToRest) {
+    const Held& c = GetParam();
+    ThreatWatch watch;
+    // A swing out of a swipe, about wherever the push holds it; a second swipe may kick it again late on.
+    Vector2 from(c.rest + 1.0f, kHanging.y);
+    Vector2 kicked(-4.0f, 0.0f);
+    float since = 0.0f;
+    constexpr int kSecondSwipe = 9;
+    for (int look = 0; look <= 12; ++look) {
+        const float t = 0.1f * static_cast<float>(look);
+        const bool pushed = c.swipeInTheMiddle && look == kSecondSwipe;
+        if (pushed) {
+            const float dt = 0.001f;
+            const Vector2 at = ThreatWatch::SwingAt(from, kicked, t - since, c.rest);
+            kicked = (ThreatWatch::SwingAt(from, kicked, t - since + dt, c.rest) - at) * (1.0f / dt) +
+                     Vector2(6.0f, 0.0f);
+            from = at;
+            since = t;
+        }
+        const float dt = 0.001f;
+        const Vector2 at = ThreatWatch::SwingAt(from, kicked, t - since, c.rest);
+        const Vector2 velocity =
+            (ThreatWatch::SwingAt(from, kicked, t - since + dt, c.rest) - at) * (1.0f / dt);
+        watch.Follow(at, velocity, t, pushed);
+    }
+    EXPECT_NEAR(watch.rest(), c.rest, 0.1f);
+    watch.Forget();
+    EXPECT_EQ(watch.rest(), 0.0f) << "a new character starts from the hanging line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pushes, RestPointTest,
+                         ::testing::Values(Held{"StillAir", 0.0f, false}, Held{"GustToTheLeft", -1.4f, false},
+                                           Held{"GustToTheRight", 1.2f, false},
+                                           Held{"GustAndASwipe", -1.4f, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(DodgePlanTest, ACharacterHeldAsideByTheWindIsJudgedWhereItHangs) {
+    // Held still near the left wall; something comes down the left lane, a second off.
+    const Vector2 held(-1.5f, kHanging.y);
+    const std::vector<ThreatWatch::Sighting> lane{Falling(-2.0f, 4.0f, -7.0f, 0.5f)};
+    ThreatWatch::Figure still;
+    still.rest = 0.0f;
+    // Taken for a character about to swing back to the middle, the thing would pass it by...
+    EXPECT_FALSE(AutoPlayer::PlanDodge(lane, held, Vector2(0, 0), kKick, still).danger);
+    // ...but held where it is, it is in the thing's way.
+    ThreatWatch::Figure windy;
+    windy.rest = -1.5f;
+    EXPECT_TRUE(AutoPlayer::PlanDodge(lane, held, Vector2(0, 0), kKick, windy).danger);
+    // Closer, the swipe goes right, away from the lane and the wall.
+    const std::vector<ThreatWatch::Sighting> near{Falling(-2.0f, -0.6f, -7.0f, 0.5f)};
+    const AutoPlayer::DodgePlan plan = AutoPlayer::PlanDodge(near, held, Vector2(0, 0), kKick, windy);
+    ASSERT_TRUE(plan.swipe.has_value());
+    EXPECT_GT(*plan.swipe, 0.0f);
+}
+
+TEST(DodgePlanTest, TheBodyBelowTheRopesGripIsMinded) {
+    // Something passing half a metre below the point the rope holds and a little to the side.
+    const std::vector<ThreatWatch::Sighting> low{Falling(0.8f, kHanging.y - 0.9f, 0.0f, 0.3f)};
+    ThreatWatch::Figure grip;
+    EXPECT_GT(ThreatWatch::Closest(low, kHanging, Vector2(0, 0), 0.5f, grip).gap, 0.0f);
+    ThreatWatch::Figure body;
+    body.centre = Vector2(0.0f, -0.45f);
+    body.halfSize = Vector2(0.0f, 0.3f);
+    EXPECT_LT(ThreatWatch::Closest(low, kHanging, Vector2(0, 0), 0.5f, body).gap, 0.0f);
+}
+
 }  // namespace
