@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/art/SpriteLibrary.hpp"
 #include "platform/engine/Quaternion.hpp"
+#include "platform/render/Material.hpp"
 #include "platform/render/Sprite.hpp"
+#include "platform/render/Texture2D.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RawImage.hpp"
 #include "platform/ui/ScrollRect.hpp"
@@ -177,6 +180,37 @@ TEST_F(MainCustomClothesManagerTest, ATileIsFilledFromItsCloth) {
     EXPECT_FALSE(tile->title->GetComponent<platform::Text>()->text.empty());
     EXPECT_FALSE(tile->transform()->GetChild(0)->gameObject()->activeSelf())
         << "content hidden until in view";
+}
+
+// Until the clothes' own pictures are painted for every cloth, a test picture stands in where none is.
+void PictureIfNone(const std::string& name) {
+    if (!Art::SpriteLibrary::Has(name)) {
+        Art::SpriteLibrary::Register(
+            name, [] { return platform::Sprite::Create(platform::Texture2D::Create(8, 8)); });
+    }
+}
+
+TEST_F(MainCustomClothesManagerTest, AColouredIconTakesTheStoredColourAndKeepsItUntilTheNextLoad) {
+    const std::string id =
+        FirstCloth([](const Models::CustomClothInfo& info) { return info.GetColorsCount() >= 3; });
+    const Models::CustomClothInfo record = Record(id);
+    const std::string type = record.Type.value_or("");
+    const std::string number = std::to_string(record.PathIndex);
+    PictureIfNone("Custom/" + type + "/" + number + type);
+    PictureIfNone("Custom/" + type + "/mask" + number + type);
+    data->SetCustomClothColor(id, 2);
+    Own({id});
+    wardrobe->Setup();
+
+    const platform::Image* icon = TileOf(id)->icon->GetComponent<platform::Image>();
+    ASSERT_NE(icon->sprite, nullptr);
+    ASSERT_NE(icon->material, nullptr);
+    EXPECT_EQ(icon->material->GetColor("_Color"), record.GetColor(2));
+    EXPECT_NE(icon->material->GetTexture("_TexMask"), nullptr);
+
+    data->SetCustomClothColor(id, 0);
+    EXPECT_EQ(icon->material->GetColor("_Color"), record.GetColor(2))
+        << "the tile keeps the tint it was made with";
 }
 
 TEST_F(MainCustomClothesManagerTest, TilesShowTheirContentOnlyWithTheFrameIn) {
