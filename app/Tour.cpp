@@ -4,6 +4,7 @@
 #include "app/DresserTourStop.hpp"
 #include "app/ServiceTourStops.hpp"
 #include "app/UpgradeShopping.hpp"
+#include "app/WardrobeTourStops.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/core/pauseButton.hpp"
@@ -314,7 +315,7 @@ bool BackHome(Tour& hands) {
             return true;
         }
     }
-    if (menu->isObjectivePressed || menu->isExtrasPressed) {
+    if (menu->isObjectivePressed || menu->isExtrasPressed || menu->isClothesPressed) {
         if (!menu->disableTapToPlay) {
             hands.Wait(0.1f);  // the sub-panel is still sliding in
         } else {
@@ -438,6 +439,9 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                                     info.normalizedTime >= 1.0f;
                          },
                      .limitSeconds = 10.0f});
+    for (Stop& stop : WardrobeTourStops::Stops()) {
+        stops.push_back(std::move(stop));
+    }
     // The head-start offer comes up during the run start; the hands wait for it without tapping a gear.
     stops.push_back({.name = "head-start-offer",
                      .approach =

@@ -40,6 +40,7 @@
 #include "game/art/TitleArt.hpp"
 #include "game/art/UfoArt.hpp"
 #include "game/art/WallArt.hpp"
+#include "game/art/WardrobeArt.hpp"
 #include "game/art/WindArt.hpp"
 
 namespace Art {
@@ -55,6 +56,7 @@ void ArtCatalog::RegisterAll() {
     LoaderArt::Register();
     MenuPropsArt::Register();
     MissionArt::Register();
+    WardrobeArt::Register();
     DoorArt::Register();
     TitleArt::Register();
     WallArt::Register();

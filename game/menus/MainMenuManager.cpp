@@ -6,10 +6,13 @@
 #include "game/core/Game.hpp"
 #include "game/core/GameState.hpp"
 #include "game/core/OptionsManager.hpp"
+#include "game/menus/ContentAnimHorizontal.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/ScreenManager.hpp"
 #include "game/models/Constants.hpp"
 #include "game/progression/MissionManager.hpp"
+#include "game/store/ColorPick.hpp"
+#include "game/store/MainCustomClothesManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/config/DeploymentConfig.hpp"
@@ -200,6 +203,10 @@ void MainMenuManager::MainMenuStart() {
 }
 
 void MainMenuManager::EnableClickDismisser() {
+    // Every home state ends here: once the wardrobe has left, its frame is switched off and costs nothing.
+    if (!isClothesPressed && clothesFrame) {
+        clothesFrame->SetActive(false);
+    }
     disableTapToPlay = !changeTapToPlay;
     if (platform::Animator* indicator = TapToPlayIndicator()) {
         indicator->SetBool("active", !disableTapToPlay);
@@ -243,7 +250,21 @@ void MainMenuManager::CloseSubPanels() {
         PlayMenuSlideSound();
         changeTapToPlay = true;
     }
-    // The gift machine and the wardrobe close here too once the home screen has them.
+    // The gift machine closes here too once the home screen has it.
+    MainCustomClothesManager* wardrobe =
+        ClothesScrollView ? ClothesScrollView->GetComponent<MainCustomClothesManager>() : nullptr;
+    if (isClothesPressed && !isColorPickPressed) {
+        PlayOnMenu("ClothesOut");
+        isClothesPressed = false;
+        PlayMenuSlideSound();
+        changeTapToPlay = true;
+    }
+    if (isColorPickPressed && wardrobe != nullptr && wardrobe->colorPickObj) {
+        if (auto* picker = wardrobe->colorPickObj->GetComponent<ColorPick>()) {
+            picker->EndAndSetColor();
+        }
+        PlayMenuSlideSound();
+    }
 }
 
 void MainMenuManager::InputEnabler(bool exchange) {
@@ -272,6 +293,61 @@ void MainMenuManager::Extras() {
     PlayOnMenu(isExtrasPressed ? "ExtrasOut" : "ExtrasIn");
     changeTapToPlay = isExtrasPressed;
     isExtrasPressed = !isExtrasPressed;
+}
+
+void MainMenuManager::Clothes() {
+    // The colour picker is closed first (its tick, a tap outside or the back key), so it never stays up
+    // over a wardrobe that has left.
+    if (disableInput || isColorPickPressed) {
+        return;
+    }
+    PlayClickSound();
+    PlayMenuSlideSound();
+    PlayOnMenu(isClothesPressed ? "ClothesOut" : "ClothesIn");
+    if (isClothesPressed) {
+        changeTapToPlay = true;
+        EndScrollSoundEffect();
+    } else {
+        if (clothesFrame) {
+            clothesFrame->SetActive(true);
+        }
+        if (ClothesScrollView) {
+            if (auto* wardrobe = ClothesScrollView->GetComponent<MainCustomClothesManager>()) {
+                wardrobe->UpdateTabs();
+            }
+        }
+        changeTapToPlay = false;
+        StartScrollSoundEffect();
+    }
+    isClothesPressed = !isClothesPressed;
+}
+
+void MainMenuManager::ClothesMainToStore() {
+    PlayMenuSlideSound();
+    if (disableInput || isColorPickPressed) {
+        return;
+    }
+    PlayClickSound();
+    PlayOnMenu("ClothesOutFast");
+    isClothesPressed = false;
+    StartCoroutine(MenuStarting(kPanelUnlockDelay, StorePanel, ""));
+    inMenu = false;
+}
+
+void MainMenuManager::AnimateClothesContent() {
+    if (clothesFrame) {
+        if (auto* switcher = clothesFrame->GetComponent<ContentAnimHorizontal>()) {
+            switcher->animateContent();
+        }
+    }
+}
+
+void MainMenuManager::ChangeGearUpdaterClothes() {
+    if (ClothesScrollView) {
+        if (auto* wardrobe = ClothesScrollView->GetComponent<MainCustomClothesManager>()) {
+            wardrobe->inClothes = !wardrobe->inClothes;
+        }
+    }
 }
 
 void MainMenuManager::SetAnimString(std::string value) {
@@ -709,6 +785,10 @@ const platform::MethodTable& MainMenuManager::Methods() const {
         {"StoreBackButtonGameOver", &MainMenuManager::StoreBackButtonGameOver},
         {"Objectives", &MainMenuManager::Objectives},
         {"Extras", &MainMenuManager::Extras},
+        {"Clothes", &MainMenuManager::Clothes},
+        {"ClothesMainToStore", &MainMenuManager::ClothesMainToStore},
+        {"AnimateClothesContent", &MainMenuManager::AnimateClothesContent},
+        {"ChangeGearUpdaterClothes", &MainMenuManager::ChangeGearUpdaterClothes},
         {"StoreFromPause", &MainMenuManager::StoreFromPause},
         {"StoreFromGameOver", &MainMenuManager::StoreFromGameOver},
         {"OpenGameURLPage", &MainMenuManager::OpenGameURLPage},

@@ -62,6 +62,9 @@ class MainMenuManager : public platform::Component {
     /// Set and cleared by the wardrobe's colour picker.
     bool isColorPickPressed = false;
     bool isGiftsPressed = false;
+    /// The wardrobe frame, with its horizontal panel switcher, and the wardrobe inside it.
+    platform::Ref<platform::GameObject> clothesFrame;
+    platform::Ref<platform::GameObject> ClothesScrollView;
     /// Full-screen blocker shown while a full-screen panel or the pause panel is up.
     platform::Ref<platform::GameObject> screenLock;
     /// The mission last written into a pause slot.
@@ -130,6 +133,10 @@ class MainMenuManager : public platform::Component {
     void Objectives();
     /// Opens or closes the extras sub-panel.
     void Extras();
+    /// Opens or closes the wardrobe sub-panel; nothing while its colour picker is open.
+    void Clothes();
+    /// The wardrobe's store button: the wardrobe leaves and the store panel comes in.
+    void ClothesMainToStore();
     void SetAnimString(std::string value);
     void SetTypeString(std::string value);
     /// A panel button, after SetTypeString (and SetAnimString): "generic" and "credits" open the panel;
@@ -155,6 +162,10 @@ class MainMenuManager : public platform::Component {
     void EnableInput();
     /// Switches the menu's animator on, shows the home content and plays its entry.
     void MainMenuStart();
+    /// The wardrobe frame's switcher slides its content in or out.
+    void AnimateClothesContent();
+    /// Flips the wardrobe's decoration off while the colour picker's runs, and back.
+    void ChangeGearUpdaterClothes();
 
     void PlayClickSound();
     void PlayMenuSlideSound();

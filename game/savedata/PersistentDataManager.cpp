@@ -10,6 +10,7 @@
 #include "game/services/AdHandler.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "game/store/CustomClothesManager.hpp"
+#include "game/store/MainCustomClothesManager.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "game/store/StoreUpgradesManager.hpp"
 #include "platform/engine/Log.hpp"
@@ -174,7 +175,7 @@ void PersistentDataManager::onStoreInitialized() {
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
     // not have yet are left out where they stand: the free offers (1), the more-acorns and free-acorns
     // screens (3 and 5), the settings screen (6), the gift grants (8), the visit timer (9), the level bar
-    // (11), and the clothes store and the wardrobe (15, 16).
+    // (11), and the clothes store (15).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
     }
@@ -196,6 +197,9 @@ void PersistentDataManager::onStoreInitialized() {
     step("clothColours", [this] { InitCustomClothsColors(); });
     if (CustomClothesManager* dresser = CustomClothesManager::GetInstance()) {
         step("clothes", [&] { dresser->Setup(); });
+    }
+    if (mainClothsManager) {
+        step("wardrobe", [&] { mainClothsManager->Setup(); });
     }
     if (platform::Device::deviceType() == platform::DeviceType::Handheld) {
         step("ads", [] { AdHandler::Setup(); });

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+class MainCustomClothesManager;
 class MissionManager;
 class PowerUpsGen;
 class StoreUpgradesManager;
@@ -45,6 +46,7 @@ class PersistentDataManager : public platform::Component {
     platform::Ref<MissionManager> missionManager;
     platform::Ref<PowerUpsGen> powerUpsGenerator;
     platform::Ref<StoreUpgradesManager> upgradesManager;
+    platform::Ref<MainCustomClothesManager> mainClothsManager;
 
     /// The steps the set-up ran on this load, by name, in order (for tests and the debug aids).
     std::vector<std::string_view> setUpSteps;

@@ -44,6 +44,7 @@
 #include "game/scenes/ScoreSceneParts.hpp"
 #include "game/scenes/StageSceneParts.hpp"
 #include "game/scenes/StoreSceneParts.hpp"
+#include "game/scenes/WardrobeSceneParts.hpp"
 #include "game/store/CustomClothesManager.hpp"
 #include "game/store/UpgradesManager.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -556,6 +557,7 @@ void GameScene::Build(platform::Scene& scene) {
         StoreSceneParts::Build(scene, *parts.store.panel, parts.persistentData);
     AddMainMenu(parts);
     StoreSceneParts::WireMenu(store, parts.pause->manager.Get());
+    WardrobeSceneParts::Build(scene, *parts.pause->manager, *parts.persistentData);
     AddDoors(scene, parts);
     AddCanvasStarter(parts);
     AddRunController(scene, parts);

@@ -10,6 +10,7 @@
 #include "game/core/PauseManager.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/scenes/SceneKit.hpp"
+#include "game/scenes/WardrobeSceneParts.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
@@ -159,6 +160,7 @@ std::shared_ptr<const AnimatorController> MenuController() {
          {exit, storeOut, extrasPressOut, objectivesIn, objectivesOut, extrasIn, extrasOut}) {
         controller->AddState(clip->name(), clip);
     }
+    WardrobeSceneParts::AddMenuStates(*controller);
     return controller;
 }
 
