@@ -211,8 +211,11 @@ MissionCompleteManager* MissionCompleteSceneParts::AddScreen(platform::Scene& sc
             platform::Image::Type::Sliced;
         // Child 0: the progress glow; its opacity is the mission's progress.
         platform::RectTransform* progress = SceneKit::AddStretch(scene, "Progress", frame->transform());
-        SceneKit::AddImage(*progress->gameObject(), "", Color(0.36f, 0.82f, 0.23f, 0.0f))->raycastTarget =
-            false;
+        // The frame's own plate, lit green: a done mission glows through.
+        platform::Image* glow =
+            SceneKit::AddImage(*progress->gameObject(), "menu_panel", Color(0.5f, 1.0f, 0.4f, 0.0f));
+        glow->type = platform::Image::Type::Sliced;
+        glow->raycastTarget = false;
         // Child 1: the level's stars.
         platform::RectTransform* group = SceneKit::AddRect(scene, "Stars", frame->transform(), {0.0f, 0.5f},
                                                            {0.0f, 0.5f}, {70.0f, 0.0f}, {120.0f, 50.0f});
