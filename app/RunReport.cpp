@@ -11,6 +11,7 @@
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
 #include "game/models/GameStage.hpp"
+#include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
@@ -283,6 +284,7 @@ std::string RunReport::ToJson() {
     json["achievements"] = f.achievements;
     const PlayerManager* player = PlayerManager::GetInstance();
     json["playerLevel"] = player != nullptr && player->Player ? platform::Json(player->GetLevel()) : nullptr;
+    json["levelUps"] = MissionCompleteManager::levelUps;
     json["acornsCollected"] = f.acornsDone + f.acornsThisScene;
     platform::Json screens = platform::Json::array();
     if (const Tour* tour = PlatformRuntime::tour()) {

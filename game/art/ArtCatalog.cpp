@@ -19,6 +19,7 @@
 #include "game/art/LogArt.hpp"
 #include "game/art/MenuPropsArt.hpp"
 #include "game/art/MeteoriteArt.hpp"
+#include "game/art/LevelBarArt.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/OfferButtonArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
@@ -56,6 +57,7 @@ void ArtCatalog::RegisterAll() {
     LoaderArt::Register();
     MenuPropsArt::Register();
     MissionArt::Register();
+    LevelBarArt::Register();
     WardrobeArt::Register();
     DoorArt::Register();
     TitleArt::Register();
