@@ -12,6 +12,7 @@
 #include "game/store/CustomClothesManager.hpp"
 #include "game/store/MainCustomClothesManager.hpp"
 #include "game/store/StoreAssets.hpp"
+#include "game/store/StoreCustomClothesManager.hpp"
 #include "game/store/StoreUpgradesManager.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Subscription.hpp"
@@ -175,7 +176,7 @@ void PersistentDataManager::onStoreInitialized() {
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
     // not have yet are left out where they stand: the free offers (1), the more-acorns and free-acorns
     // screens (3 and 5), the settings screen (6), the gift grants (8), the visit timer (9), the level bar
-    // (11), and the clothes store (15).
+    // (11).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
     }
@@ -197,6 +198,9 @@ void PersistentDataManager::onStoreInitialized() {
     step("clothColours", [this] { InitCustomClothsColors(); });
     if (CustomClothesManager* dresser = CustomClothesManager::GetInstance()) {
         step("clothes", [&] { dresser->Setup(); });
+    }
+    if (customClothesManager) {
+        step("clothesStore", [&] { customClothesManager->Setup(); });
     }
     if (mainClothsManager) {
         step("wardrobe", [&] { mainClothsManager->Setup(); });

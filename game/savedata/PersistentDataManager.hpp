@@ -16,6 +16,7 @@ class MainCustomClothesManager;
 class MissionManager;
 class PowerUpsGen;
 class StoreUpgradesManager;
+class StoreCustomClothesManager;
 
 /// Owner of saved data while the game scene lives. At creation it wipes the preference store when the
 /// stored missions version is missing, unverifiable or too old, then loads or rebuilds the settings and
@@ -47,6 +48,7 @@ class PersistentDataManager : public platform::Component {
     platform::Ref<PowerUpsGen> powerUpsGenerator;
     platform::Ref<StoreUpgradesManager> upgradesManager;
     platform::Ref<MainCustomClothesManager> mainClothsManager;
+    platform::Ref<StoreCustomClothesManager> customClothesManager;
 
     /// The steps the set-up ran on this load, by name, in order (for tests and the debug aids).
     std::vector<std::string_view> setUpSteps;

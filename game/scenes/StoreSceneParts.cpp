@@ -11,7 +11,9 @@
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/scenes/DialogSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
+#include "game/scenes/ShopSceneParts.hpp"
 #include "game/store/StoreAcornsTextUpdater.hpp"
+#include "game/store/StoreCustomClothesManager.hpp"
 #include "game/store/StoreEnabler.hpp"
 #include "game/store/StoreTexts.hpp"
 #include "game/store/StoreUpgradesManager.hpp"
@@ -298,6 +300,9 @@ void StoreSceneParts::WireMenu(const Store& store, MainMenuManager* menu) {
     if (store.upgrades != nullptr) {
         store.upgrades->mainMenu = menu;
     }
+    if (store.clothes != nullptr) {
+        store.clothes->mainMenu = menu;
+    }
 }
 
 StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject& storePanel,
@@ -337,7 +342,9 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
     built.upgrades = upgrades;
 
     // Screens 2 to 4 wait for the clothes, more-acorns and free-acorns stores; the back button follows.
-    AddSpareScreen(scene, plate, "ClothesScreen", 2);
+    GameObject* clothesScreen = AddSpareScreen(scene, plate, "ClothesScreen", 2);
+    built.clothes = ShopSceneParts::BuildClothesScreen(
+        scene, *clothesScreen, storePanel.GetComponent<platform::Animator>(), persistentData);
     AddSpareScreen(scene, plate, "MoreAcornsScreen", 3);
     AddSpareScreen(scene, plate, "FreeAcornsScreen", 4);
 
@@ -353,7 +360,7 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
         tabButtons[i] =
             DialogSceneParts::AddTab(scene, tabRow->transform(), std::string("Tab") + std::to_string(i + 1),
                                      SceneKit::Localised(tabs[i].first, tabs[i].second), {}, kTabSize);
-        tabButtons[i]->gameObject()->SetActive(i == 0);
+        tabButtons[i]->gameObject()->SetActive(i <= 1);
     }
     // The upgrades tab starts drawn as the active one, as the switcher draws it after a change.
     tabButtons[0]->GetComponent<platform::Image>()->color = ArtPalette::brassLight;

@@ -14,6 +14,7 @@ class ContentAnim;
 class MainMenuManager;
 class PersistentDataManager;
 class StoreAcornsTextUpdater;
+class StoreCustomClothesManager;
 class StoreUpgradesManager;
 
 /// The store panel's content: the screen switcher on the panel with its screens under the panel's plate
@@ -31,6 +32,7 @@ class StoreSceneParts {
     struct Store {
         ContentAnim* switcher = nullptr;
         StoreUpgradesManager* upgrades = nullptr;
+        StoreCustomClothesManager* clothes = nullptr;
         StoreAcornsTextUpdater* counters = nullptr;
     };
 
