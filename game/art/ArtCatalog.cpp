@@ -21,6 +21,7 @@
 #include "game/art/MeteoriteArt.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/OfferButtonArt.hpp"
+#include "game/art/PackArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
 #include "game/art/PlantArt.hpp"
 #include "game/art/PowerUpArt.hpp"
@@ -95,6 +96,7 @@ void ArtCatalog::RegisterAll() {
     PowerUpArt::Register();
     ClothArt::Register();
     StoreArt::Register();
+    PackArt::Register();
 }
 
 }  // namespace Art

@@ -13,6 +13,7 @@
 #include "game/store/MainCustomClothesManager.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "game/store/StoreCustomClothesManager.hpp"
+#include "game/store/StoreMoreAcornsManager.hpp"
 #include "game/store/StoreUpgradesManager.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Subscription.hpp"
@@ -174,11 +175,13 @@ void PersistentDataManager::onStoreInitialized() {
         setUpSteps.push_back(name);
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
-    // not have yet are left out where they stand: the free offers (1), the more-acorns and free-acorns
-    // screens (3 and 5), the settings screen (6), the gift grants (8), the visit timer (9), the level bar
-    // (11).
+    // not have yet are left out where they stand: the free offers (1), the free-acorns screen (5), the
+    // settings screen (6), the gift grants (8), the visit timer (9), the level bar (11).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
+    }
+    if (moreAcornsManager) {
+        step("moreAcorns", [&] { moreAcornsManager->Setup(); });
     }
     if (upgradesManager) {
         step("upgrades", [&] { upgradesManager->Setup(); });

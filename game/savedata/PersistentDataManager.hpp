@@ -17,6 +17,7 @@ class MissionManager;
 class PowerUpsGen;
 class StoreUpgradesManager;
 class StoreCustomClothesManager;
+class StoreMoreAcornsManager;
 
 /// Owner of saved data while the game scene lives. At creation it wipes the preference store when the
 /// stored missions version is missing, unverifiable or too old, then loads or rebuilds the settings and
@@ -46,6 +47,7 @@ class PersistentDataManager : public platform::Component {
     /// singletons; a step whose manager is absent is skipped.
     platform::Ref<MissionManager> missionManager;
     platform::Ref<PowerUpsGen> powerUpsGenerator;
+    platform::Ref<StoreMoreAcornsManager> moreAcornsManager;
     platform::Ref<StoreUpgradesManager> upgradesManager;
     platform::Ref<MainCustomClothesManager> mainClothsManager;
     platform::Ref<StoreCustomClothesManager> customClothesManager;

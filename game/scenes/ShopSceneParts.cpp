@@ -9,9 +9,12 @@
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/StoreSceneParts.hpp"
 #include "game/store/CustomClothTabScript.hpp"
+#include "game/store/MoreAcornsTabScript.hpp"
 #include "game/store/StoreCustomClothesManager.hpp"
+#include "game/store/StoreMoreAcornsManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Quaternion.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/ParticleSystem.hpp"
@@ -37,6 +40,7 @@ constexpr Vector2 kRowSize{570.0f, 186.0f};
 constexpr float kCategoryRowHeight = 96.0f;
 constexpr float kBandBottom = 0.1f;
 constexpr float kBandTop = 0.74f;
+constexpr float kPackBandTop = 0.8f;
 
 platform::Text* Label(platform::Scene& scene, std::string name, Transform* parent, Vector2 position,
                       Vector2 size, std::string text, int fontSize, Color color,
@@ -155,6 +159,97 @@ void BuildClothRow(GameObject& root) {
     row->sparks = AddSparks(scene, root.transform(), {205.0f, -10.0f});
 }
 
+// A masked viewport over the screen (less the top inset) whose content scrolls vertically.
+platform::RectTransform* AddScrollingRows(platform::Scene& scene, Transform* screen, float topInset) {
+    platform::RectTransform* viewport = SceneKit::AddStretch(scene, "Viewport", screen);
+    viewport->SetOffsetMin({8.0f, 8.0f});
+    viewport->SetOffsetMax({-8.0f, -8.0f - topInset});
+    viewport->gameObject()->AddComponent<platform::RectMask2D>();
+    SceneKit::AddImage(*viewport->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    platform::RectTransform* rows =
+        SceneKit::AddRect(scene, "Rows", viewport->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
+                          {kRowSize.x, kWellSize.y - topInset});
+    rows->SetPivot({0.5f, 1.0f});
+    auto* scroll = viewport->gameObject()->AddComponent<platform::ScrollRect>();
+    scroll->content = rows;
+    scroll->viewport = viewport;
+    scroll->horizontal = false;
+    scroll->movementType = platform::ScrollRect::MovementType::Elastic;
+    return rows;
+}
+
+// The pulley over the well: a rope between two cogs, both driven by the scroll.
+template <class Screen>
+void AddPulley(platform::Scene& scene, Transform* screen, Screen& target) {
+    const float y = kWellSize.y * 0.5f + 6.0f;
+    platform::RectTransform* rope = SceneKit::AddRect(scene, "Rope", screen, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                      {0.0f, y}, {kWellSize.x - 60.0f, 26.0f});
+    auto* ropeImage = rope->gameObject()->AddComponent<platform::RawImage>();
+    ropeImage->texture = Art::SpriteLibrary::Get("pause_rope")->texture();
+    ropeImage->uvRect = {0.0f, 0.0f, 8.5f, 1.0f};
+    ropeImage->raycastTarget = false;
+    target.rope = ropeImage;
+    const float x = kWellSize.x * 0.5f - 26.0f;
+    target.cog1 = Picture(scene, "Cog1", screen, {-x, y}, {84.0f, 84.0f}, "brass_gear");
+    target.cog2 = Picture(scene, "Cog2", screen, {x, y}, {84.0f, 84.0f}, "brass_gear");
+}
+
+void BuildPackRow(GameObject& root) {
+    platform::Scene& scene = *root.scene();
+    root.AddComponent<platform::RectTransform>()->SetSizeDelta(kRowSize);
+    auto* row = root.AddComponent<MoreAcornsTabScript>();
+    auto* animator = root.AddComponent<platform::Animator>();
+    animator->controller = StoreSceneParts::RowController();
+    animator->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
+    row->anim = animator;
+
+    Transform* visuals = SceneKit::AddStretch(scene, "Visuals", root.transform())->transform();
+    platform::Image* tab = SceneKit::AddImage(*visuals->gameObject(), "store_row", Color::white());
+    tab->type = platform::Image::Type::Sliced;
+    tab->raycastTarget = false;
+    row->tab = tab;
+    Picture(scene, "IconFrame", visuals, {-205.0f, 4.0f}, {150.0f, 150.0f}, "store_icon_frame");
+    row->icon = Picture(scene, "Icon", visuals, {-205.0f, 4.0f}, {128.0f, 128.0f}, "acorn_icon");
+    row->icon->preserveAspect = true;
+
+    const platform::TextAnchor left = platform::TextAnchor::MiddleLeft;
+    row->title =
+        Label(scene, "Title", visuals, {6.0f, 50.0f}, {262.0f, 42.0f}, "", 30, ArtPalette::brassLight, left);
+    FitText(row->title.Get(), 18, 30);
+    platform::Text* description = Label(scene, "Description", visuals, {6.0f, -20.0f}, {262.0f, 86.0f}, "",
+                                        20, Color(0.88f, 0.9f, 0.93f, 1.0f), left);
+    description->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
+    description->verticalOverflow = platform::Text::VerticalWrapMode::Truncate;
+    description->fontStyle = platform::FontStyle::Normal;
+    FitText(description, 12, 20);
+    row->description = description;
+
+    // The buy button: the tinted face with a cart of acorns on it.
+    platform::RectTransform* buttonRect = SceneKit::AddRect(scene, "BuyButton", visuals, {0.5f, 0.5f},
+                                                            {0.5f, 0.5f}, {205.0f, -10.0f}, {132.0f, 132.0f});
+    SceneKit::AddImage(*buttonRect->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    auto* button = buttonRect->gameObject()->AddComponent<platform::Button>();
+    row->button = button;
+    platform::Image* face = Picture(scene, "Face", buttonRect->transform(), {0.0f, 0.0f}, {132.0f, 132.0f},
+                                    "store_buy_face", MoreAcornsTabScript::kButtonColour);
+    face->type = platform::Image::Type::Sliced;
+    Label(scene, "Label", buttonRect->transform(), {0.0f, 0.0f}, {124.0f, 48.0f},
+          SceneKit::Localised("buy", "BUY"), 28, Color::white());
+    row->buttonClick = button->onClick.AddListener([ref = platform::Ref<MoreAcornsTabScript>(row)] {
+        if (ref) {
+            ref->Icon();
+        }
+    });
+
+    // The ribbon across the icon's corner; only the packs that carry one show it.
+    row->sticker = Picture(scene, "Sticker", visuals, {-222.0f, 62.0f}, {150.0f, 44.0f}, "store_sticker");
+    row->sticker->transform()->localRotation = platform::Quaternion::Euler(0.0f, 0.0f, 18.0f);
+    row->stickerText = Label(scene, "StickerText", row->sticker->transform(), {0.0f, 1.0f}, {130.0f, 34.0f},
+                             "", 18, Color::white());
+    FitText(row->stickerText.Get(), 10, 18);
+    row->sticker->gameObject()->SetActive(false);
+}
+
 }  // namespace
 
 platform::Template ShopSceneParts::ClothRowTemplate() {
@@ -167,21 +262,7 @@ StoreCustomClothesManager* ShopSceneParts::BuildClothesScreen(platform::Scene& s
                                                               PersistentDataManager* persistentData) {
     Transform* screen = screenObject.transform();
     // The content's viewport first: the screen's first child holds the rows.
-    platform::RectTransform* viewport = SceneKit::AddStretch(scene, "Viewport", screen);
-    viewport->SetOffsetMin({8.0f, 8.0f});
-    viewport->SetOffsetMax({-8.0f, -8.0f - kCategoryRowHeight});
-    viewport->gameObject()->AddComponent<platform::RectMask2D>();
-    SceneKit::AddImage(*viewport->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
-    platform::RectTransform* rows =
-        SceneKit::AddRect(scene, "Rows", viewport->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
-                          {kRowSize.x, kWellSize.y - kCategoryRowHeight});
-    rows->SetPivot({0.5f, 1.0f});
-    auto* scroll = viewport->gameObject()->AddComponent<platform::ScrollRect>();
-    scroll->content = rows;
-    scroll->viewport = viewport;
-    scroll->horizontal = false;
-    scroll->movementType = platform::ScrollRect::MovementType::Elastic;
-
+    platform::RectTransform* rows = AddScrollingRows(scene, screen, kCategoryRowHeight);
     auto* clothes = screenObject.AddComponent<StoreCustomClothesManager>();
     clothes->content = rows;
     clothes->rowTemplate = ClothRowTemplate();
@@ -224,8 +305,28 @@ StoreCustomClothesManager* ShopSceneParts::BuildClothesScreen(platform::Scene& s
         ++i;
     }
 
+    AddPulley(scene, screen, *clothes);
+
     if (persistentData != nullptr) {
         persistentData->customClothesManager = clothes;
     }
     return clothes;
+}
+
+platform::Template ShopSceneParts::PackRowTemplate() {
+    return platform::Template("PackRow", BuildPackRow);
+}
+
+StoreMoreAcornsManager* ShopSceneParts::BuildMoreAcornsScreen(platform::Scene& scene,
+                                                              GameObject& screenObject) {
+    Transform* screen = screenObject.transform();
+    platform::RectTransform* rows = AddScrollingRows(scene, screen, 0.0f);
+    auto* packs = screenObject.AddComponent<StoreMoreAcornsManager>();
+    packs->content = rows;
+    packs->rowTemplate = PackRowTemplate();
+    packs->darkerTab = Art::SpriteLibrary::Get("store_row_darker");
+    packs->bottomLimit = kBandBottom;
+    packs->topLimit = kPackBandTop;
+    AddPulley(scene, screen, *packs);
+    return packs;
 }

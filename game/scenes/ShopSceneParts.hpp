@@ -9,9 +9,11 @@ class Scene;
 }  // namespace platform
 class PersistentDataManager;
 class StoreCustomClothesManager;
+class StoreMoreAcornsManager;
 
-/// The store's clothes screen: the category buttons over a masked, scrolling list of cloth rows, with the
-/// pulley driven by the scroll, built into the store panel's empty clothes screen.
+/// The store's clothes and more-acorns screens, built into the store panel's empty screens: masked,
+/// scrolling lists of rows under a pulley that the scroll drives; the clothes screen with its category
+/// buttons on top.
 class ShopSceneParts {
   public:
     ShopSceneParts() = delete;
@@ -25,4 +27,10 @@ class ShopSceneParts {
     static StoreCustomClothesManager* BuildClothesScreen(platform::Scene& scene, platform::GameObject& screen,
                                                          platform::Animator* storeAnimator,
                                                          PersistentDataManager* persistentData);
+
+    /// One pack row: its visuals (first child: tab, icon, texts, sticker, buy button).
+    static platform::Template PackRowTemplate();
+    /// Fills screen (hidden, under the panel's plate) with the scrolling list of packs.
+    static StoreMoreAcornsManager* BuildMoreAcornsScreen(platform::Scene& scene,
+                                                         platform::GameObject& screen);
 };

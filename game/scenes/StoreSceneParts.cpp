@@ -15,6 +15,7 @@
 #include "game/store/StoreAcornsTextUpdater.hpp"
 #include "game/store/StoreCustomClothesManager.hpp"
 #include "game/store/StoreEnabler.hpp"
+#include "game/store/StoreMoreAcornsManager.hpp"
 #include "game/store/StoreTexts.hpp"
 #include "game/store/StoreUpgradesManager.hpp"
 #include "game/store/UpgradesTabScript.hpp"
@@ -303,6 +304,9 @@ void StoreSceneParts::WireMenu(const Store& store, MainMenuManager* menu) {
     if (store.clothes != nullptr) {
         store.clothes->mainMenu = menu;
     }
+    if (store.moreAcorns != nullptr) {
+        store.moreAcorns->mainMenu = menu;
+    }
 }
 
 StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject& storePanel,
@@ -341,11 +345,13 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
     AddPulley(scene, screen, *upgrades);
     built.upgrades = upgrades;
 
-    // Screens 2 to 4 wait for the clothes, more-acorns and free-acorns stores; the back button follows.
+    // Screens 2 and 3 are the clothes and more-acorns stores; 4 waits for the free-acorns one; the back
+    // button follows.
     GameObject* clothesScreen = AddSpareScreen(scene, plate, "ClothesScreen", 2);
     built.clothes = ShopSceneParts::BuildClothesScreen(
         scene, *clothesScreen, storePanel.GetComponent<platform::Animator>(), persistentData);
-    AddSpareScreen(scene, plate, "MoreAcornsScreen", 3);
+    GameObject* moreAcornsScreen = AddSpareScreen(scene, plate, "MoreAcornsScreen", 3);
+    built.moreAcorns = ShopSceneParts::BuildMoreAcornsScreen(scene, *moreAcornsScreen);
     AddSpareScreen(scene, plate, "FreeAcornsScreen", 4);
 
     // The tab row, one tab per screen; only the built screens' tabs show.
@@ -360,7 +366,7 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
         tabButtons[i] =
             DialogSceneParts::AddTab(scene, tabRow->transform(), std::string("Tab") + std::to_string(i + 1),
                                      SceneKit::Localised(tabs[i].first, tabs[i].second), {}, kTabSize);
-        tabButtons[i]->gameObject()->SetActive(i <= 1);
+        tabButtons[i]->gameObject()->SetActive(i <= 2);
     }
     // The upgrades tab starts drawn as the active one, as the switcher draws it after a change.
     tabButtons[0]->GetComponent<platform::Image>()->color = ArtPalette::brassLight;
@@ -398,6 +404,7 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
 
     if (persistentData != nullptr) {
         persistentData->upgradesManager = upgrades;
+        persistentData->moreAcornsManager = built.moreAcorns;
     }
     // Active for one frame: the switcher hides its panel at its first frame.
     storePanel.SetActive(true);
