@@ -22,6 +22,7 @@
 #include "game/art/LevelBarArt.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/OfferButtonArt.hpp"
+#include "game/art/PackArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
 #include "game/art/PlantArt.hpp"
 #include "game/art/PowerUpArt.hpp"
@@ -97,6 +98,7 @@ void ArtCatalog::RegisterAll() {
     PowerUpArt::Register();
     ClothArt::Register();
     StoreArt::Register();
+    PackArt::Register();
 }
 
 }  // namespace Art
