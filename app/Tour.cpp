@@ -3,6 +3,7 @@
 #include "app/AutoPlayer.hpp"
 #include "app/DresserTourStop.hpp"
 #include "app/ServiceTourStops.hpp"
+#include "app/ShopTourStops.hpp"
 #include "app/UpgradeShopping.hpp"
 #include "app/WardrobeTourStops.hpp"
 #include "game/core/EnvironmentController.hpp"
@@ -439,6 +440,9 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                                     info.normalizedTime >= 1.0f;
                          },
                      .limitSeconds = 10.0f});
+    for (Stop& stop : ShopTourStops::Stops()) {
+        stops.push_back(std::move(stop));
+    }
     for (Stop& stop : WardrobeTourStops::Stops()) {
         stops.push_back(std::move(stop));
     }

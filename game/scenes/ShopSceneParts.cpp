@@ -92,7 +92,11 @@ platform::ParticleSystem* AddSparks(platform::Scene& scene, Transform* parent, V
 
 void BuildClothRow(GameObject& root) {
     platform::Scene& scene = *root.scene();
-    root.AddComponent<platform::RectTransform>()->SetSizeDelta(kRowSize);
+    auto* rect = root.AddComponent<platform::RectTransform>();
+    rect->SetSizeDelta(kRowSize);
+    // Anchored at the list's top edge, which stays put when the list's height changes with the category.
+    rect->SetAnchorMin({0.5f, 1.0f});
+    rect->SetAnchorMax({0.5f, 1.0f});
     auto* row = root.AddComponent<CustomClothTabScript>();
     auto* animator = root.AddComponent<platform::Animator>();
     animator->controller = StoreSceneParts::RowController();

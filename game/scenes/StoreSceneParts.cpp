@@ -367,6 +367,13 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
             DialogSceneParts::AddTab(scene, tabRow->transform(), std::string("Tab") + std::to_string(i + 1),
                                      SceneKit::Localised(tabs[i].first, tabs[i].second), {}, kTabSize);
         tabButtons[i]->gameObject()->SetActive(i <= 2);
+        // Side by side the longer names would run into each other at the tab's font size.
+        auto* label = tabButtons[i]->transform()->GetChild(1)->gameObject()->GetComponent<platform::Text>();
+        label->resizeTextForBestFit = true;
+        label->resizeTextMinSize = 16;
+        label->resizeTextMaxSize = 26;
+        platform::RectTransform::Of(label->gameObject())->SetOffsetMin({8.0f, 0.0f});
+        platform::RectTransform::Of(label->gameObject())->SetOffsetMax({-8.0f, 0.0f});
     }
     // The upgrades tab starts drawn as the active one, as the switcher draws it after a change.
     tabButtons[0]->GetComponent<platform::Image>()->color = ArtPalette::brassLight;

@@ -25,6 +25,7 @@
 #include "platform/text/NumberFormat.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace {
@@ -96,7 +97,7 @@ void CustomClothTabScript::RearrangeTabs(const std::string& id, platform::Transf
         transform()->SetParent(parent, false);
     }
     transform()->localScale = {1.0f, 1.0f, 1.0f};
-    transform()->localPosition = position;
+    PlaceAt(position);
     if (cloth.HasColor()) {
         // Every cloth of the six categories has an entry; a missing one is a fault of the map.
         colourIndex_ = colours != nullptr ? colours->ClothEquipedColorsMap.at(id) : 0;
@@ -145,6 +146,22 @@ void CustomClothTabScript::SetTabSprite(const std::shared_ptr<platform::Sprite>&
     if (tab && sprite) {
         tab->sprite = sprite;
     }
+}
+
+void CustomClothTabScript::PlaceAt(platform::Vector3 position) {
+    auto* rect = GetComponent<platform::RectTransform>();
+    const platform::Transform* parent = transform()->parent();
+    const auto* parentRect = parent != nullptr ? parent->GetComponent<platform::RectTransform>() : nullptr;
+    if (rect == nullptr || parentRect == nullptr || rect->anchorMin() != rect->anchorMax()) {
+        transform()->localPosition = position;
+        return;
+    }
+    // The anchor point in the parent's space as the parent is laid out now.
+    const platform::Rect area = parentRect->rect();
+    const platform::Vector2 anchor(area.x + rect->anchorMin().x * area.width,
+                                   area.y + rect->anchorMin().y * area.height);
+    rect->SetAnchoredPosition({position.x - anchor.x, position.y - anchor.y});
+    transform()->localPosition.z = position.z;
 }
 
 void CustomClothTabScript::PaintIcon() {

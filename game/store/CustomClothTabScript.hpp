@@ -80,6 +80,9 @@ class CustomClothTabScript : public platform::Component {
                        const std::shared_ptr<platform::Sprite>& tabSprite,
                        const PersistentDataManager* colours);
     void SetTabSprite(const std::shared_ptr<platform::Sprite>& sprite);
+    /// Puts the row at that local position of its parent now, through its layout when it has one, so a
+    /// change of the list's height in the same frame does not move it.
+    void PlaceAt(platform::Vector3 position);
     /// Button colour and label, and which price shows, from the cloth's balance now.
     void updateTab();
     /// The buy button's tap: buys through the dresser, or plays the refusal.

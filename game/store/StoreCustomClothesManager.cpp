@@ -213,15 +213,15 @@ void StoreCustomClothesManager::RespawnTabs() {
     int k = 0;
     for (CustomClothTabScript* row : Rows()) {
         if (IsListed(row->clothId, row->cloth)) {
-            row->transform()->localPosition = {
-                0.0f,
-                static_cast<float>(inicialPosition) - kRowHeight * static_cast<float>(k) - kFirstRowDrop,
-                0.0f};
+            row->PlaceAt(
+                {0.0f,
+                 static_cast<float>(inicialPosition) - kRowHeight * static_cast<float>(k) - kFirstRowDrop,
+                 0.0f});
             row->SetTabSprite(k % 2 == 0 ? redishTab : normalTab);
             row->outOfView = false;
             ++k;
         } else {
-            row->transform()->localPosition = kParked;
+            row->PlaceAt(kParked);
             row->outOfView = true;
         }
     }

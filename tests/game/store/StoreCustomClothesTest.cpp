@@ -29,6 +29,7 @@
 #include "platform/services/Economy.hpp"
 #include "platform/text/Localisation.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -68,7 +69,11 @@ class StoreCustomClothesTest : public TempPrefs {
         data->InitCustomClothsColors();
         dresser = scene->CreateGameObject("Store")->AddComponent<CustomClothesManager>();
         dresser->persistDataManager = data;
-        screenObject = scene->CreateGameObject("ClothesScreen");
+        // Under a canvas, so the frames lay the rows out as the game does.
+        platform::GameObject* canvasObject = scene->CreateGameObject("Canvas");
+        canvasObject->AddComponent<platform::RectTransform>();
+        canvas = canvasObject->AddComponent<platform::Canvas>();
+        screenObject = scene->CreateGameObject("ClothesScreen", canvasObject->transform());
         screenObject->AddComponent<platform::RectTransform>()->SetSizeDelta({600.0f, 660.0f});
         screen = ShopSceneParts::BuildClothesScreen(*scene, *screenObject, nullptr, data);
     }
@@ -149,6 +154,7 @@ class StoreCustomClothesTest : public TempPrefs {
     CustomClothesManager* dresser = nullptr;
     platform::GameObject* screenObject = nullptr;
     StoreCustomClothesManager* screen = nullptr;
+    platform::Canvas* canvas = nullptr;
 };
 
 TEST_F(StoreCustomClothesTest, EveryClothButTheFreeHairGetsOneRowAndEyesAreListedFromTheTop) {
@@ -312,6 +318,24 @@ TEST_F(StoreCustomClothesTest, LeftPawListsBothPawsAndRepeatingACategoryOnlySoun
         const auto* face = screen->buttons[i]->transform()->GetChild(0)->GetComponent<platform::Image>();
         EXPECT_EQ(face->color,
                   screen->buttonColors[ShopSceneParts::kCategories[i] == std::string("Head") ? 0 : 1]);
+    }
+}
+
+TEST_F(StoreCustomClothesTest, RowsKeepTheirPlacesThroughTheLayoutAfterEachCategoryChange) {
+    canvas->UpdateLayout();  // the list laid out before the economy is ready, as in the game
+    SetUpScreen();
+    for (const char* category : {"", "PawL", "Head", "Eyes"}) {
+        if (*category != '\0') {
+            screen->TypeButton(category);
+        }
+        Frame();
+        canvas->UpdateLayout();
+        const std::vector<CustomClothTabScript*> listed = Listed();
+        ASSERT_FALSE(listed.empty());
+        for (std::size_t k = 0; k < listed.size(); ++k) {
+            EXPECT_FLOAT_EQ(listed[k]->transform()->localPosition.y, 505.0f - 195.0f * static_cast<float>(k))
+                << category << " row " << k;
+        }
     }
 }
 
