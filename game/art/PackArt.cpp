@@ -29,7 +29,9 @@ void DrawHeap(Painter& p, bool diamonds, float top, float left, float right) {
                                                      {0.72f, 0.12f, 0.26f}}};
     for (const auto& [x, y, size] : spots) {
         const float side = width * size;
-        p.DrawImage(*nut, platform::Rect{left + width * x, top - side * 0.7f + y * 40.0f, side, side});
+        // The back of the heap (small y) rises highest, so it mounds over the rim.
+        p.DrawImage(*nut,
+                    platform::Rect{left + width * x, top - side * 0.85f - (0.4f - y) * 60.0f, side, side});
     }
 }
 
@@ -97,7 +99,8 @@ void DrawBox(Painter& p, bool diamonds) {
 
 void DrawChest(Painter& p, bool diamonds) {
     const PaintShape lid = PaintShape::RoundedRect({36.0f, 34.0f, 184.0f, 70.0f}, 32.0f);
-    p.Fill(lid, Paint::Linear({0.0f, 34.0f}, {0.0f, 104.0f}, Hex(0x9C2E22), Hex(0x5E1410)));
+    p.Fill(lid, Paint::Linear({0.0f, 34.0f}, {0.0f, 104.0f}, diamonds ? Hex(0x3A5C86) : Hex(0x9C2E22),
+                              diamonds ? Hex(0x16253A) : Hex(0x5E1410)));
     p.InnerShadow(lid, {0.0f, 6.0f}, 8.0f, Color(0.0f, 0.0f, 0.0f, 0.5f));
     p.Stroke(lid, 3.5f, ArtPalette::outline);
     DrawHeap(p, diamonds, 124.0f, 40.0f, 216.0f);
