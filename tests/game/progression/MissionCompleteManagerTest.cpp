@@ -296,4 +296,22 @@ TEST_F(MissionCompleteManagerTest, TheScreenEndsWhateverOrderItsSignalsComeIn) {
     }
 }
 
+TEST_F(MissionCompleteManagerTest, AnEarlyHandOverStopsTheSequenceWhereItIs) {
+    Prepare(0, 1, 0);
+    int frames = 0;
+    ASSERT_TRUE(Play({3}, [&] {
+        if (++frames == 60) {
+            screen->GetGameOverPanel();  // as an animation event may
+        }
+    }));
+    EXPECT_EQ(frames, 60);
+    for (int i = 0; i < 60 * 30; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(player->GetLevel(), 0) << "no star lands after the hand-over";
+    EXPECT_EQ(player->GetCurrentLevelStars(), 0);
+    EXPECT_EQ(MissionCompleteManager::levelUps, 0);
+    EXPECT_FALSE(screen->transform()->GetChild(0)->gameObject()->activeSelf());
+}
+
 }  // namespace
