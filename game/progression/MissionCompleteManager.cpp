@@ -5,6 +5,7 @@
 #include "game/menus/specialBackground.hpp"
 #include "game/models/Constants.hpp"
 #include "game/progression/PopulateMissionStars.hpp"
+#include "game/savedata/PersistentDataManager.hpp"
 #include "game/savedata/PlayerManager.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
@@ -20,7 +21,9 @@
 #include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/engine/WaitInstruction.hpp"
+#include "platform/render/Material.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/services/Economy.hpp"
 #include "platform/text/Localisation.hpp"
 #include "platform/text/NumberFormat.hpp"
@@ -445,6 +448,8 @@ void MissionCompleteManager::SpawnLevelGift() {
     std::string second;
     std::string amountText;
     std::string picture;
+    std::optional<Models::CustomClothInfo> clothLook;
+    std::string clothId;
     int prizeId = 0;
     auto giveCurrency = [&](std::string_view item, const char* unitKey) {
         const std::string id(item);
@@ -498,6 +503,8 @@ void MissionCompleteManager::SpawnLevelGift() {
                 amountText = L(prizeId == 6 ? "ccloth_rarity_1" : "ccloth_rarity_2");
                 const std::string type = info.Type.value_or("");
                 picture = "Custom/" + type + "/" + std::to_string(info.PathIndex) + type;
+                clothLook = info;
+                clothId = cloth;
             }
         } else {
             platform::Log::Warning("Level prize {} is not one the game gives", name);
@@ -509,6 +516,7 @@ void MissionCompleteManager::SpawnLevelGift() {
         amountText.clear();
     }
     spawnedPrizeId = prizeId;
+    spawnedCloth = clothId;
     if (!giftImage) {
         return;
     }
@@ -531,6 +539,28 @@ void MissionCompleteManager::SpawnLevelGift() {
         if (auto* image = parts->GetChild(2)->gameObject()->GetComponent<platform::Image>()) {
             if (Art::SpriteLibrary::Has(picture)) {
                 image->sprite = Art::SpriteLibrary::Get(picture);
+            }
+            if (clothLook && clothLook->HasColor()) {
+                // Shown in the colour the player keeps for it, as the wardrobe shows it.
+                const std::string type = clothLook->Type.value_or("");
+                const std::string mask =
+                    "Custom/" + type + "/mask" + std::to_string(clothLook->PathIndex) + type;
+                int index = 0;
+                if (const PersistentDataManager* data = PersistentDataManager::instance) {
+                    if (auto it = data->ClothEquipedColorsMap.find(clothId);
+                        it != data->ClothEquipedColorsMap.end()) {
+                        index = it->second;
+                    }
+                }
+                if (index < 0 || index >= clothLook->GetColorsCount()) {
+                    index = 0;
+                }
+                if (Art::SpriteLibrary::Has(mask)) {
+                    auto material = platform::Material::Create("Sprites/Cloth");
+                    material->SetTexture("_TexMask", Art::SpriteLibrary::Get(mask)->texture());
+                    material->SetColor("_Color", clothLook->GetColor(index));
+                    image->material = std::move(material);
+                }
             }
         }
     }

@@ -73,6 +73,8 @@ class MissionCompleteManager : public platform::Component {
     /// The prize id of the prize last shown (1 acorns, 4 gifts, 6 rare cloth, 7 golden gifts, 8 ultra-rare
     /// cloth, 9 diamond acorns, 0 nothing).
     int spawnedPrizeId = 0;
+    /// The cloth of the last cloth prize ("" for other prizes).
+    std::string spawnedCloth;
     /// The ray backdrop (with its specialBackground).
     platform::Ref<platform::GameObject> background;
     /// Every cloth by item id, and those of rarity 1 and 2.

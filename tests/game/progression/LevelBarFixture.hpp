@@ -23,7 +23,8 @@ class LevelBarFixture : public TempPrefs {
         screen = scene->CreateGameObject("MissionComplete")->AddComponent<MissionCompleteManager>();
         MissionCompleteSceneParts::SetLevelTables(*screen);
         platform::GameObject* canvas = scene->CreateGameObject("Canvas");
-        bar = MissionCompleteSceneParts::AddLevelBar(*scene, canvas->transform(), screen, {0.5f, 0.5f}, {0.0f, 0.0f});
+        bar = MissionCompleteSceneParts::AddLevelBar(*scene, canvas->transform(), screen, {0.5f, 0.5f},
+                                                     {0.0f, 0.0f});
     }
     void TearDown() override {
         scene.reset();

@@ -13,8 +13,10 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
+#include "platform/render/Material.hpp"
 #include "platform/services/Economy.hpp"
 #include "platform/text/Localisation.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/game/savedata/TempPrefs.hpp"
 
@@ -207,6 +209,7 @@ TEST_F(MissionCompleteManagerTest, AClothPrizeIsRareBelowEightySixAndNeverGivenT
     screen->levelPrizeName[4] = "clothes";
     player->SetLevel(4);
     int seen[2] = {0, 0};
+    int coloured = 0;
     for (int seed = 0; seed < 40; ++seed) {
         platform::Random::InitState(seed);
         const int draw = platform::Random::Range(0, 100);
@@ -215,8 +218,19 @@ TEST_F(MissionCompleteManagerTest, AClothPrizeIsRareBelowEightySixAndNeverGivenT
         ASSERT_EQ(screen->spawnedPrizeId, draw < MissionCompleteManager::kRareBelow ? 6 : 8)
             << "draw " << draw;
         ++seen[screen->spawnedPrizeId == 6 ? 0 : 1];
+        // A cloth that takes colours is shown in its first colour (no colour is stored for it here).
+        const auto& group = screen->spawnedPrizeId == 6 ? screen->rare : screen->ultraRare;
+        const Models::CustomClothInfo& info = group.at(screen->spawnedCloth);
+        const auto* picture =
+            screen->spawnedGiftImage->transform()->GetChild(2)->gameObject()->GetComponent<platform::Image>();
+        if (info.HasColor()) {
+            ASSERT_NE(picture->material, nullptr) << screen->spawnedCloth;
+            EXPECT_EQ(picture->material->GetColor("_Color"), info.GetColor(0)) << screen->spawnedCloth;
+            ++coloured;
+        }
     }
     EXPECT_GT(seen[0], 0);
+    EXPECT_GT(coloured, 0) << "some drawn cloth takes colours";
     // Every cloth handed out is owned once, however often it was drawn.
     for (const auto* group : {&screen->rare, &screen->ultraRare}) {
         for (const auto& [id, info] : *group) {
@@ -280,6 +294,24 @@ TEST_F(MissionCompleteManagerTest, TheScreenEndsWhateverOrderItsSignalsComeIn) {
         EXPECT_EQ(player->GetCurrentLevelStars(), 5) << c.name;
         EXPECT_EQ(Label(3), "L3_NEXT (3 of 3)") << c.name;
     }
+}
+
+TEST_F(MissionCompleteManagerTest, AnEarlyHandOverStopsTheSequenceWhereItIs) {
+    Prepare(0, 1, 0);
+    int frames = 0;
+    ASSERT_TRUE(Play({3}, [&] {
+        if (++frames == 60) {
+            screen->GetGameOverPanel();  // as an animation event may
+        }
+    }));
+    EXPECT_EQ(frames, 60);
+    for (int i = 0; i < 60 * 30; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(player->GetLevel(), 0) << "no star lands after the hand-over";
+    EXPECT_EQ(player->GetCurrentLevelStars(), 0);
+    EXPECT_EQ(MissionCompleteManager::levelUps, 0);
+    EXPECT_FALSE(screen->transform()->GetChild(0)->gameObject()->activeSelf());
 }
 
 }  // namespace
