@@ -190,11 +190,11 @@ GiftPrize::Outcome GiftPrize::Give(int id, const std::string& itemId, int amount
     return outcome;
 }
 
-GiftPrize::Texts GiftPrize::TextsFor(const Outcome& outcome, const std::string& clothNameKey) {
+GiftPrize::Texts GiftPrize::TextsFor(const Outcome& outcome, const std::string& clothName) {
     Texts texts;
     const int rarity = ClothRarity(outcome.id);
     if (rarity >= 0) {
-        texts.title = Text("gift_text") + "\n" + Text(clothNameKey);
+        texts.title = Text("gift_text") + "\n" + clothName;
         texts.detail = Text("ccloth_rarity_" + std::to_string(rarity));
         if (outcome.owned) {
             texts.detail += "\n" + Text("gift_text_owned");

@@ -87,7 +87,7 @@ class GiftPrize {
     /// refuses is logged and the outcome says it was not given.
     static Outcome Give(int id, const std::string& itemId, int amount);
 
-    /// The display's lines for an outcome; clothNameKey is the cloth's catalogue name. Nothing and named
-    /// entries have no lines (empty): the display keeps the template's.
-    static Texts TextsFor(const Outcome& outcome, const std::string& clothNameKey = "");
+    /// The display's lines for an outcome; clothName is the cloth's shown name. Nothing and named entries
+    /// have no lines (empty): the display keeps the template's.
+    static Texts TextsFor(const Outcome& outcome, const std::string& clothName = "");
 };
