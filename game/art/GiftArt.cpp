@@ -279,9 +279,9 @@ std::shared_ptr<platform::Texture2D> GiftArt::PaintPrize(int prizeId) {
             const bool diamond = prizeId == GiftPrize::kDiamondAcorns;
             const Color body = diamond ? Hex(0x7FE8FF) : ArtPalette::brassLight;
             const Color cap = diamond ? Hex(0x2A8FC0) : ArtPalette::brassDark;
-            Acorn(p, {s * 0.32f, s * 0.36f}, s * 0.34f, body, cap);
-            Acorn(p, {s * 0.68f, s * 0.34f}, s * 0.34f, body, cap);
-            Acorn(p, {s * 0.5f, s * 0.28f}, s * 0.38f, body, cap);
+            Acorn(p, {s * 0.3f, s * 0.3f}, s * 0.32f, body, cap);
+            Acorn(p, {s * 0.7f, s * 0.28f}, s * 0.32f, body, cap);
+            Acorn(p, {s * 0.5f, s * 0.22f}, s * 0.36f, body, cap);
             Sack(p, s, diamond ? Hex(0x3B5C8C) : Hex(0x9C6B3A));
             Sparkle(p, {s * 0.82f, s * 0.18f}, s * 0.1f, Color::white());
             break;

@@ -35,6 +35,7 @@
 #include "game/scenes/GameOverSceneParts.hpp"
 #include "game/scenes/GamesServiceSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
+#include "game/scenes/GiftSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
 #include "game/scenes/KillFloorSceneParts.hpp"
 #include "game/scenes/MenuSceneParts.hpp"
@@ -558,6 +559,7 @@ void GameScene::Build(platform::Scene& scene) {
     AddMainMenu(parts);
     StoreSceneParts::WireMenu(store, parts.pause->manager.Get());
     WardrobeSceneParts::Build(scene, *parts.pause->manager, *parts.persistentData);
+    GiftSceneParts::Build(scene, *parts.pause->manager, *parts.persistentData);
     AddDoors(scene, parts);
     AddCanvasStarter(parts);
     AddRunController(scene, parts);

@@ -9,6 +9,7 @@
 #include "game/art/SpriteLibrary.hpp"
 #include "game/core/PauseManager.hpp"
 #include "game/menus/MainMenuManager.hpp"
+#include "game/scenes/GiftSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/WardrobeSceneParts.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -161,6 +162,7 @@ std::shared_ptr<const AnimatorController> MenuController() {
         controller->AddState(clip->name(), clip);
     }
     WardrobeSceneParts::AddMenuStates(*controller);
+    GiftSceneParts::AddMenuStates(*controller);
     return controller;
 }
 

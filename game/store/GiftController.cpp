@@ -102,7 +102,8 @@ void GiftController::Update() {
         }
         transform()->SetLocalEulerAngles(platform::Vector3::Lerp(StartRot, EndRot, t));
         transform()->localScale = platform::Vector3::Lerp(StartScale, EndScale, t);
-    } else if (settled && rect != nullptr && currentGiftId < 0) {
+    } else if (currentGiftId >= 0 && rect != nullptr) {
+        // Opened: it stays raised while it bursts.
         rect->SetAnchoredPosition(EndPos);
     }
 }

@@ -5,6 +5,7 @@
 #include "game/store/GiftPrize.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Ref.hpp"
+#include "platform/engine/Subscription.hpp"
 #include "platform/engine/Vector2.hpp"
 #include "platform/engine/Vector3.hpp"
 
@@ -47,8 +48,8 @@ class GiftController : public platform::Component {
     platform::Vector3 StartScale{1.0f, 1.0f, 1.0f};
     platform::Vector3 EndScale{1.25f, 1.25f, 1.25f};
     bool goldGift = false;
-    /// The gift's anchored position is pinned once it has settled on the platform.
-    bool settled = false;
+    /// The bow's click listener, which ends with the gift.
+    platform::Subscription tapClick;
 
     void Start() override;
     void Update() override;

@@ -196,6 +196,12 @@ void GiftsManager::PlayOn(const platform::Ref<platform::GameObject>& object, con
     }
 }
 
+void GiftsManager::ShowMachine(bool shown) {
+    if (machine) {
+        machine->SetActive(shown);
+    }
+}
+
 void GiftsManager::VerifyNewGift() {
     start = GiftCount() > 0;
     StartClaw();
@@ -264,9 +270,9 @@ void GiftsManager::DropGift() {
     if (!spawnedGift) {
         return;
     }
-    // The gift leaves the claw for the platform, which carries it up.
+    // The gift leaves the claw where it is, just over the raised platform.
     platform::Transform* base = giftBase ? giftBase->transform() : transform();
-    spawnedGift->transform()->SetParent(base, true);
+    spawnedGift->transform()->SetParent(base->parent() != nullptr ? base->parent() : base, true);
     PlayOn(giftBase, "GetGiftUp");
 }
 

@@ -66,6 +66,8 @@ class GiftsManager : public platform::Component {
     platform::Ref<platform::GameObject> giftSticker;
     /// The more-gifts button ("moreButtonIn", "moreButtonOut").
     platform::Ref<platform::GameObject> giftAdButton;
+    /// The machine's picture and moving parts, switched off while the panel is away.
+    platform::Ref<platform::GameObject> machine;
     /// A gift is waiting to be delivered.
     bool start = false;
     /// The panel is open; set and cleared by the menu shell.
@@ -92,6 +94,8 @@ class GiftsManager : public platform::Component {
     /// Builds the cloth pools from the catalogue's six cloth categories; a no-op before the economy runs.
     void BuildClothPools();
 
+    /// Switches the machine's picture and parts on or off.
+    void ShowMachine(bool shown);
     /// `start` = any gift owned, then StartClaw.
     void VerifyNewGift();
     /// Delivers a gift when the panel is open, else offers the ad or asks for one.
