@@ -164,7 +164,7 @@ void GiftController::OpenGift() {
     if (currentGiftId >= 0 && currentGiftId < GiftPrize::kKinds) {
         GiftsManager::tally().prizes[static_cast<std::size_t>(currentGiftId)] += 1;
     }
-    if (outcome_.given && currentGiftId == GiftPrize::kGifts) {
+    if (outcome_.given && (currentGiftId == GiftPrize::kGifts || currentGiftId == GiftPrize::kGoldenGifts)) {
         GiftsManager::tally().granted += outcome_.amount;
     }
 

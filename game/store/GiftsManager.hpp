@@ -46,7 +46,7 @@ class GiftsManager : public platform::Component {
     /// What opened gifts came to in this process, for the run report.
     struct Tally {
         int opened = 0;
-        /// Gifts given by the ad offer and by gift prizes.
+        /// Gifts of both kinds given by the ad offer and by gift prizes.
         int granted = 0;
         std::array<int, GiftPrize::kKinds> prizes{};
     };
