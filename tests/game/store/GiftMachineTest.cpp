@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/Game.hpp"
+#include "game/menus/MainMenuManager.hpp"
 #include "game/models/Constants.hpp"
 #include "game/services/AdHandler.hpp"
 #include "game/services/ServiceDialogs.hpp"
@@ -234,6 +235,68 @@ TEST_F(GiftMachineTest, ClosingThePanelOverAnUnopenedGiftKeepsItForNextTime) {
     EXPECT_EQ(machine->spawnedGift.Get(), nullptr);
     EXPECT_EQ(platform::Economy::GetItemBalance(kGift), 1);
     EXPECT_EQ(Badge(), "1");
+}
+
+TEST_F(GiftMachineTest, PrizeIdsNameTheirItemsAndClothesComeFromThePoolOfTheirRarity) {
+    machine->giftNames = {"", "", "", "", "", "", "", "", "", "", "", "", "SPECIAL_ITEM"};
+    EXPECT_EQ(machine->GetNewRandomGift(GiftPrize::kNothing), "nada");
+    EXPECT_EQ(machine->GetNewRandomGift(GiftPrize::kRevive), Constants::STORE_REVIVE_ID);
+    EXPECT_EQ(machine->GetNewRandomGift(12), "SPECIAL_ITEM");
+    EXPECT_EQ(machine->GetNewRandomGift(13), "") << "past the name list: nothing";
+    ASSERT_FALSE(machine->allClothes.empty());
+    EXPECT_EQ(
+        machine->common.size() + machine->rare.size() + machine->ultraRare.size() + machine->legendary.size(),
+        machine->allClothes.size());
+    for (int rarity = 0; rarity < 4; ++rarity) {
+        const int prize = GiftPrize::ClothPrizeOf(rarity);
+        for (int draw = 0; draw < 20; ++draw) {
+            const std::string cloth = machine->GetNewRandomGift(prize);
+            ASSERT_FALSE(cloth.empty()) << "rarity " << rarity;
+            EXPECT_EQ(machine->GetClothesInfo(cloth, prize).Rarity, rarity) << cloth;
+            EXPECT_EQ(machine->GetClothesInfo(cloth, prize).Type,
+                      Models::CustomClothInfo::FromJson(platform::Economy::GetItemByItemId(cloth).description)
+                          .Type);
+        }
+    }
+    // Asked with another id, or for a cloth of another pool: a blank record.
+    const std::string common = machine->common.front().first;
+    EXPECT_FALSE(machine->GetClothesInfo(common, GiftPrize::kAcorns).Type.has_value());
+    EXPECT_FALSE(machine->GetClothesInfo(common, GiftPrize::kLegendaryCloth).Type.has_value());
+}
+
+TEST_F(GiftMachineTest, TheMenuKeepsThePanelOpenWhileAGiftIsBeingHandled) {
+    auto* menu = scene.CreateGameObject("Menu")->AddComponent<MainMenuManager>();
+    menu->giftsManager = machine;
+    machine->mainMenuManager = menu;
+    GameObject* cabinet = Child(*machine->gameObject(), "Cabinet");
+    cabinet->SetActive(false);
+    machine->machine = cabinet;
+    Give(kGift, 1);
+
+    menu->Gifts();
+    ASSERT_TRUE(menu->isGiftsPressed);
+    EXPECT_TRUE(machine->inbegin);
+    EXPECT_TRUE(cabinet->activeSelf());
+    menu->AnimStartClaw();
+    ASSERT_FALSE(machine->giftDismissable) << "the claw is delivering";
+    // Neither the button nor a tap beside the panel puts it away now.
+    menu->Gifts();
+    menu->OnClickDismiss();
+    EXPECT_TRUE(menu->isGiftsPressed);
+    EXPECT_TRUE(machine->inbegin);
+
+    machine->DropGift();
+    machine->TurnGiftInteractable();
+    menu->OnClickDismiss();
+    EXPECT_FALSE(menu->isGiftsPressed);
+    EXPECT_FALSE(machine->inbegin);
+    EXPECT_FALSE(Tappable());
+    menu->AnimDestroyGift();
+    menu->AnimRestartClaw();
+    scene.Tick(kFrame);
+    EXPECT_EQ(machine->spawnedGift.Get(), nullptr);
+    EXPECT_FALSE(cabinet->activeSelf()) << "the machine away costs nothing";
+    EXPECT_EQ(platform::Economy::GetItemBalance(kGift), 1);
 }
 
 class GiftMachineAdTest : public GiftMachineTest {
