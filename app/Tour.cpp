@@ -2,6 +2,7 @@
 
 #include "app/AutoPlayer.hpp"
 #include "app/DresserTourStop.hpp"
+#include "app/GiftTourStops.hpp"
 #include "app/ServiceTourStops.hpp"
 #include "app/ShopTourStops.hpp"
 #include "app/UpgradeShopping.hpp"
@@ -316,7 +317,7 @@ bool BackHome(Tour& hands) {
             return true;
         }
     }
-    if (menu->isObjectivePressed || menu->isExtrasPressed || menu->isClothesPressed) {
+    if (menu->isObjectivePressed || menu->isExtrasPressed || menu->isClothesPressed || menu->isGiftsPressed) {
         if (!menu->disableTapToPlay) {
             hands.Wait(0.1f);  // the sub-panel is still sliding in
         } else {
@@ -444,6 +445,9 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
         stops.push_back(std::move(stop));
     }
     for (Stop& stop : WardrobeTourStops::Stops()) {
+        stops.push_back(std::move(stop));
+    }
+    for (Stop& stop : GiftTourStops::Stops(BackHome)) {
         stops.push_back(std::move(stop));
     }
     // The head-start offer comes up during the run start; the hands wait for it without tapping a gear.

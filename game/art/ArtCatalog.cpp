@@ -11,6 +11,7 @@
 #include "game/art/FireArt.hpp"
 #include "game/art/GameOverArt.hpp"
 #include "game/art/GearArt.hpp"
+#include "game/art/GiftArt.hpp"
 #include "game/art/HeightMeterArt.hpp"
 #include "game/art/HelpSignArt.hpp"
 #include "game/art/KillFloorArt.hpp"
@@ -66,6 +67,7 @@ void ArtCatalog::RegisterAll() {
     StartLineArt::Register();
     PauseButtonArt::Register();
     ReviveArt::Register();
+    GiftArt::Register();
     OfferButtonArt::Register();
     GameOverArt::Register();
     GearArt::Register();

@@ -37,6 +37,7 @@
 #include "game/scenes/GameOverSceneParts.hpp"
 #include "game/scenes/GamesServiceSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
+#include "game/scenes/GiftSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
 #include "game/scenes/KillFloorSceneParts.hpp"
 #include "game/scenes/MenuSceneParts.hpp"
@@ -563,6 +564,7 @@ void GameScene::Build(platform::Scene& scene) {
     AddMainMenu(parts);
     StoreSceneParts::WireMenu(store, parts.pause->manager.Get());
     WardrobeSceneParts::Build(scene, *parts.pause->manager, *parts.persistentData);
+    GiftSceneParts::Build(scene, *parts.pause->manager, *parts.persistentData);
     AddDoors(scene, parts);
     AddCanvasStarter(parts);
     AddRunController(scene, parts);

@@ -10,6 +10,7 @@
 #include "game/core/PauseManager.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/progression/PopulateMissionStars.hpp"
+#include "game/scenes/GiftSceneParts.hpp"
 #include "game/scenes/MissionCompleteSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/WardrobeSceneParts.hpp"
@@ -163,6 +164,7 @@ std::shared_ptr<const AnimatorController> MenuController() {
         controller->AddState(clip->name(), clip);
     }
     WardrobeSceneParts::AddMenuStates(*controller);
+    GiftSceneParts::AddMenuStates(*controller);
     return controller;
 }
 

@@ -201,6 +201,8 @@ TEST_F(TourTest, TheHandsOpenAndCloseEveryHomePanelThenPauseAndResumeTheRun) {
                                               "wardrobe-paws",
                                               "wardrobe-eyes",
                                               "colour-picker",
+                                              "gifts",
+                                              "gift-prize",
                                               "run",
                                               "pause",
                                               "resumed"};
