@@ -12,6 +12,7 @@
 #include "game/hazards/PowerUpsGen.hpp"
 #include "game/models/GameStage.hpp"
 #include "game/progression/GiftManager.hpp"
+#include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
@@ -285,6 +286,7 @@ std::string RunReport::ToJson() {
     json["achievements"] = f.achievements;
     const PlayerManager* player = PlayerManager::GetInstance();
     json["playerLevel"] = player != nullptr && player->Player ? platform::Json(player->GetLevel()) : nullptr;
+    json["levelUps"] = MissionCompleteManager::levelUps;
     json["acornsCollected"] = f.acornsDone + f.acornsThisScene;
     const GiftsManager::Tally& gifts = GiftsManager::tally();
     json["gifts"] = {{"granted", GiftManager::GetInstance()->grantedGifts() + gifts.granted},

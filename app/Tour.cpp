@@ -527,13 +527,13 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .approach = [](Tour& hands) { hands.Wait(0.1f); },
                      .showing = MissionCompleteShowing,
                      .limitSeconds = 15.0f,
-                     .settleSeconds = 0.5f,
+                     .settleSeconds = 6.0f,  // the stars are on their way into the level bar
                      .chance = "it needs a mission completed in the run",
                      .passed = RunEndShowing});
     stops.push_back({.name = "rating-question",
                      .approach = [](Tour& hands) { hands.Wait(0.1f); },
                      .showing = RatingQuestionShowing,
-                     .limitSeconds = 15.0f,
+                     .limitSeconds = 40.0f,  // after the mission-complete screen's level stars
                      .settleSeconds = 0.3f,
                      .chance = "it needs the rating prompt to ask",
                      .passed = [] { return GameOverShowing() || VideoOfferShowing(); }});

@@ -20,6 +20,7 @@
 #include "game/art/LogArt.hpp"
 #include "game/art/MenuPropsArt.hpp"
 #include "game/art/MeteoriteArt.hpp"
+#include "game/art/LevelBarArt.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/OfferButtonArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
@@ -57,6 +58,7 @@ void ArtCatalog::RegisterAll() {
     LoaderArt::Register();
     MenuPropsArt::Register();
     MissionArt::Register();
+    LevelBarArt::Register();
     WardrobeArt::Register();
     DoorArt::Register();
     TitleArt::Register();

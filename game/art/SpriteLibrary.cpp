@@ -164,4 +164,11 @@ void SpriteLibrary::Forget() {
     }
 }
 
+void SpriteLibrary::Release(std::string_view name) {
+    auto it = State().entries.find(name);
+    if (it != State().entries.end()) {
+        it->second.sprite.reset();
+    }
+}
+
 }  // namespace Art

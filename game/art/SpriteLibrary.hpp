@@ -46,6 +46,9 @@ class SpriteLibrary {
     static void PaintAll();
     /// Forgets the painted sprites (they are painted again on demand).
     static void Forget();
+    /// Forgets one painted sprite: its memory goes once nothing shows it any more, and the next Get paints
+    /// (or loads) it again. For the big pictures of a moment that passes, such as the loading screen.
+    static void Release(std::string_view name);
 };
 
 }  // namespace Art

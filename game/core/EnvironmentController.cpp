@@ -294,9 +294,12 @@ void EnvironmentController::CreateRenderTargets() {
     BlurOptimized1* gameBlur = &Required<BlurOptimized1>(*renderCamObj, "BlurOptimized1");
     BlurOptimized1* uiBlur = &Required<BlurOptimized1>(*uiCamera->gameObject(), "BlurOptimized1");
     for (BlurOptimized1* blur : {gameBlur, uiBlur}) {
-        for (std::shared_ptr<platform::RenderTexture>& texture : blur->textures) {
-            texture = platform::RenderTexture::Create(width, height, kDepthBits);
-        }
+        // The camera draws the sharp picture at full size; the blurred one is worked out at the blur's
+        // reduced size and is only ever shown stretched, so it keeps that size.
+        const int shift = std::clamp(blur->downsample, 0, 8);
+        blur->textures[0] = platform::RenderTexture::Create(width, height, kDepthBits);
+        blur->textures[1] = platform::RenderTexture::Create(std::max(1, width >> shift),
+                                                            std::max(1, height >> shift), kDepthBits);
     }
 }
 

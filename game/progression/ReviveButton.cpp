@@ -3,6 +3,7 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/models/Constants.hpp"
+#include "game/progression/OfferFace.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
@@ -27,24 +28,6 @@ const std::string kReviveItem(Constants::STORE_REVIVE_ID);
 const std::string kAcornCurrency(Constants::STORE_ACORN_CURRENCY_ID);
 constexpr std::string_view kHideState = "headStart1";
 
-platform::Transform* ChildOf(const platform::Transform* parent, int index) {
-    if (parent == nullptr || index >= parent->childCount()) {
-        throw std::logic_error("The revive offer lacks its face, labels or effect");
-    }
-    return parent->GetChild(index);
-}
-
-void Tint(platform::Transform* object, platform::Color color) {
-    if (auto* sprite = object->GetComponent<platform::SpriteRenderer>()) {
-        sprite->color = color;
-    }
-}
-
-ScoreController* Tally() {
-    EnvironmentController* env = EnvironmentController::GetInstance();
-    return env != nullptr ? env->scoreCtrl.Get() : nullptr;
-}
-
 }  // namespace
 
 const platform::MethodTable& ReviveButton::Methods() const {
@@ -61,10 +44,10 @@ const platform::MethodTable& ReviveButton::Methods() const {
 }
 
 void ReviveButton::FindParts() {
-    platform::Transform* face = ChildOf(transform(), 0);
-    number = ChildOf(face, 1)->GetComponent<platform::TextLabel>();
-    buy = ChildOf(face, 2)->GetComponent<platform::TextLabel>();
-    effect = ChildOf(face, 3)->GetComponent<platform::SpriteRenderer>();
+    platform::Transform* face = OfferFace::ChildOf(transform(), 0, "revive");
+    number = OfferFace::ChildOf(face, 1, "revive")->GetComponent<platform::TextLabel>();
+    buy = OfferFace::ChildOf(face, 2, "revive")->GetComponent<platform::TextLabel>();
+    effect = OfferFace::ChildOf(face, 3, "revive")->GetComponent<platform::SpriteRenderer>();
     if (!number || !buy || !effect) {
         throw std::logic_error("The revive offer lacks its face, labels or effect");
     }
@@ -72,12 +55,12 @@ void ReviveButton::FindParts() {
 
 void ReviveButton::ApplyColours() {
     platform::Transform* face = transform()->GetChild(0);
-    Tint(face, alphaColor);
-    Tint(face->GetChild(0), alphaColor);
+    OfferFace::Tint(face, alphaColor);
+    OfferFace::Tint(face->GetChild(0), alphaColor);
     number->color = alphaColor;
     buy->color = alphaColor;
     if (buy->transform()->childCount() > 0) {
-        Tint(buy->transform()->GetChild(0), alphaColor);
+        OfferFace::Tint(buy->transform()->GetChild(0), alphaColor);
     }
     effect->material()->SetColor(alphaColor2);
 }
@@ -117,7 +100,7 @@ bool ReviveButton::CanRevive() const {
         return false;
     }
     // The dying life's acorns are not credited yet, but they pay too.
-    const ScoreController* tally = Tally();
+    const ScoreController* tally = OfferFace::Tally();
     const int lifeAcorns = tally != nullptr ? tally->getRowAcorns() : 0;
     return platform::Economy::GetItemBalance(kAcornCurrency) + lifeAcorns >= powerPrice;
 }
@@ -184,7 +167,7 @@ void ReviveButton::PushButton() {
             return;
         }
         bought = true;
-        if (ScoreController* tally = Tally()) {
+        if (ScoreController* tally = OfferFace::Tally()) {
             tally->changeIniTotalAcorns(-powerPrice);
         }
     }

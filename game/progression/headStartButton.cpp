@@ -8,6 +8,7 @@
 #include "game/models/Constants.hpp"
 #include "game/models/MissionType.hpp"
 #include "game/progression/MissionManager.hpp"
+#include "game/progression/OfferFace.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "game/store/UpgradesManager.hpp"
@@ -45,24 +46,6 @@ constexpr float kWindVelocityRange = 15.0f;
 constexpr float kWindMaxRate = 30.0f;
 constexpr int kHighSpeedSteps = 50;
 
-platform::Transform* ChildOf(const platform::Transform* parent, int index) {
-    if (parent == nullptr || index >= parent->childCount()) {
-        throw std::logic_error("The head-start offer lacks its face, labels, wind or background");
-    }
-    return parent->GetChild(index);
-}
-
-void Tint(platform::Transform* object, platform::Color color) {
-    if (auto* sprite = object->GetComponent<platform::SpriteRenderer>()) {
-        sprite->color = color;
-    }
-}
-
-ScoreController* Tally() {
-    EnvironmentController* env = EnvironmentController::GetInstance();
-    return env != nullptr ? env->scoreCtrl.Get() : nullptr;
-}
-
 int CataloguePrice() {
     try {
         return std::stoi(platform::Economy::PriceText(kHeadStartItem));
@@ -92,23 +75,23 @@ int headStartButton::PriceAtLevel(int cataloguePrice, int level) {
 }
 
 void headStartButton::FindParts() {
-    platform::Transform* face = ChildOf(transform(), 0);
-    number = ChildOf(face, 0)->GetComponent<platform::TextLabel>();
-    buy = ChildOf(face, 1)->GetComponent<platform::TextLabel>();
-    effect = ChildOf(face, 2)->GetComponent<platform::SpriteRenderer>();
-    wind = ChildOf(transform(), 1)->GetComponent<platform::ParticleSystem>();
-    bkg = ChildOf(transform(), 2)->GetComponent<platform::SpriteRenderer>();
+    platform::Transform* face = OfferFace::ChildOf(transform(), 0, "head-start");
+    number = OfferFace::ChildOf(face, 0, "head-start")->GetComponent<platform::TextLabel>();
+    buy = OfferFace::ChildOf(face, 1, "head-start")->GetComponent<platform::TextLabel>();
+    effect = OfferFace::ChildOf(face, 2, "head-start")->GetComponent<platform::SpriteRenderer>();
+    wind = OfferFace::ChildOf(transform(), 1, "head-start")->GetComponent<platform::ParticleSystem>();
+    bkg = OfferFace::ChildOf(transform(), 2, "head-start")->GetComponent<platform::SpriteRenderer>();
     if (!number || !buy || !effect || !wind || !bkg) {
         throw std::logic_error("The head-start offer lacks its face, labels, wind or background");
     }
 }
 
 void headStartButton::ApplyColours() {
-    Tint(transform()->GetChild(0), alphaColor);
+    OfferFace::Tint(transform()->GetChild(0), alphaColor);
     number->color = alphaColor;
     buy->color = alphaColor;
     if (buy->transform()->childCount() > 0) {
-        Tint(buy->transform()->GetChild(0), alphaColor);
+        OfferFace::Tint(buy->transform()->GetChild(0), alphaColor);
     }
     effect->material()->SetColor(alphaColor2);
 }
@@ -257,7 +240,7 @@ void headStartButton::PushButton() {
             return;
         }
         bought = true;
-        if (ScoreController* tally = Tally()) {
+        if (ScoreController* tally = OfferFace::Tally()) {
             tally->changeIniTotalAcorns(-price);
         }
     }

@@ -4,6 +4,8 @@
 #include "game/hazards/PowerUpsGen.hpp"
 #include "game/models/Constants.hpp"
 #include "game/progression/MissionManager.hpp"
+#include "game/progression/PopulateMissionStars.hpp"
+#include "game/progression/TemporalManager.hpp"
 #include "game/savedata/MissionCatalogue.hpp"
 #include "game/savedata/PlayerManager.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
@@ -174,8 +176,7 @@ void PersistentDataManager::onStoreInitialized() {
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
     // not have yet are left out where they stand: the free offers (1), the more-acorns and free-acorns
-    // screens (3 and 5), the settings screen (6), the gift grants (8), the visit timer (9), the level bar
-    // (11), and the clothes store (15).
+    // screens (3 and 5), the settings screen (6), the gift grants (8) and the clothes store (15).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
     }
@@ -185,8 +186,12 @@ void PersistentDataManager::onStoreInitialized() {
     if (powerUpsGenerator) {
         step("powerUps", [&] { powerUpsGenerator->Setup(); });
     }
+    step("visitTimer", [] { TemporalManager::Initialize(); });
     if (PlayerManager* player = PlayerManager::GetInstance()) {
         step("player", [&] { player->Setup(); });
+    }
+    if (starsPopulateScript) {
+        step("levelBar", [&] { starsPopulateScript->UpdateMissionLevel(); });
     }
     step("defaultCharacter", [] {
         const std::string raccoon(Constants::STORE_CHARACTERS_RACCOON);

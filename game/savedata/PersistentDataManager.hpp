@@ -14,6 +14,7 @@
 
 class MainCustomClothesManager;
 class MissionManager;
+class PopulateMissionStars;
 class PowerUpsGen;
 class StoreUpgradesManager;
 
@@ -45,6 +46,8 @@ class PersistentDataManager : public platform::Component {
     /// singletons; a step whose manager is absent is skipped.
     platform::Ref<MissionManager> missionManager;
     platform::Ref<PowerUpsGen> powerUpsGenerator;
+    /// The home screen's level bar, redrawn on every load.
+    platform::Ref<PopulateMissionStars> starsPopulateScript;
     platform::Ref<StoreUpgradesManager> upgradesManager;
     platform::Ref<MainCustomClothesManager> mainClothsManager;
 

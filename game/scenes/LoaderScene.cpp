@@ -4,6 +4,7 @@
 
 #include "game/art/ArtPalette.hpp"
 #include "game/core/LoadSceneAsync.hpp"
+#include "game/scenes/ReleasePicturesOnDestroy.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
@@ -60,7 +61,10 @@ void LoaderScene::Build(platform::Scene& scene) {
     camera->orthographicSize = 6.4f;
     camera->backgroundColor = Art::ArtPalette::ink;
 
-    SceneKit::AddSprite(scene, "Backdrop", "loader_backdrop", {0.0f, 0.0f, 0.0f}, "Background");
+    SceneKit::AddSprite(scene, "Backdrop", "loader_backdrop", {0.0f, 0.0f, 0.0f}, "Background")
+        ->gameObject()
+        ->AddComponent<ReleasePicturesOnDestroy>()
+        ->pictures = {"loader_backdrop"};
 
     platform::GameObject* loader = scene.CreateGameObject("Loader");
     platform::SpriteRenderer* gear =

@@ -334,6 +334,7 @@ void PhysicsWorld::FixedStep(Scene& scene, float dt) {
     ApplyEffectors(dt);
     BeginMoves(dt);
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    box2dStepMilliseconds_ += world_->GetProfile().step;
     lastInvDt_ = 1.0f / dt;
     EndMoves();
     BreakJoints(lastInvDt_);

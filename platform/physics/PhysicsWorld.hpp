@@ -92,8 +92,13 @@ class PhysicsWorld final : public SceneSystem {
     int jointCount() const;
     /// The underlying world, for benchmarks and tests.
     b2World& box2d() { return *world_; }
+    /// Milliseconds Box2D itself has spent stepping this world, by its own timer: the bare physics inside
+    /// the game's frames, for the frame benchmarks.
+    double box2dStepMilliseconds() const { return box2dStepMilliseconds_; }
 
   private:
+    double box2dStepMilliseconds_ = 0.0;
+
     friend class AreaEffector2D;
     friend class Collider2D;
     friend class Joint2D;

@@ -21,31 +21,27 @@ struct Plane {
     const std::array<float, 4>& at(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
 };
 
-Plane FromTexture(const Texture2D& texture) {
-    Plane plane{texture.width(), texture.height(), {}};
-    plane.px.resize(static_cast<std::size_t>(plane.w) * plane.h);
-    const auto src = texture.pixels();
-    for (std::size_t i = 0; i < plane.px.size(); ++i) {
-        const float a = static_cast<float>(src[i].a) / 255.0f;
-        plane.px[i] = {static_cast<float>(src[i].r) / 255.0f * a, static_cast<float>(src[i].g) / 255.0f * a,
-                       static_cast<float>(src[i].b) / 255.0f * a, a};
-    }
-    return plane;
-}
-
-Plane Downsample(const Plane& src, int shift) {
+// The picture in premultiplied floats, each block of 2^shift pixels averaged into one. Read straight from
+// the picture's bytes: a full-size float copy of a screen would cost four times its pixels for nothing.
+Plane Downsampled(const Texture2D& texture, int shift) {
     const int factor = 1 << shift;
-    Plane out{std::max(1, src.w >> shift), std::max(1, src.h >> shift), {}};
+    const int w = texture.width();
+    const int h = texture.height();
+    Plane out{std::max(1, w >> shift), std::max(1, h >> shift), {}};
     out.px.assign(static_cast<std::size_t>(out.w) * out.h, {0, 0, 0, 0});
+    const auto src = texture.pixels();
     for (int y = 0; y < out.h; ++y) {
         for (int x = 0; x < out.w; ++x) {
             std::array<float, 4> sum{0, 0, 0, 0};
             int count = 0;
-            for (int sy = y * factor; sy < std::min(src.h, (y + 1) * factor); ++sy) {
-                for (int sx = x * factor; sx < std::min(src.w, (x + 1) * factor); ++sx) {
-                    for (int c = 0; c < 4; ++c) {
-                        sum[c] += src.at(sx, sy)[c];
-                    }
+            for (int sy = y * factor; sy < std::min(h, (y + 1) * factor); ++sy) {
+                for (int sx = x * factor; sx < std::min(w, (x + 1) * factor); ++sx) {
+                    const Color32& pixel = src[static_cast<std::size_t>(sy) * w + sx];
+                    const float alpha = static_cast<float>(pixel.a) / 255.0f;
+                    sum[0] += static_cast<float>(pixel.r) / 255.0f * alpha;
+                    sum[1] += static_cast<float>(pixel.g) / 255.0f * alpha;
+                    sum[2] += static_cast<float>(pixel.b) / 255.0f * alpha;
+                    sum[3] += alpha;
                     ++count;
                 }
             }
@@ -95,7 +91,7 @@ void BoxPass(Plane& plane, int radius, bool horizontal, std::vector<std::array<f
 
 Plane Blurred(const Texture2D& source, const Blur::Settings& settings) {
     const int shift = std::clamp(settings.downsample, 0, 8);
-    Plane plane = Downsample(FromTexture(source), shift);
+    Plane plane = Downsampled(source, shift);
     const float texel = 1.0f / static_cast<float>(1 << shift);
     std::vector<std::array<float, 4>> line;
     for (int i = 0; i < settings.iterations; ++i) {

@@ -129,5 +129,27 @@ TEST(SpriteLibraryTest, SpritesArePaintedOnceAndUnknownNamesAreErrors) {
     EXPECT_FALSE(SpriteLibrary::Has("no_such_sprite"));
 }
 
+TEST(SpriteLibraryTest, AReleasedPictureGoesOnceNothingShowsItAndIsPaintedAgainWhenAsked) {
+    auto paintings = std::make_shared<int>(0);
+    SpriteLibrary::Register("test_released", [paintings] {
+        ++*paintings;
+        return platform::Sprite::Create(platform::Texture2D::Create(2, 2));
+    });
+    SpriteLibrary::Register("test_kept",
+                            [] { return platform::Sprite::Create(platform::Texture2D::Create(2, 2)); });
+    std::weak_ptr<platform::Sprite> released = SpriteLibrary::Get("test_released");
+    const auto kept = SpriteLibrary::Get("test_kept");
+    auto shown = SpriteLibrary::Get("test_released");  // a renderer still showing it
+
+    SpriteLibrary::Release("test_released");
+    SpriteLibrary::Release("no_such_sprite");  // nothing to forget: no error
+    EXPECT_FALSE(released.expired()) << "still shown";
+    shown.reset();
+    EXPECT_TRUE(released.expired()) << "the library no longer holds it";
+    EXPECT_EQ(SpriteLibrary::Get("test_kept"), kept) << "only the named picture is forgotten";
+    EXPECT_NE(SpriteLibrary::Get("test_released"), nullptr);
+    EXPECT_EQ(*paintings, 2);
+}
+
 }  // namespace
 }  // namespace Art

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -183,14 +184,17 @@ TEST_P(EnvironmentControllerResolutionTest, AppliesTheStoredSizeClampedAndHalved
     EXPECT_EQ(SecurePlayerPrefs::GetInt(Constants::KEYS_SETTINGS_GRAPHICS_QUALITY_WIDTH), c.record.width);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(Constants::KEYS_SETTINGS_GRAPHICS_QUALITY_HEIGHT), c.record.height);
 
-    // Four separate snapshot targets that follow the applied screen.
+    // Four separate snapshot targets that follow the applied screen: the sharp picture at its size, the
+    // blurred one at the blur's reduced size.
     std::set<const platform::RenderTexture*> targets;
     for (BlurOptimized1* blur :
          {renderCamera->GetComponent<BlurOptimized1>(), uiCamera->GetComponent<BlurOptimized1>()}) {
-        for (const auto& texture : blur->textures) {
+        for (std::size_t i = 0; i < blur->textures.size(); ++i) {
+            const auto& texture = blur->textures[i];
+            const int shift = i == 0 ? 0 : blur->downsample;
             ASSERT_NE(texture, nullptr);
-            EXPECT_EQ(texture->width(), c.applied.width);
-            EXPECT_EQ(texture->height(), c.applied.height);
+            EXPECT_EQ(texture->width(), std::max(1, c.applied.width >> shift));
+            EXPECT_EQ(texture->height(), std::max(1, c.applied.height >> shift));
             EXPECT_EQ(texture->depth(), 16);
             targets.insert(texture.get());
         }
