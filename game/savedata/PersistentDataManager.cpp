@@ -3,6 +3,7 @@
 #include "game/core/ListExtenstions.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
 #include "game/models/Constants.hpp"
+#include "game/progression/GiftManager.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/PopulateMissionStars.hpp"
 #include "game/progression/TemporalManager.hpp"
@@ -176,7 +177,7 @@ void PersistentDataManager::onStoreInitialized() {
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
     // not have yet are left out where they stand: the free offers (1), the more-acorns and free-acorns
-    // screens (3 and 5), the settings screen (6), the gift grants (8) and the clothes store (15).
+    // screens (3 and 5), the settings screen (6) and the clothes store (15).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
     }
@@ -186,6 +187,7 @@ void PersistentDataManager::onStoreInitialized() {
     if (powerUpsGenerator) {
         step("powerUps", [&] { powerUpsGenerator->Setup(); });
     }
+    step("gifts", [] { GiftManager::Setup(); });
     step("visitTimer", [] { TemporalManager::Initialize(); });
     if (PlayerManager* player = PlayerManager::GetInstance()) {
         step("player", [&] { player->Setup(); });
