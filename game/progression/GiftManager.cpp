@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "game/core/IntEventArgs.hpp"
 #include "game/models/Constants.hpp"
+#include "game/progression/TemporalManager.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/services/Economy.hpp"
@@ -37,4 +39,22 @@ bool GiftManager::GiveRandomGift(float probability) {
         platform::Log::Warning("GiftManager: the catalogue has no gift item");
     }
     return true;
+}
+
+void GiftManager::Setup() {
+    GiftManager* self = GetInstance();
+    if (!self->dayHandlers_.empty()) {
+        return;  // a second set would log every line again
+    }
+    // A returning player gets no reward: the handlers only note the absence.
+    self->dayHandlers_.push_back(TemporalManager::OnPassed1Day().Subscribe([](const IntEventArgs&) {}));
+    self->dayHandlers_.push_back(TemporalManager::OnPassed3Days().Subscribe(
+        [](const IntEventArgs&) { platform::Log::Info("Passed 3 days since last visit"); }));
+    self->dayHandlers_.push_back(TemporalManager::OnPassed5Days().Subscribe(
+        [](const IntEventArgs&) { platform::Log::Info("Passed 5 days since last visit"); }));
+    self->dayHandlers_.push_back(TemporalManager::OnPassed7Days().Subscribe(
+        [](const IntEventArgs&) { platform::Log::Info("Passed 7 days since last visit"); }));
+    self->dayHandlers_.push_back(TemporalManager::OnPassedDays().Subscribe([](const IntEventArgs& args) {
+        platform::Log::Info("Especial Passed {} days since last visit", args.value);
+    }));
 }

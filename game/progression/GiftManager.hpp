@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/engine/Subscription.hpp"
+
 /// The process-wide chance-gift service: created on first use, it survives reloads of the game scene.
 class GiftManager {
   public:
@@ -18,6 +20,10 @@ class GiftManager {
     /// ("ZIBBET_STORE_IDS_GIFT_NEW") is given and the result is true.
     bool GiveRandomGift(float probability);
 
+    /// Subscribes the handlers of the visit timer's day events, which only log. Runs at every load of the
+    /// game scene, but subscribes once per process: the events are the process's, not the scene's.
+    static void Setup();
+
     /// Every chance asked for in this process, in order.
     const std::vector<Draw>& draws() const { return draws_; }
     /// Gifts granted in this process.
@@ -27,5 +33,6 @@ class GiftManager {
     GiftManager() = default;
 
     std::vector<Draw> draws_;
+    std::vector<platform::Subscription> dayHandlers_;
     int grantedGifts_ = 0;
 };

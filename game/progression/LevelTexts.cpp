@@ -1,5 +1,6 @@
 #include "game/progression/LevelTexts.hpp"
 
+#include "game/store/GiftTexts.hpp"
 #include "platform/text/Localisation.hpp"
 
 #include <string>
@@ -34,32 +35,12 @@ std::vector<platform::Localisation::Entry> Table(const char* level,
 }  // namespace
 
 void LevelTexts::Load() {
-    platform::Localisation::LoadMissing(
-        "en-US", Table("LEVEL", {{"mission_complete", "MISSIONS COMPLETE"},
-                                 {"gift_text", "LEVEL PRIZE!"},
-                                 {"gift_text_gold_acorns", "acorns"},
-                                 {"gift_text_gift", "gift"},
-                                 {"gift_text_gifts", "gifts"},
-                                 {"gift_text_diamond_acorns", "diamond acorns"},
-                                 {"gift_text_total", "You have"},
-                                 {"gift_text_total2", "in total"},
-                                 {"purchases_bag_pack", "A bag of acorns"},
-                                 {"purchases_chest_pack_gift", "A chest of gifts"},
-                                 {"purchases_bag_pack_diamond", "A bag of diamond acorns"},
-                                 {"ccloth_rarity_1", "Rare"},
-                                 {"ccloth_rarity_2", "Ultra rare"}}));
-    platform::Localisation::LoadMissing(
-        "pt", Table("NÍVEL", {{"mission_complete", "MISSÕES CUMPRIDAS"},
-                              {"gift_text", "PRÉMIO DE NÍVEL!"},
-                              {"gift_text_gold_acorns", "bolotas"},
-                              {"gift_text_gift", "presente"},
-                              {"gift_text_gifts", "presentes"},
-                              {"gift_text_diamond_acorns", "bolotas de diamante"},
-                              {"gift_text_total", "Tens"},
-                              {"gift_text_total2", "no total"},
-                              {"purchases_bag_pack", "Um saco de bolotas"},
-                              {"purchases_chest_pack_gift", "Um baú de presentes"},
-                              {"purchases_bag_pack_diamond", "Um saco de bolotas de diamante"},
-                              {"ccloth_rarity_1", "Raro"},
-                              {"ccloth_rarity_2", "Ultra raro"}}));
+    // The prize words are the gifts' own, and the gifts load the store's names.
+    GiftTexts::Load();
+    platform::Localisation::LoadMissing("en-US", Table("LEVEL", {{"mission_complete", "MISSIONS COMPLETE"},
+                                                                 {"level_prize_text", "LEVEL PRIZE!"},
+                                                                 {"ccloth_rarity_2", "Ultra rare"}}));
+    platform::Localisation::LoadMissing("pt", Table("NÍVEL", {{"mission_complete", "MISSÕES CUMPRIDAS"},
+                                                              {"level_prize_text", "PRÉMIO DE NÍVEL!"},
+                                                              {"ccloth_rarity_2", "Ultra raro"}}));
 }

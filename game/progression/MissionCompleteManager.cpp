@@ -531,7 +531,7 @@ void MissionCompleteManager::SpawnLevelGift() {
     platform::Transform* parts = prize->transform();
     if (prizeId != 0 && parts->childCount() > 2) {
         if (auto* caption = parts->GetChild(0)->gameObject()->GetComponent<platform::Text>()) {
-            caption->text = L("gift_text") + "\n" + second;
+            caption->text = L("level_prize_text") + "\n" + second;
         }
         if (auto* label = parts->GetChild(1)->gameObject()->GetComponent<platform::Text>()) {
             label->text = amountText;

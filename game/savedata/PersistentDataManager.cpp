@@ -3,6 +3,7 @@
 #include "game/core/ListExtenstions.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
 #include "game/models/Constants.hpp"
+#include "game/progression/GiftManager.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/PopulateMissionStars.hpp"
 #include "game/progression/TemporalManager.hpp"
@@ -177,8 +178,8 @@ void PersistentDataManager::onStoreInitialized() {
         setUpSteps.push_back(name);
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
-    // not have yet are left out where they stand: the free offers (1), the free-acorns screen (5), the
-    // settings screen (6) and the gift grants (8).
+    // not have yet are left out where they stand: the free offers (1), the free-acorns screen (5) and the
+    // settings screen (6).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
     }
@@ -191,6 +192,7 @@ void PersistentDataManager::onStoreInitialized() {
     if (powerUpsGenerator) {
         step("powerUps", [&] { powerUpsGenerator->Setup(); });
     }
+    step("gifts", [] { GiftManager::Setup(); });
     step("visitTimer", [] { TemporalManager::Initialize(); });
     if (PlayerManager* player = PlayerManager::GetInstance()) {
         step("player", [&] { player->Setup(); });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/hazards/PowerUpTexts.hpp"
 #include "platform/text/Localisation.hpp"
 
 namespace {
@@ -46,12 +47,6 @@ const std::vector<platform::Localisation::Entry> kEnglish = {
     {"store_tab_clothes", "CLOTHES"},
     {"store_tab_more_acorns", "ACORNS"},
     {"store_tab_free_acorns", "FREE"},
-    {"upgrades_protection", "SHIELD"},
-    {"upgrades_double_acorn", "GOLD ACORNS"},
-    {"upgrades_multi_cog", "MULTI GEAR"},
-    {"upgrades_slow_motion", "SLOW MOTION"},
-    {"upgrades_magnet", "MAGNET"},
-    {"upgrades_teleport", "TELEPORT"},
     {"upgrades_headstart", "HEAD START"},
     {"upgrades_breathe_longer", "BREATHE LONGER"},
     {"upgrades_drop_more", "DROP MORE"},
@@ -106,12 +101,6 @@ const std::vector<platform::Localisation::Entry> kPortuguese = {
     {"store_tab_clothes", "ROUPAS"},
     {"store_tab_more_acorns", "BOLOTAS"},
     {"store_tab_free_acorns", "GRÁTIS"},
-    {"upgrades_protection", "ESCUDO"},
-    {"upgrades_double_acorn", "BOLOTAS DE OURO"},
-    {"upgrades_multi_cog", "MULTI ENGRENAGEM"},
-    {"upgrades_slow_motion", "CÂMARA LENTA"},
-    {"upgrades_magnet", "ÍMAN"},
-    {"upgrades_teleport", "TELETRANSPORTE"},
     {"upgrades_headstart", "ARRANQUE"},
     {"upgrades_breathe_longer", "FÔLEGO"},
     {"upgrades_drop_more", "MAIS PRÉMIOS"},
@@ -129,6 +118,8 @@ const std::vector<platform::Localisation::Entry> kPortuguese = {
 }  // namespace
 
 void StoreTexts::Load() {
+    // The power-ups' names are the ones their banner shows in the run.
+    PowerUpTexts::Load();
     platform::Localisation::LoadMissing("en-US", kEnglish);
     platform::Localisation::LoadMissing("pt", kPortuguese);
 }

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <vector>
 
+#include "game/core/IntEventArgs.hpp"
+#include "game/progression/TemporalManager.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 
@@ -47,6 +50,23 @@ TEST(GiftManagerTest, EveryChanceIsRecordedWithItsOutcomeAndTheServiceOutlivesSc
     EXPECT_FALSE(gifts->draws()[before + 1].granted);
     // Without the economy the grant is logged, not thrown.
     EXPECT_TRUE(log.Contains("before the economy was ready"));
+}
+
+// Every load of the game scene runs the set-up; the day handlers still answer each event once.
+TEST(GiftManagerTest, SetupOnEveryLoadSubscribesTheDayHandlersOnce) {
+    GiftManager::Setup();
+    GiftManager::Setup();
+    GiftManager::Setup();
+    platform::ScopedLogCapture log;
+    TemporalManager::FireEventHandler(TemporalManager::OnPassed3Days(), 3);
+    TemporalManager::FireEventHandler(TemporalManager::OnPassedDays(), 26);
+    TemporalManager::FireEventHandler(TemporalManager::OnPassed1Day(), 1);
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines()) {
+        lines.push_back(line.text);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Passed 3 days since last visit",
+                                               "Especial Passed 26 days since last visit"}));
 }
 
 }  // namespace

@@ -178,11 +178,11 @@ TEST_F(MissionCompleteManagerTest, EachPrizeKindIsGivenAndToldByItsLevel) {
         std::string amountText;
     };
     const std::vector<Case> cases = {
-        {"goldAcorn", 150, kAcorns, 1, "+150 acorns\nYou have {} in total"},
-        {"gift", 1, kGifts, 4, "+1 gift\nYou have {} in total"},
-        {"gift", 3, kGifts, 4, "+3 gifts\nYou have {} in total"},
-        {"specialGift", 2, kGolden, 7, "+2 gifts\nYou have {} in total"},
-        {"diamondAcorn", 2, kDiamonds, 9, "+2 diamond acorns\nYou have {} in total"},
+        {"goldAcorn", 150, kAcorns, 1, "+150 gold acorns\nYou now have {} in total"},
+        {"gift", 1, kGifts, 4, "+1 gift\nYou now have {} in total"},
+        {"gift", 3, kGifts, 4, "+3 gifts\nYou now have {} in total"},
+        {"specialGift", 2, kGolden, 7, "+2 gifts\nYou now have {} in total"},
+        {"diamondAcorn", 2, kDiamonds, 9, "+2 diamond acorns\nYou now have {} in total"},
         {"nothing", 5, "", 0, ""},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,7 @@ namespace {
 
 const std::string kRaccoon(Constants::STORE_CHARACTERS_RACCOON);
 const std::string kAcorns(Constants::STORE_ACORN_CURRENCY_ID);
-const std::vector<std::string_view> kSteps = {"missions", "powerUps",         "visitTimer",
+const std::vector<std::string_view> kSteps = {"missions", "powerUps",         "gifts",       "visitTimer",
                                               "player",   "defaultCharacter", "clothColours"};
 
 // The saved-data owner with the managers its set-up calls, as the game scene has them.
@@ -114,7 +114,7 @@ TEST_F(EconomyReadySetUpTest, StepsWhoseManagersAreAbsentAreSkippedInOrder) {
     Frame();
     Frame();
     EXPECT_EQ(data.setUpSteps,
-              (std::vector<std::string_view>{"visitTimer", "defaultCharacter", "clothColours"}));
+              (std::vector<std::string_view>{"gifts", "visitTimer", "defaultCharacter", "clothColours"}));
     EXPECT_EQ(MissionManager::GetInstance(), nullptr);
 }
 

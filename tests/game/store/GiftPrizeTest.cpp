@@ -122,7 +122,7 @@ TEST_F(GiftPrizeGiveTest, AGivenPrizeSaysWhatCameAndTheNewTotal) {
     // Gifts and golden gifts share their detail keys; only the title differs.
     const std::string golden(Constants::STORE_GOLDEN_GIFT_ID);
     const GiftPrize::Texts pile = GiftPrize::TextsFor(GiftPrize::Give(GiftPrize::kGoldenGifts, golden, 2));
-    EXPECT_EQ(pile.title, "YOU GOT\nPILE OF GOLDEN GIFTS");
+    EXPECT_EQ(pile.title, "YOU GOT\nGOLDEN GIFTS");
     EXPECT_EQ(pile.detail, "+2 gifts\nYou now have 2 in total");
 }
 
