@@ -9,6 +9,7 @@
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/store/CustomClothTabScript.hpp"
 #include "game/store/StoreAssets.hpp"
+#include "game/store/StoreScrollDecoration.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -19,15 +20,6 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RawImage.hpp"
 #include "platform/ui/RectTransform.hpp"
-
-namespace {
-
-// How far the content moves in a frame for the scroll sound to run at full speed, canvas units.
-constexpr float kFullScrollSpeed = 50.0f;
-// Content units per full turn of the rope's texture.
-constexpr float kRopeUnits = 200.0f;
-
-}  // namespace
 
 StoreCustomClothesManager::StoreCustomClothesManager() {
     purchased_ = platform::Economy::itemPurchased().Subscribe(
@@ -265,21 +257,6 @@ void StoreCustomClothesManager::Update() {
     if (!content) {
         return;
     }
-    const float y = content->transform()->localPosition.y;
-    rot.z = y;
-    const platform::Quaternion turn = platform::Quaternion::Euler(rot.x, rot.y, rot.z);
-    for (platform::Image* cog : {cog1.Get(), cog2.Get()}) {
-        if (cog != nullptr) {
-            cog->transform()->localRotation = turn;
-        }
-    }
-    offset.x = y / kRopeUnits;
-    if (rope) {
-        rope->uvRect.x = offset.x;
-    }
-    if (mainMenu) {
-        mainMenu->SetScrollSoundEffectParam(
-            platform::Mathf::Clamp(std::fabs(y - rpmTemp), 0.0f, kFullScrollSpeed) / kFullScrollSpeed);
-    }
-    rpmTemp = y;
+    StoreScrollDecoration::Follow(content->transform()->localPosition.y, rot, offset, rpmTemp, cog1.Get(),
+                                  cog2.Get(), rope.Get(), mainMenu.Get());
 }

@@ -5,6 +5,7 @@
 
 #include "game/menus/MainMenuManager.hpp"
 #include "game/store/MoreAcornsTabScript.hpp"
+#include "game/store/StoreScrollDecoration.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Mathf.hpp"
 #include "platform/engine/Quaternion.hpp"
@@ -12,13 +13,6 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RawImage.hpp"
 #include "platform/ui/RectTransform.hpp"
-
-namespace {
-
-constexpr float kFullScrollSpeed = 50.0f;
-constexpr float kRopeUnits = 200.0f;
-
-}  // namespace
 
 StoreMoreAcornsManager::StoreMoreAcornsManager() {
     // Outcomes are matched to the row by the purchase's token; purchases made elsewhere find no row.
@@ -107,21 +101,6 @@ void StoreMoreAcornsManager::Update() {
     if (!content) {
         return;
     }
-    const float y = content->transform()->localPosition.y;
-    rot.z = y;
-    const platform::Quaternion turn = platform::Quaternion::Euler(rot.x, rot.y, rot.z);
-    for (platform::Image* cog : {cog1.Get(), cog2.Get()}) {
-        if (cog != nullptr) {
-            cog->transform()->localRotation = turn;
-        }
-    }
-    offset.x = y / kRopeUnits;
-    if (rope) {
-        rope->uvRect.x = offset.x;
-    }
-    if (mainMenu) {
-        mainMenu->SetScrollSoundEffectParam(
-            platform::Mathf::Clamp(std::fabs(y - rpmTemp), 0.0f, kFullScrollSpeed) / kFullScrollSpeed);
-    }
-    rpmTemp = y;
+    StoreScrollDecoration::Follow(content->transform()->localPosition.y, rot, offset, rpmTemp, cog1.Get(),
+                                  cog2.Get(), rope.Get(), mainMenu.Get());
 }
