@@ -57,7 +57,7 @@ constexpr float kInside = 0.3f;
 constexpr float kHorizon = 2.0f;
 // A swing is judged over the time until the next swipe could take over from it.
 constexpr float kSwingHorizon = 0.8f;
-constexpr float kSafeGap = 0.15f;
+constexpr float kSafeGap = 0.3f;
 // How far above and below the middle of the character's outline the player minds its body (m), on top
 // of the room it leaves all round.
 constexpr float kBodyReach = 0.3f;
