@@ -1,5 +1,6 @@
 #include "app/AutoPlayer.hpp"
 
+#include "app/GiftOpening.hpp"
 #include "app/UpgradeShopping.hpp"
 #include "game/climbing/CogController.hpp"
 #include "game/climbing/CogGen.hpp"
@@ -11,6 +12,7 @@
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
 #include "game/progression/headStartButton.hpp"
+#include "game/store/GiftsManager.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
@@ -423,8 +425,16 @@ void AutoPlayer::Decide() {
         }
         answers_ += answer ? 1 : 0;
         readingResult_ = false;
+        // Now and then the gifts are opened on the home screen before the next run.
+        if (!answer && ++gameOvers_ % GiftOpening::kEveryGameOvers == 0) {
+            openGifts_ = GiftsManager::GiftCount() > 0;
+        }
+        std::optional<platform::Vector2> home;
+        if (const endGameController* panel = OverPanel(); !answer && openGifts_ && panel != nullptr) {
+            home = ScreenPointOf(panel->homeButton.Get());
+        }
         // Acorns to spare go on power-up levels before the next run.
-        const platform::Vector2 at = UpgradeShopping::NextTap().value_or(*restart);
+        const platform::Vector2 at = home ? *home : UpgradeShopping::NextTap().value_or(*restart);
         fromX_ = toX_ = at.x;
         fromY_ = toY_ = at.y;
         gesture_ = Gesture::Tap;
@@ -446,6 +456,22 @@ void AutoPlayer::Decide() {
     const bool atHome =
         !Game::inGame && menu != nullptr && !menu->disableInput && controller->mainMenu->activeSelf();
     if (atHome) {
+        if (openGifts_) {
+            if (const std::optional<platform::Vector2> gift = GiftOpening::NextTap(true)) {
+                fromX_ = toX_ = gift->x;
+                fromY_ = toY_ = gift->y;
+                gesture_ = Gesture::Tap;
+                gestureFrame_ = 0;
+                cooldown_ = kHomeTapInterval;
+                return;
+            }
+            // The home screen still settling, the claw or a prize under way: the player waits.
+            if (GiftOpening::MachineOpen() || (GiftsManager::GiftCount() > 0 && menu->disableTapToPlay)) {
+                cooldown_ = 0.25f;
+                return;
+            }
+            openGifts_ = false;
+        }
         // Empty screen below the title: the home screen's tap-to-play.
         fromX_ = toX_ = static_cast<float>(platform::Screen::width()) * 0.5f;
         fromY_ = toY_ = static_cast<float>(platform::Screen::height()) * 0.3f;

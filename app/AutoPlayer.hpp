@@ -77,6 +77,9 @@ class AutoPlayer : public platform::InputBackend {
     float calmFor_ = 0;
     // The game-over panel is up and the player is reading it.
     bool readingResult_ = false;
+    // Game overs seen, and whether the gifts are to be opened before the next run.
+    int gameOvers_ = 0;
+    bool openGifts_ = false;
     // Rating questions answered: each one gets the next reply in turn.
     int answers_ = 0;
     bool holdGears_ = false;

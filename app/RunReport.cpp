@@ -11,11 +11,14 @@
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
 #include "game/models/GameStage.hpp"
+#include "game/progression/GiftManager.hpp"
+#include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
 #include "game/progression/headStartButton.hpp"
 #include "game/savedata/PlayerManager.hpp"
+#include "game/store/GiftsManager.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneSystem.hpp"
@@ -283,7 +286,19 @@ std::string RunReport::ToJson() {
     json["achievements"] = f.achievements;
     const PlayerManager* player = PlayerManager::GetInstance();
     json["playerLevel"] = player != nullptr && player->Player ? platform::Json(player->GetLevel()) : nullptr;
+    json["levelUps"] = MissionCompleteManager::levelUps;
     json["acornsCollected"] = f.acornsDone + f.acornsThisScene;
+    const GiftsManager::Tally& gifts = GiftsManager::tally();
+    json["gifts"] = {{"granted", GiftManager::GetInstance()->grantedGifts() + gifts.granted},
+                     {"opened", gifts.opened}};
+    static constexpr const char* kPrizeKinds[GiftPrize::kKinds] = {
+        "nothing",   "acorns",      "headStart",      "revive",        "gifts",         "commonCloth",
+        "rareCloth", "goldenGifts", "ultraRareCloth", "diamondAcorns", "legendaryCloth"};
+    platform::Json prizes = platform::Json::object();
+    for (int kind = 0; kind < GiftPrize::kKinds; ++kind) {
+        prizes[kPrizeKinds[kind]] = gifts.prizes[static_cast<std::size_t>(kind)];
+    }
+    json["prizes"] = prizes;
     platform::Json screens = platform::Json::array();
     if (const Tour* tour = PlatformRuntime::tour()) {
         for (const std::string& screen : tour->visited()) {

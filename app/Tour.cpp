@@ -2,7 +2,9 @@
 
 #include "app/AutoPlayer.hpp"
 #include "app/DresserTourStop.hpp"
+#include "app/GiftTourStops.hpp"
 #include "app/ServiceTourStops.hpp"
+#include "app/ShopTourStops.hpp"
 #include "app/UpgradeShopping.hpp"
 #include "app/WardrobeTourStops.hpp"
 #include "game/core/EnvironmentController.hpp"
@@ -315,7 +317,7 @@ bool BackHome(Tour& hands) {
             return true;
         }
     }
-    if (menu->isObjectivePressed || menu->isExtrasPressed || menu->isClothesPressed) {
+    if (menu->isObjectivePressed || menu->isExtrasPressed || menu->isClothesPressed || menu->isGiftsPressed) {
         if (!menu->disableTapToPlay) {
             hands.Wait(0.1f);  // the sub-panel is still sliding in
         } else {
@@ -439,7 +441,13 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                                     info.normalizedTime >= 1.0f;
                          },
                      .limitSeconds = 10.0f});
+    for (Stop& stop : ShopTourStops::Stops()) {
+        stops.push_back(std::move(stop));
+    }
     for (Stop& stop : WardrobeTourStops::Stops()) {
+        stops.push_back(std::move(stop));
+    }
+    for (Stop& stop : GiftTourStops::Stops(BackHome)) {
         stops.push_back(std::move(stop));
     }
     // The head-start offer comes up during the run start; the hands wait for it without tapping a gear.
@@ -523,13 +531,13 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .approach = [](Tour& hands) { hands.Wait(0.1f); },
                      .showing = MissionCompleteShowing,
                      .limitSeconds = 15.0f,
-                     .settleSeconds = 0.5f,
+                     .settleSeconds = 6.0f,  // the stars are on their way into the level bar
                      .chance = "it needs a mission completed in the run",
                      .passed = RunEndShowing});
     stops.push_back({.name = "rating-question",
                      .approach = [](Tour& hands) { hands.Wait(0.1f); },
                      .showing = RatingQuestionShowing,
-                     .limitSeconds = 15.0f,
+                     .limitSeconds = 40.0f,  // after the mission-complete screen's level stars
                      .settleSeconds = 0.3f,
                      .chance = "it needs the rating prompt to ask",
                      .passed = [] { return GameOverShowing() || VideoOfferShowing(); }});

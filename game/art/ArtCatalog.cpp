@@ -11,16 +11,19 @@
 #include "game/art/FireArt.hpp"
 #include "game/art/GameOverArt.hpp"
 #include "game/art/GearArt.hpp"
+#include "game/art/GiftArt.hpp"
 #include "game/art/HeightMeterArt.hpp"
 #include "game/art/HelpSignArt.hpp"
 #include "game/art/KillFloorArt.hpp"
 #include "game/art/LavaGeyserArt.hpp"
+#include "game/art/LevelBarArt.hpp"
 #include "game/art/LoaderArt.hpp"
 #include "game/art/LogArt.hpp"
 #include "game/art/MenuPropsArt.hpp"
 #include "game/art/MeteoriteArt.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/OfferButtonArt.hpp"
+#include "game/art/PackArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
 #include "game/art/PlantArt.hpp"
 #include "game/art/PowerUpArt.hpp"
@@ -56,6 +59,7 @@ void ArtCatalog::RegisterAll() {
     LoaderArt::Register();
     MenuPropsArt::Register();
     MissionArt::Register();
+    LevelBarArt::Register();
     WardrobeArt::Register();
     DoorArt::Register();
     TitleArt::Register();
@@ -63,6 +67,7 @@ void ArtCatalog::RegisterAll() {
     StartLineArt::Register();
     PauseButtonArt::Register();
     ReviveArt::Register();
+    GiftArt::Register();
     OfferButtonArt::Register();
     GameOverArt::Register();
     GearArt::Register();
@@ -95,6 +100,7 @@ void ArtCatalog::RegisterAll() {
     PowerUpArt::Register();
     ClothArt::Register();
     StoreArt::Register();
+    PackArt::Register();
 }
 
 }  // namespace Art

@@ -1,6 +1,7 @@
 #include "game/menus/ContentAnim.hpp"
 
 #include "game/menus/MainMenuManager.hpp"
+#include "game/store/StoreCustomClothesManager.hpp"
 #include "platform/audio/AudioSystem.hpp"
 
 #include <stdexcept>
@@ -47,7 +48,6 @@ bool ContentAnim::IsClothesStoreScreen(const platform::GameObject* screen) const
 }
 
 void ContentAnim::ChangeScrollViewToClothes(const std::string& category) {
-    (void)category;  // The clothes screen picks its rows by category once it has them.
     platform::Transform* screens = Screens();
     if (screens == nullptr || screens->childCount() <= kTabRow) {
         throw std::logic_error("ContentAnim: the store panel's first child holds its screens and tab row");
@@ -73,4 +73,7 @@ void ContentAnim::ChangeScrollViewToClothes(const std::string& category) {
     activeButton = tabs->GetChild(1)->gameObject();
     DrawTab(activeButton.Get(), true);
     lastActiveButton = activeButton;
+    if (auto* store = clothes->GetComponent<StoreCustomClothesManager>()) {
+        store->TypeButton(category);
+    }
 }

@@ -12,6 +12,7 @@
 #include "game/models/Constants.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/store/ColorPick.hpp"
+#include "game/store/GiftsManager.hpp"
 #include "game/store/MainCustomClothesManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSystem.hpp"
@@ -250,7 +251,11 @@ void MainMenuManager::CloseSubPanels() {
         PlayMenuSlideSound();
         changeTapToPlay = true;
     }
-    // The gift machine closes here too once the home screen has it.
+    // A gift being handled keeps the machine open.
+    if (isGiftsPressed && giftsManager && giftsManager->giftDismissable) {
+        CloseGifts();
+        PlayMenuSlideSound();
+    }
     MainCustomClothesManager* wardrobe =
         ClothesScrollView ? ClothesScrollView->GetComponent<MainCustomClothesManager>() : nullptr;
     if (isClothesPressed && !isColorPickPressed) {
@@ -320,6 +325,64 @@ void MainMenuManager::Clothes() {
         StartScrollSoundEffect();
     }
     isClothesPressed = !isClothesPressed;
+}
+
+void MainMenuManager::Gifts() {
+    if (disableInput || !giftsManager || !giftsManager->giftDismissable) {
+        return;
+    }
+    PlayClickSound();
+    PlayMenuSlideSound();
+    if (isGiftsPressed) {
+        CloseGifts();
+        return;
+    }
+    PlayOnMenu("GiftsIn");
+    giftsManager->ShowMachine(true);
+    giftsManager->inbegin = true;
+    if (giftsManager->giftAdButton) {
+        giftsManager->giftAdButton->SetActive(false);
+    }
+    StartScrollSoundEffect();
+    changeTapToPlay = false;
+    isGiftsPressed = true;
+}
+
+void MainMenuManager::CloseGifts() {
+    PlayOnMenu("GiftsOut");
+    giftsManager->StopEverythingGiftRelated();
+    giftsManager->inbegin = false;
+    if (giftsManager->giftAdButton && giftsManager->giftAdButton->activeInHierarchy()) {
+        if (auto* animator = giftsManager->giftAdButton->GetComponent<platform::Animator>()) {
+            animator->Play("moreButtonOut");
+        }
+    }
+    EndScrollSoundEffect();
+    changeTapToPlay = true;
+    isGiftsPressed = false;
+}
+
+void MainMenuManager::AnimStartClaw() {
+    if (giftsManager) {
+        giftsManager->VerifyNewGift();
+    }
+}
+
+void MainMenuManager::AnimDestroyGift() {
+    if (giftsManager) {
+        giftsManager->DestroyUnopenedGift();
+    }
+}
+
+void MainMenuManager::AnimRestartClaw() {
+    if (!giftsManager) {
+        return;
+    }
+    giftsManager->RestartClawAnim();
+    // Closed, the machine is switched off and costs nothing.
+    if (!isGiftsPressed) {
+        giftsManager->ShowMachine(false);
+    }
 }
 
 void MainMenuManager::ClothesMainToStore() {
@@ -787,6 +850,10 @@ const platform::MethodTable& MainMenuManager::Methods() const {
         {"Extras", &MainMenuManager::Extras},
         {"Clothes", &MainMenuManager::Clothes},
         {"ClothesMainToStore", &MainMenuManager::ClothesMainToStore},
+        {"Gifts", &MainMenuManager::Gifts},
+        {"AnimStartClaw", &MainMenuManager::AnimStartClaw},
+        {"AnimDestroyGift", &MainMenuManager::AnimDestroyGift},
+        {"AnimRestartClaw", &MainMenuManager::AnimRestartClaw},
         {"AnimateClothesContent", &MainMenuManager::AnimateClothesContent},
         {"ChangeGearUpdaterClothes", &MainMenuManager::ChangeGearUpdaterClothes},
         {"StoreFromPause", &MainMenuManager::StoreFromPause},

@@ -21,6 +21,7 @@ class Camera;
 class DeploymentConfig;
 class Text;
 }  // namespace platform
+class GiftsManager;
 
 /// The menu shell on the menu canvas: the home screen with tap-to-play and its sub-panels, the full-screen
 /// panels (store, settings, credits) and their timed openings and closings over the frozen game, pause and
@@ -62,6 +63,8 @@ class MainMenuManager : public platform::Component {
     /// Set and cleared by the wardrobe's colour picker.
     bool isColorPickPressed = false;
     bool isGiftsPressed = false;
+    /// The gift claw machine of the gifts sub-panel.
+    platform::Ref<GiftsManager> giftsManager;
     /// The wardrobe frame, with its horizontal panel switcher, and the wardrobe inside it.
     platform::Ref<platform::GameObject> clothesFrame;
     platform::Ref<platform::GameObject> ClothesScrollView;
@@ -135,6 +138,8 @@ class MainMenuManager : public platform::Component {
     void Extras();
     /// Opens or closes the wardrobe sub-panel; nothing while its colour picker is open.
     void Clothes();
+    /// Opens or closes the gift machine; nothing while it holds a gift that may not be put away.
+    void Gifts();
     /// The wardrobe's store button: the wardrobe leaves and the store panel comes in.
     void ClothesMainToStore();
     void SetAnimString(std::string value);
@@ -162,6 +167,10 @@ class MainMenuManager : public platform::Component {
     void EnableInput();
     /// Switches the menu's animator on, shows the home content and plays its entry.
     void MainMenuStart();
+    /// The gift machine's steps in the gifts sub-panel's opening and closing.
+    void AnimStartClaw();
+    void AnimDestroyGift();
+    void AnimRestartClaw();
     /// The wardrobe frame's switcher slides its content in or out.
     void AnimateClothesContent();
     /// Flips the wardrobe's decoration off while the colour picker's runs, and back.
@@ -215,6 +224,7 @@ class MainMenuManager : public platform::Component {
     void OnBackKey();
     /// Closes the open sub-panels; the shared part of a tap on empty screen and the back key.
     void CloseSubPanels();
+    void CloseGifts();
     /// Opens the games service's screen for "achievements" or "leaderboard"; true when it opened.
     static bool ShowGamesServiceScreen(std::string_view kind);
     static bool TutorialOn();

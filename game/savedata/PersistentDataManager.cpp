@@ -4,6 +4,8 @@
 #include "game/hazards/PowerUpsGen.hpp"
 #include "game/models/Constants.hpp"
 #include "game/progression/MissionManager.hpp"
+#include "game/progression/PopulateMissionStars.hpp"
+#include "game/progression/TemporalManager.hpp"
 #include "game/savedata/MissionCatalogue.hpp"
 #include "game/savedata/PlayerManager.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
@@ -12,6 +14,8 @@
 #include "game/store/CustomClothesManager.hpp"
 #include "game/store/MainCustomClothesManager.hpp"
 #include "game/store/StoreAssets.hpp"
+#include "game/store/StoreCustomClothesManager.hpp"
+#include "game/store/StoreMoreAcornsManager.hpp"
 #include "game/store/StoreUpgradesManager.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Subscription.hpp"
@@ -173,11 +177,13 @@ void PersistentDataManager::onStoreInitialized() {
         setUpSteps.push_back(name);
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
-    // not have yet are left out where they stand: the free offers (1), the more-acorns and free-acorns
-    // screens (3 and 5), the settings screen (6), the gift grants (8), the visit timer (9), the level bar
-    // (11), and the clothes store (15).
+    // not have yet are left out where they stand: the free offers (1), the free-acorns screen (5), the
+    // settings screen (6) and the gift grants (8).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
+    }
+    if (moreAcornsManager) {
+        step("moreAcorns", [&] { moreAcornsManager->Setup(); });
     }
     if (upgradesManager) {
         step("upgrades", [&] { upgradesManager->Setup(); });
@@ -185,8 +191,12 @@ void PersistentDataManager::onStoreInitialized() {
     if (powerUpsGenerator) {
         step("powerUps", [&] { powerUpsGenerator->Setup(); });
     }
+    step("visitTimer", [] { TemporalManager::Initialize(); });
     if (PlayerManager* player = PlayerManager::GetInstance()) {
         step("player", [&] { player->Setup(); });
+    }
+    if (starsPopulateScript) {
+        step("levelBar", [&] { starsPopulateScript->UpdateMissionLevel(); });
     }
     step("defaultCharacter", [] {
         const std::string raccoon(Constants::STORE_CHARACTERS_RACCOON);
@@ -197,6 +207,9 @@ void PersistentDataManager::onStoreInitialized() {
     step("clothColours", [this] { InitCustomClothsColors(); });
     if (CustomClothesManager* dresser = CustomClothesManager::GetInstance()) {
         step("clothes", [&] { dresser->Setup(); });
+    }
+    if (customClothesManager) {
+        step("clothesStore", [&] { customClothesManager->Setup(); });
     }
     if (mainClothsManager) {
         step("wardrobe", [&] { mainClothsManager->Setup(); });

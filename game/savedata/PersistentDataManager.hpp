@@ -14,8 +14,11 @@
 
 class MainCustomClothesManager;
 class MissionManager;
+class PopulateMissionStars;
 class PowerUpsGen;
 class StoreUpgradesManager;
+class StoreCustomClothesManager;
+class StoreMoreAcornsManager;
 
 /// Owner of saved data while the game scene lives. At creation it wipes the preference store when the
 /// stored missions version is missing, unverifiable or too old, then loads or rebuilds the settings and
@@ -45,8 +48,12 @@ class PersistentDataManager : public platform::Component {
     /// singletons; a step whose manager is absent is skipped.
     platform::Ref<MissionManager> missionManager;
     platform::Ref<PowerUpsGen> powerUpsGenerator;
+    /// The home screen's level bar, redrawn on every load.
+    platform::Ref<PopulateMissionStars> starsPopulateScript;
+    platform::Ref<StoreMoreAcornsManager> moreAcornsManager;
     platform::Ref<StoreUpgradesManager> upgradesManager;
     platform::Ref<MainCustomClothesManager> mainClothsManager;
+    platform::Ref<StoreCustomClothesManager> customClothesManager;
 
     /// The steps the set-up ran on this load, by name, in order (for tests and the debug aids).
     std::vector<std::string_view> setUpSteps;

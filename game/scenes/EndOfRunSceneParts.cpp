@@ -3,10 +3,10 @@
 #include "game/art/ArtPalette.hpp"
 #include "game/art/MissionArt.hpp"
 #include "game/art/SpriteLibrary.hpp"
-#include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/MissionTexts.hpp"
 #include "game/progression/Revive.hpp"
+#include "game/scenes/MissionCompleteSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
@@ -144,25 +144,6 @@ GameObject* EndOfRunSceneParts::AddMissionComplete(platform::Scene& scene, platf
     MissionTexts::Load();
     platform::RectTransform* root = SceneKit::AddStretch(scene, "MissionComplete", holder);
     root->gameObject()->AddComponent<MissionManager>()->missionComplete = AddMissionToast(scene);
-    auto* screen = root->gameObject()->AddComponent<MissionCompleteManager>();
-
-    platform::RectTransform* panel = SceneKit::AddStretch(scene, "Panel", root->transform());
-    SceneKit::AddImage(*panel->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.45f));
-    platform::RectTransform* dialog = SceneKit::AddRect(scene, "Dialog", panel->transform(), {0.5f, 0.5f},
-                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 720.0f});
-    SceneKit::AddImage(*dialog->gameObject(), "menu_panel", Color::white())->type =
-        platform::Image::Type::Sliced;
-    platform::RectTransform* title = SceneKit::AddRect(scene, "Title", dialog->transform(), {0.5f, 0.5f},
-                                                       {0.5f, 0.5f}, {0.0f, 270.0f}, {560.0f, 90.0f});
-    SceneKit::AddText(*title->gameObject(), SceneKit::Localised("mission_complete", "MISSIONS"), 56,
-                      Color::white());
-    for (int level = 0; level < 3; ++level) {
-        platform::RectTransform* row = SceneKit::AddRect(
-            scene, "Mission" + std::to_string(level + 1), dialog->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-            {0.0f, 120.0f - 160.0f * static_cast<float>(level)}, {560.0f, 140.0f});
-        screen->rows[static_cast<std::size_t>(level)] =
-            SceneKit::AddText(*row->gameObject(), "", 30, Color::white());
-    }
-    panel->gameObject()->SetActive(false);
+    MissionCompleteSceneParts::AddScreen(scene, *root->gameObject());
     return root->gameObject();
 }

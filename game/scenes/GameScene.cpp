@@ -23,7 +23,9 @@
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
+#include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/MissionManager.hpp"
+#include "game/progression/PopulateMissionStars.hpp"
 #include "game/progression/endGameController.hpp"
 #include "game/savedata/CharactersManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
@@ -35,6 +37,7 @@
 #include "game/scenes/GameOverSceneParts.hpp"
 #include "game/scenes/GamesServiceSceneParts.hpp"
 #include "game/scenes/GearSceneParts.hpp"
+#include "game/scenes/GiftSceneParts.hpp"
 #include "game/scenes/HazardSceneParts.hpp"
 #include "game/scenes/KillFloorSceneParts.hpp"
 #include "game/scenes/MenuSceneParts.hpp"
@@ -440,6 +443,9 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
         missions->mainMenuMissionText[level] = parts.menu.home.missionTexts[level];
     }
     parts.persistentData->missionManager = missions;
+    // The home bar reads its level sizes from the screen.
+    parts.menu.home.levelBar->missionsScript = parts.missionComplete->GetComponent<MissionCompleteManager>();
+    parts.persistentData->starsPopulateScript = parts.menu.home.levelBar;
 }
 
 void AddMainMenu(Parts& parts) {
@@ -558,6 +564,7 @@ void GameScene::Build(platform::Scene& scene) {
     AddMainMenu(parts);
     StoreSceneParts::WireMenu(store, parts.pause->manager.Get());
     WardrobeSceneParts::Build(scene, *parts.pause->manager, *parts.persistentData);
+    GiftSceneParts::Build(scene, *parts.pause->manager, *parts.persistentData);
     AddDoors(scene, parts);
     AddCanvasStarter(parts);
     AddRunController(scene, parts);

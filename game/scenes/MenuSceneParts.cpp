@@ -9,6 +9,9 @@
 #include "game/art/SpriteLibrary.hpp"
 #include "game/core/PauseManager.hpp"
 #include "game/menus/MainMenuManager.hpp"
+#include "game/progression/PopulateMissionStars.hpp"
+#include "game/scenes/GiftSceneParts.hpp"
+#include "game/scenes/MissionCompleteSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/WardrobeSceneParts.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -161,6 +164,7 @@ std::shared_ptr<const AnimatorController> MenuController() {
         controller->AddState(clip->name(), clip);
     }
     WardrobeSceneParts::AddMenuStates(*controller);
+    GiftSceneParts::AddMenuStates(*controller);
     return controller;
 }
 
@@ -360,6 +364,10 @@ MenuSceneParts::Home AddHomePanel(platform::Scene& scene, Transform* menu) {
     platform::RectTransform* best = SceneKit::AddStretch(scene, "BestScore", bestSlot->transform());
     SceneKit::AddText(*best->gameObject(), SceneKit::Localised("best_score_main", "BEST") + "  0.00m", 40,
                       Color::white());
+    // Under the best score, beside the wardrobe button.
+    built.levelBar = MissionCompleteSceneParts::AddLevelBar(scene, home->transform(), nullptr, {0.5f, 1.0f},
+                                                            {10.0f, -612.0f});
+    built.levelBar->transform()->localScale = {0.75f, 0.75f, 1.0f};
     AddHomeMissions(scene, home->transform(), built);
     AddHomeButtons(scene, home->transform(), built);
     AddHomeExtras(scene, home->transform(), built);

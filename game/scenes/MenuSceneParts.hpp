@@ -14,6 +14,7 @@ class Text;
 class Transform;
 }  // namespace platform
 class MainMenuManager;
+class PopulateMissionStars;
 
 /// The menu shell's part of the game scene: the home screen with its buttons and sub-panels, the
 /// full-screen panels (store, settings, credits) with their titles and back buttons, the pause panel with
@@ -33,6 +34,8 @@ class MenuSceneParts {
         /// The mission rows, level 1 to 3: each row's child 0 is its progress image.
         std::array<platform::GameObject*, 3> missionRows{};
         std::array<platform::Text*, 3> missionTexts{};
+        /// The player-level bar; its sizes come from the mission-complete screen, wired by the scene.
+        PopulateMissionStars* levelBar = nullptr;
         platform::Button* missions = nullptr;
         platform::Button* store = nullptr;
         platform::Button* extras = nullptr;

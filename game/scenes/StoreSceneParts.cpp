@@ -11,8 +11,11 @@
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/scenes/DialogSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
+#include "game/scenes/ShopSceneParts.hpp"
 #include "game/store/StoreAcornsTextUpdater.hpp"
+#include "game/store/StoreCustomClothesManager.hpp"
 #include "game/store/StoreEnabler.hpp"
+#include "game/store/StoreMoreAcornsManager.hpp"
 #include "game/store/StoreTexts.hpp"
 #include "game/store/StoreUpgradesManager.hpp"
 #include "game/store/UpgradesTabScript.hpp"
@@ -298,6 +301,12 @@ void StoreSceneParts::WireMenu(const Store& store, MainMenuManager* menu) {
     if (store.upgrades != nullptr) {
         store.upgrades->mainMenu = menu;
     }
+    if (store.clothes != nullptr) {
+        store.clothes->mainMenu = menu;
+    }
+    if (store.moreAcorns != nullptr) {
+        store.moreAcorns->mainMenu = menu;
+    }
 }
 
 StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject& storePanel,
@@ -336,9 +345,13 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
     AddPulley(scene, screen, *upgrades);
     built.upgrades = upgrades;
 
-    // Screens 2 to 4 wait for the clothes, more-acorns and free-acorns stores; the back button follows.
-    AddSpareScreen(scene, plate, "ClothesScreen", 2);
-    AddSpareScreen(scene, plate, "MoreAcornsScreen", 3);
+    // Screens 2 and 3 are the clothes and more-acorns stores; 4 waits for the free-acorns one; the back
+    // button follows.
+    GameObject* clothesScreen = AddSpareScreen(scene, plate, "ClothesScreen", 2);
+    built.clothes = ShopSceneParts::BuildClothesScreen(
+        scene, *clothesScreen, storePanel.GetComponent<platform::Animator>(), persistentData);
+    GameObject* moreAcornsScreen = AddSpareScreen(scene, plate, "MoreAcornsScreen", 3);
+    built.moreAcorns = ShopSceneParts::BuildMoreAcornsScreen(scene, *moreAcornsScreen);
     AddSpareScreen(scene, plate, "FreeAcornsScreen", 4);
 
     // The tab row, one tab per screen; only the built screens' tabs show.
@@ -353,7 +366,14 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
         tabButtons[i] =
             DialogSceneParts::AddTab(scene, tabRow->transform(), std::string("Tab") + std::to_string(i + 1),
                                      SceneKit::Localised(tabs[i].first, tabs[i].second), {}, kTabSize);
-        tabButtons[i]->gameObject()->SetActive(i == 0);
+        tabButtons[i]->gameObject()->SetActive(i <= 2);
+        // Side by side the longer names would run into each other at the tab's font size.
+        auto* label = tabButtons[i]->transform()->GetChild(1)->gameObject()->GetComponent<platform::Text>();
+        label->resizeTextForBestFit = true;
+        label->resizeTextMinSize = 16;
+        label->resizeTextMaxSize = 26;
+        platform::RectTransform::Of(label->gameObject())->SetOffsetMin({8.0f, 0.0f});
+        platform::RectTransform::Of(label->gameObject())->SetOffsetMax({-8.0f, 0.0f});
     }
     // The upgrades tab starts drawn as the active one, as the switcher draws it after a change.
     tabButtons[0]->GetComponent<platform::Image>()->color = ArtPalette::brassLight;
@@ -391,6 +411,7 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
 
     if (persistentData != nullptr) {
         persistentData->upgradesManager = upgrades;
+        persistentData->moreAcornsManager = built.moreAcorns;
     }
     // Active for one frame: the switcher hides its panel at its first frame.
     storePanel.SetActive(true);

@@ -14,11 +14,13 @@ class ContentAnim;
 class MainMenuManager;
 class PersistentDataManager;
 class StoreAcornsTextUpdater;
+class StoreCustomClothesManager;
+class StoreMoreAcornsManager;
 class StoreUpgradesManager;
 
 /// The store panel's content: the screen switcher on the panel with its screens under the panel's plate
-/// (the upgrades screen first; the clothes, more-acorns and free-acorns screens wait empty and hidden in
-/// places 2 to 4, their tabs hidden in the tab row), the wallet counters at the top, and the billing switch.
+/// (the upgrades, clothes and more-acorns screens in places 1 to 3; the free-acorns screen waits empty and
+/// hidden in place 4, its tab hidden in the tab row), the wallet counters at the top, and the billing switch.
 class StoreSceneParts {
   public:
     StoreSceneParts() = delete;
@@ -31,6 +33,8 @@ class StoreSceneParts {
     struct Store {
         ContentAnim* switcher = nullptr;
         StoreUpgradesManager* upgrades = nullptr;
+        StoreCustomClothesManager* clothes = nullptr;
+        StoreMoreAcornsManager* moreAcorns = nullptr;
         StoreAcornsTextUpdater* counters = nullptr;
     };
 

@@ -8,6 +8,7 @@
 
 #include "game/art/ArtPalette.hpp"
 #include "game/art/SpriteLibrary.hpp"
+#include "game/menus/ContentAnim.hpp"
 #include "game/menus/ContentAnimHorizontal.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
@@ -380,5 +381,6 @@ WardrobeSceneParts::Wardrobe WardrobeSceneParts::Build(platform::Scene& scene, M
     menu.clothesFrame = built.frame;
     menu.ClothesScrollView = window->gameObject();
     data.mainClothsManager = wardrobe;
+    wardrobe->storeScript = menu.StorePanel ? menu.StorePanel->GetComponent<ContentAnim>() : nullptr;
     return built;
 }

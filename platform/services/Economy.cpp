@@ -241,11 +241,21 @@ void MarketPurchaseFinished(State& state, const Billing::PurchaseResult& result)
         case Billing::PurchaseState::Purchased:
             break;
         case Billing::PurchaseState::Cancelled:
-            Log::Info("Economy: the purchase of '{}' was cancelled", result.productId);
+        case Billing::PurchaseState::Failed: {
+            // Only the product and the store's reason: receipts and payloads stay out of the log.
+            const bool cancelled = result.state == Billing::PurchaseState::Cancelled;
+            if (cancelled) {
+                Log::Info("Economy: the purchase of '{}' was cancelled", result.productId);
+            } else {
+                Log::Warning("Economy: the purchase of '{}' failed: {}", result.productId, result.error);
+            }
+            if (item != nullptr) {
+                state.queue.push_back([item, payload = result.payload, cancelled] {
+                    Economy::marketPurchaseFailed().Invoke(*item, payload, cancelled);
+                });
+            }
             return;
-        case Billing::PurchaseState::Failed:
-            Log::Warning("Economy: the purchase of '{}' failed: {}", result.productId, result.error);
-            return;
+        }
     }
     if (item == nullptr) {
         Log::Error("Economy: billing sold the product '{}', which the catalogue does not hold",
@@ -606,6 +616,11 @@ Event<const VirtualItem&, const std::string&>& Economy::itemPurchased() {
 Event<const VirtualItem&, const std::string&, const std::map<std::string, std::string>&>&
 Economy::marketPurchase() {
     static Event<const VirtualItem&, const std::string&, const std::map<std::string, std::string>&> event;
+    return event;
+}
+
+Event<const VirtualItem&, const std::string&, bool>& Economy::marketPurchaseFailed() {
+    static Event<const VirtualItem&, const std::string&, bool> event;
     return event;
 }
 

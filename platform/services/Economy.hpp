@@ -81,7 +81,7 @@ class Economy {
     /// An upgrade level must be the good's next one: UpgradeLimitException when the good is at its last
     /// level, std::logic_error for any other level; nothing is charged either way. Market price: hands the
     /// product to billing with the payload; on success a later pump raises marketPurchase, the gives'
-    /// events and itemPurchased; a failed or cancelled purchase is only logged.
+    /// events and itemPurchased; a failed or cancelled one raises marketPurchaseFailed.
     static void BuyItem(const std::string& itemId, const std::string& payload = "");
     /// Gives amount (>= 0, else std::logic_error) of the item: a currency pack gives amount x its currency
     /// amount, a single-use pack amount x its good amount, a lifetime good brings the balance to 1, an
@@ -120,6 +120,8 @@ class Economy {
     /// (item bought, payload, the store's extras: "originalJson", "signature", ...) before the gives.
     static Event<const VirtualItem&, const std::string&, const std::map<std::string, std::string>&>&
     marketPurchase();
+    /// (item, payload, true when the player cancelled) for a market purchase that did not go through.
+    static Event<const VirtualItem&, const std::string&, bool>& marketPurchaseFailed();
     /// (good, its new current level or null when it has none left).
     static Event<const VirtualItem&, const VirtualItem*>& goodUpgrade();
     static Event<const VirtualItem&>& goodEquipped();

@@ -56,6 +56,7 @@ TEST(DemoSessionTest, TheDemoPlayerGoesThroughSeveralRunsAndTheReportNamesEachDe
         }
     }
     EXPECT_TRUE(report.at("playerLevel").is_number_integer()) << report.dump();
+    EXPECT_TRUE(report.at("levelUps").is_number_integer()) << report.dump();
     // The first climb of a new folder is its best; the third game over asks for a rating, which the
     // demo player answers (its first answer rates, which settles the prompt).
     EXPECT_GE(report.at("bestSaved").get<int>(), 1) << report.dump();

@@ -178,13 +178,34 @@ TEST_F(TourTest, TheHandsOpenAndCloseEveryHomePanelThenPauseAndResumeTheRun) {
 
     const TourResult result = RunTour(options, stops);
     ASSERT_EQ(result.code, 0) << result.err;
-    const std::vector<std::string> screens = {"door",           "home",           "dressed",
-                                              "missions",       "extras",         "settings",
-                                              "credits",        "achievements",   "leaderboard",
-                                              "store",          "upgrades",       "wardrobe-head",
-                                              "wardrobe-mouth", "wardrobe-chest", "wardrobe-paws",
-                                              "wardrobe-eyes",  "colour-picker",  "run",
-                                              "pause",          "resumed"};
+    const std::vector<std::string> screens = {"door",
+                                              "home",
+                                              "dressed",
+                                              "missions",
+                                              "extras",
+                                              "settings",
+                                              "credits",
+                                              "achievements",
+                                              "leaderboard",
+                                              "store",
+                                              "upgrades",
+                                              "clothes-store-eyes",
+                                              "clothes-store-head",
+                                              "clothes-store-mouth",
+                                              "clothes-store-chest",
+                                              "clothes-store-pawl",
+                                              "more-acorns",
+                                              "wardrobe-head",
+                                              "wardrobe-mouth",
+                                              "wardrobe-chest",
+                                              "wardrobe-paws",
+                                              "wardrobe-eyes",
+                                              "colour-picker",
+                                              "gifts",
+                                              "gift-prize",
+                                              "run",
+                                              "pause",
+                                              "resumed"};
     std::vector<std::string> pictures;
     for (const std::string& screen : screens) {
         pictures.push_back(screen + ".png");

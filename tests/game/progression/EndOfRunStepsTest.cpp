@@ -169,9 +169,16 @@ TEST_F(EndOfRunStepsTest, GameOverRetiresCompletedMissionsAndShowsThemBeforeTheP
     auto* screen = Controller().missionComplete->GetComponent<MissionCompleteManager>();
     EXPECT_TRUE(screen->IsShown());
     EXPECT_FALSE(Controller().overPanel->activeSelf()) << "the screen comes before the panel";
-    ASSERT_TRUE(screen->rows[1]);
-    EXPECT_NE(screen->rows[1]->text.find("L2_NEXT"), std::string::npos) << screen->rows[1]->text;
-    RunSeconds(MissionCompleteManager::kShowSeconds + 0.1f);
+    ASSERT_TRUE(screen->mission2Frame);
+    const auto* label =
+        screen->mission2Frame->transform()->GetChild(2)->gameObject()->GetComponent<platform::Text>();
+    EXPECT_NE(label->text.find("L2_DONE"), std::string::npos) << "the run's mission first: " << label->text;
+    for (int frame = 0;
+         frame < static_cast<int>(MissionCompleteManager::kLongestSeconds * 60.0f) && screen->IsShown();
+         ++frame) {
+        RunFrames(1);
+    }
+    EXPECT_NE(label->text.find("L2_NEXT"), std::string::npos) << "then its replacement: " << label->text;
     EXPECT_FALSE(screen->IsShown());
     EXPECT_TRUE(Panel().IsShown()) << "the screen hands over to the game-over panel";
 }

@@ -137,7 +137,12 @@ TEST_P(GameOverStepTest, ReportsStoresAndSavesInOrderThenShowsOneCard) {
     Controller().screenFade();
     if (c.missionCompleted) {
         EXPECT_FALSE(Controller().overPanel->activeSelf()) << "the mission-complete screen comes first";
-        RunSeconds(MissionCompleteManager::kShowSeconds + 0.2f);
+        // The screen runs in real time; it ends by itself within its bound.
+        for (int frame = 0; frame < static_cast<int>(MissionCompleteManager::kLongestSeconds * 60.0f) &&
+                            !Controller().overPanel->activeSelf();
+             ++frame) {
+            RunFrames(1);
+        }
         ASSERT_TRUE(Controller().overPanel->activeSelf()) << "the screen hands over to the panel";
     }
 

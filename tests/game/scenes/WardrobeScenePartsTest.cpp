@@ -47,7 +47,10 @@ TEST_F(WardrobeScenePartsTest, TheEconomySetUpBuildsTheWardrobeAfterTheDresser) 
     const auto wardrobe = std::find(steps.begin(), steps.end(), "wardrobe");
     ASSERT_NE(wardrobe, steps.end());
     ASSERT_NE(wardrobe, steps.begin());
-    EXPECT_EQ(*(wardrobe - 1), "clothes");
+    // The dresser, then the clothes store, then the wardrobe.
+    EXPECT_EQ(*(wardrobe - 1), "clothesStore");
+    ASSERT_NE(wardrobe - 1, steps.begin());
+    EXPECT_EQ(*(wardrobe - 2), "clothes");
     EXPECT_TRUE(Wardrobe().Tiles().empty()) << "a first launch owns no clothes";
     EXPECT_EQ(Wardrobe().activeCloth, "Eyes");
 }

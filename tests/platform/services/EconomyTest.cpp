@@ -399,17 +399,25 @@ TEST_F(EconomyTest, MarketPurchaseWaitsWhileBillingIsStopped) {
 class EconomyMarketRefusal : public EconomyTest,
                              public ::testing::WithParamInterface<Billing::PurchaseState> {};
 
-TEST_P(EconomyMarketRefusal, ChangesNothingAndIsLogged) {
+TEST_P(EconomyMarketRefusal, ChangesNothingAndIsLoggedAndReported) {
     billing->SetPurchaseOutcome(GetParam());
     Economy::StartBillingService();
     Economy::Update();
+    std::vector<std::string> failures;
+    const Subscription token = Economy::marketPurchaseFailed().Subscribe(
+        [&](const VirtualItem& item, const std::string& payload, bool cancelled) {
+            failures.push_back(item.itemId + " '" + payload + "' " + (cancelled ? "cancelled" : "failed"));
+        });
     const ScopedLogCapture log;
     Economy::BuyItem("GEM_CHEST", "p");
+    EXPECT_THAT(failures, IsEmpty()) << "the outcome comes at a pump";
     Economy::Update();
     EXPECT_EQ(Economy::GetItemBalance("GEM"), 0);
     EXPECT_THAT(events.lines, IsEmpty());
     EXPECT_TRUE(log.Contains("test_gem_chest"));
     EXPECT_EQ(billing->pendingCount(), 0u);
+    const bool cancelled = GetParam() == Billing::PurchaseState::Cancelled;
+    EXPECT_THAT(failures, ElementsAre(std::string("GEM_CHEST 'p' ") + (cancelled ? "cancelled" : "failed")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, EconomyMarketRefusal,

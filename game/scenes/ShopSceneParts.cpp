@@ -1,0 +1,336 @@
+#include "game/scenes/ShopSceneParts.hpp"
+
+#include <string>
+#include <utility>
+
+#include "game/art/ArtPalette.hpp"
+#include "game/art/SpriteLibrary.hpp"
+#include "game/savedata/PersistentDataManager.hpp"
+#include "game/scenes/SceneKit.hpp"
+#include "game/scenes/StoreSceneParts.hpp"
+#include "game/store/CustomClothTabScript.hpp"
+#include "game/store/MoreAcornsTabScript.hpp"
+#include "game/store/StoreCustomClothesManager.hpp"
+#include "game/store/StoreMoreAcornsManager.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Quaternion.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/ParticleSystem.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RawImage.hpp"
+#include "platform/ui/RectMask2D.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/ScrollRect.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace {
+
+using Art::ArtPalette;
+using platform::Color;
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector2;
+
+// The screen's well, as the store panel lays it out, and the rows in it (canvas units).
+constexpr Vector2 kWellSize{600.0f, 660.0f};
+constexpr Vector2 kRowSize{570.0f, 186.0f};
+constexpr float kCategoryRowHeight = 96.0f;
+constexpr float kBandBottom = 0.1f;
+constexpr float kBandTop = 0.74f;
+constexpr float kPackBandTop = 0.8f;
+
+platform::Text* Label(platform::Scene& scene, std::string name, Transform* parent, Vector2 position,
+                      Vector2 size, std::string text, int fontSize, Color color,
+                      platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter) {
+    platform::RectTransform* rect =
+        SceneKit::AddRect(scene, std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    platform::Text* label = SceneKit::AddText(*rect->gameObject(), std::move(text), fontSize, color);
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+platform::Image* Picture(platform::Scene& scene, std::string name, Transform* parent, Vector2 position,
+                         Vector2 size, std::string_view sprite, Color color = Color::white()) {
+    platform::RectTransform* rect =
+        SceneKit::AddRect(scene, std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    platform::Image* image = SceneKit::AddImage(*rect->gameObject(), sprite, color);
+    image->raycastTarget = false;
+    return image;
+}
+
+void FitText(platform::Text* label, int smallest, int largest) {
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = smallest;
+    label->resizeTextMaxSize = largest;
+}
+
+platform::ParticleSystem* AddSparks(platform::Scene& scene, Transform* parent, Vector2 at) {
+    GameObject* sparksObject = scene.CreateGameObject("Sparks", parent);
+    sparksObject->SetLayer(SceneKit::kLayerUI);
+    sparksObject->transform()->localPosition = {at.x, at.y, -1.0f};
+    auto* sparks = sparksObject->AddComponent<platform::ParticleSystem>();
+    auto material = platform::Material::Create("Sprites/Additive");
+    material->SetMainTexture(Art::SpriteLibrary::Get("acorn_sparkle")->texture());
+    sparks->SetMaterial(material);
+    sparks->SetSortingLayerName("UI");
+    sparks->sortingOrder = 50;
+    sparks->main.playOnAwake = false;
+    sparks->main.loop = false;
+    sparks->main.useUnscaledTime = true;
+    sparks->main.startLifetime = platform::ParticleSystem::Value(0.35f, 0.7f);
+    sparks->main.simulationSpace = platform::ParticleSystemSimulationSpace::World;
+    sparks->emission.enabled = false;
+    sparks->shape.shapeType = platform::ParticleSystemShapeType::Circle;
+    sparks->overLifetime.enabled = true;
+    sparks->overLifetime.endColor = Color(1.0f, 0.9f, 0.5f, 0.0f);
+    return sparks;
+}
+
+void BuildClothRow(GameObject& root) {
+    platform::Scene& scene = *root.scene();
+    auto* rect = root.AddComponent<platform::RectTransform>();
+    rect->SetSizeDelta(kRowSize);
+    // Anchored at the list's top edge, which stays put when the list's height changes with the category.
+    rect->SetAnchorMin({0.5f, 1.0f});
+    rect->SetAnchorMax({0.5f, 1.0f});
+    auto* row = root.AddComponent<CustomClothTabScript>();
+    auto* animator = root.AddComponent<platform::Animator>();
+    animator->controller = StoreSceneParts::RowController();
+    animator->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
+    row->anim = animator;
+
+    Transform* visuals = SceneKit::AddStretch(scene, "Visuals", root.transform())->transform();
+    platform::Image* tab = SceneKit::AddImage(*visuals->gameObject(), "store_row", Color::white());
+    tab->type = platform::Image::Type::Sliced;
+    tab->raycastTarget = false;
+    row->tab = tab;
+
+    Picture(scene, "IconFrame", visuals, {-205.0f, 4.0f}, {150.0f, 150.0f}, "store_icon_frame");
+    // Blank until the row first shows: only then is the cloth's picture painted.
+    row->icon = Picture(scene, "Icon", visuals, {-205.0f, 4.0f}, {120.0f, 120.0f}, "", Color(1, 1, 1, 0));
+    row->icon->preserveAspect = true;
+    row->star = Picture(scene, "Star", visuals, {-150.0f, -52.0f}, {44.0f, 44.0f}, "wardrobe_star_0");
+    for (int rarity = 0; rarity < 4; ++rarity) {
+        row->stars[static_cast<std::size_t>(rarity)] =
+            Art::SpriteLibrary::Get("wardrobe_star_" + std::to_string(rarity));
+    }
+
+    const platform::TextAnchor left = platform::TextAnchor::MiddleLeft;
+    row->title =
+        Label(scene, "Title", visuals, {6.0f, 58.0f}, {262.0f, 42.0f}, "", 30, ArtPalette::brassLight, left);
+    FitText(row->title.Get(), 18, 30);
+    platform::Text* description = Label(scene, "Description", visuals, {6.0f, 6.0f}, {262.0f, 62.0f}, "", 18,
+                                        Color(0.88f, 0.9f, 0.93f, 1.0f), left);
+    description->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
+    description->verticalOverflow = platform::Text::VerticalWrapMode::Truncate;
+    description->fontStyle = platform::FontStyle::Normal;
+    FitText(description, 12, 18);
+    row->description = description;
+    row->rarity = Label(scene, "Rarity", visuals, {6.0f, -52.0f}, {262.0f, 32.0f}, "", 22,
+                        ArtPalette::brassShine, left);
+
+    platform::RectTransform* buttonRect = SceneKit::AddRect(scene, "BuyButton", visuals, {0.5f, 0.5f},
+                                                            {0.5f, 0.5f}, {205.0f, -10.0f}, {132.0f, 132.0f});
+    SceneKit::AddImage(*buttonRect->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    auto* button = buttonRect->gameObject()->AddComponent<platform::Button>();
+    row->button = button;
+    platform::Image* face = Picture(scene, "Face", buttonRect->transform(), {0.0f, 0.0f}, {132.0f, 132.0f},
+                                    "store_buy_face", CustomClothTabScript::kUnaffordable);
+    face->type = platform::Image::Type::Sliced;
+    row->upgrade = Label(scene, "Label", buttonRect->transform(), {0.0f, 34.0f}, {124.0f, 40.0f}, "", 22,
+                         Color::white());
+    FitText(row->upgrade.Get(), 14, 22);
+    row->acorn =
+        Picture(scene, "Acorn", buttonRect->transform(), {-36.0f, -20.0f}, {46.0f, 46.0f}, "acorn_icon")
+            ->gameObject();
+    row->diamond =
+        Picture(scene, "Diamond", buttonRect->transform(), {-36.0f, -20.0f}, {46.0f, 46.0f}, "store_diamond")
+            ->gameObject();
+    row->cost = Label(scene, "Cost", buttonRect->transform(), {16.0f, -20.0f}, {84.0f, 40.0f}, "", 28,
+                      Color::white(), platform::TextAnchor::MiddleLeft);
+    row->cost2 = Label(scene, "Cost2", buttonRect->transform(), {16.0f, -20.0f}, {84.0f, 40.0f}, "", 28,
+                       Color::white(), platform::TextAnchor::MiddleLeft);
+    row->buttonClick = button->onClick.AddListener([ref = platform::Ref<CustomClothTabScript>(row)] {
+        if (ref) {
+            ref->IconPush();
+        }
+    });
+    // Outside the visuals, so the sparks fly on while the row hides.
+    row->sparks = AddSparks(scene, root.transform(), {205.0f, -10.0f});
+}
+
+// A masked viewport over the screen (less the top inset) whose content scrolls vertically.
+platform::RectTransform* AddScrollingRows(platform::Scene& scene, Transform* screen, float topInset) {
+    platform::RectTransform* viewport = SceneKit::AddStretch(scene, "Viewport", screen);
+    viewport->SetOffsetMin({8.0f, 8.0f});
+    viewport->SetOffsetMax({-8.0f, -8.0f - topInset});
+    viewport->gameObject()->AddComponent<platform::RectMask2D>();
+    SceneKit::AddImage(*viewport->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    platform::RectTransform* rows =
+        SceneKit::AddRect(scene, "Rows", viewport->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
+                          {kRowSize.x, kWellSize.y - topInset});
+    rows->SetPivot({0.5f, 1.0f});
+    auto* scroll = viewport->gameObject()->AddComponent<platform::ScrollRect>();
+    scroll->content = rows;
+    scroll->viewport = viewport;
+    scroll->horizontal = false;
+    scroll->movementType = platform::ScrollRect::MovementType::Elastic;
+    return rows;
+}
+
+// The pulley over the well: a rope between two cogs, both driven by the scroll.
+template <class Screen>
+void AddPulley(platform::Scene& scene, Transform* screen, Screen& target) {
+    const float y = kWellSize.y * 0.5f + 6.0f;
+    platform::RectTransform* rope = SceneKit::AddRect(scene, "Rope", screen, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                      {0.0f, y}, {kWellSize.x - 60.0f, 26.0f});
+    auto* ropeImage = rope->gameObject()->AddComponent<platform::RawImage>();
+    ropeImage->texture = Art::SpriteLibrary::Get("pause_rope")->texture();
+    ropeImage->uvRect = {0.0f, 0.0f, 8.5f, 1.0f};
+    ropeImage->raycastTarget = false;
+    target.rope = ropeImage;
+    const float x = kWellSize.x * 0.5f - 26.0f;
+    target.cog1 = Picture(scene, "Cog1", screen, {-x, y}, {84.0f, 84.0f}, "brass_gear");
+    target.cog2 = Picture(scene, "Cog2", screen, {x, y}, {84.0f, 84.0f}, "brass_gear");
+}
+
+void BuildPackRow(GameObject& root) {
+    platform::Scene& scene = *root.scene();
+    root.AddComponent<platform::RectTransform>()->SetSizeDelta(kRowSize);
+    auto* row = root.AddComponent<MoreAcornsTabScript>();
+    auto* animator = root.AddComponent<platform::Animator>();
+    animator->controller = StoreSceneParts::RowController();
+    animator->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
+    row->anim = animator;
+
+    Transform* visuals = SceneKit::AddStretch(scene, "Visuals", root.transform())->transform();
+    platform::Image* tab = SceneKit::AddImage(*visuals->gameObject(), "store_row", Color::white());
+    tab->type = platform::Image::Type::Sliced;
+    tab->raycastTarget = false;
+    row->tab = tab;
+    Picture(scene, "IconFrame", visuals, {-205.0f, 4.0f}, {150.0f, 150.0f}, "store_icon_frame");
+    row->icon = Picture(scene, "Icon", visuals, {-205.0f, 4.0f}, {128.0f, 128.0f}, "acorn_icon");
+    row->icon->preserveAspect = true;
+
+    const platform::TextAnchor left = platform::TextAnchor::MiddleLeft;
+    row->title =
+        Label(scene, "Title", visuals, {6.0f, 50.0f}, {262.0f, 42.0f}, "", 30, ArtPalette::brassLight, left);
+    FitText(row->title.Get(), 18, 30);
+    platform::Text* description = Label(scene, "Description", visuals, {6.0f, -20.0f}, {262.0f, 86.0f}, "",
+                                        20, Color(0.88f, 0.9f, 0.93f, 1.0f), left);
+    description->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
+    description->verticalOverflow = platform::Text::VerticalWrapMode::Truncate;
+    description->fontStyle = platform::FontStyle::Normal;
+    FitText(description, 12, 20);
+    row->description = description;
+
+    // The buy button: the tinted face with a cart of acorns on it.
+    platform::RectTransform* buttonRect = SceneKit::AddRect(scene, "BuyButton", visuals, {0.5f, 0.5f},
+                                                            {0.5f, 0.5f}, {205.0f, -10.0f}, {132.0f, 132.0f});
+    SceneKit::AddImage(*buttonRect->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    auto* button = buttonRect->gameObject()->AddComponent<platform::Button>();
+    row->button = button;
+    platform::Image* face = Picture(scene, "Face", buttonRect->transform(), {0.0f, 0.0f}, {132.0f, 132.0f},
+                                    "store_buy_face", MoreAcornsTabScript::kButtonColour);
+    face->type = platform::Image::Type::Sliced;
+    Label(scene, "Label", buttonRect->transform(), {0.0f, 0.0f}, {124.0f, 48.0f},
+          SceneKit::Localised("buy", "BUY"), 28, Color::white());
+    row->buttonClick = button->onClick.AddListener([ref = platform::Ref<MoreAcornsTabScript>(row)] {
+        if (ref) {
+            ref->Icon();
+        }
+    });
+
+    // The ribbon across the icon's corner; only the packs that carry one show it.
+    row->sticker = Picture(scene, "Sticker", visuals, {-222.0f, 62.0f}, {150.0f, 44.0f}, "store_sticker");
+    row->sticker->transform()->localRotation = platform::Quaternion::Euler(0.0f, 0.0f, 18.0f);
+    row->stickerText = Label(scene, "StickerText", row->sticker->transform(), {0.0f, 1.0f}, {130.0f, 34.0f},
+                             "", 18, Color::white());
+    FitText(row->stickerText.Get(), 10, 18);
+    row->sticker->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+platform::Template ShopSceneParts::ClothRowTemplate() {
+    return platform::Template("ClothRow", BuildClothRow);
+}
+
+StoreCustomClothesManager* ShopSceneParts::BuildClothesScreen(platform::Scene& scene,
+                                                              GameObject& screenObject,
+                                                              platform::Animator* storeAnimator,
+                                                              PersistentDataManager* persistentData) {
+    Transform* screen = screenObject.transform();
+    // The content's viewport first: the screen's first child holds the rows.
+    platform::RectTransform* rows = AddScrollingRows(scene, screen, kCategoryRowHeight);
+    auto* clothes = screenObject.AddComponent<StoreCustomClothesManager>();
+    clothes->content = rows;
+    clothes->rowTemplate = ClothRowTemplate();
+    clothes->normalTab = Art::SpriteLibrary::Get("store_row");
+    clothes->redishTab = Art::SpriteLibrary::Get("store_row_reddish");
+    clothes->bottomLimit = kBandBottom;
+    clothes->topLimit = kBandTop;
+    clothes->storeAnimator = storeAnimator;
+    clothes->persistentDataManager = persistentData;
+    clothes->buttonColors = {ArtPalette::brassLight, ArtPalette::steelLight};
+    // Every category on at set-up, so every cloth gets its row once.
+    clothes->buttonTypeName = {"Eyes", "Head", "Mouth", "Chest", "PawL", "PawR"};
+    clothes->buttonTypeValid.assign(clothes->buttonTypeName.size(), true);
+
+    // The category buttons across the top of the well.
+    const float y = kWellSize.y * 0.5f - kCategoryRowHeight * 0.5f - 4.0f;
+    int i = 0;
+    for (const char* type : kCategories) {
+        const std::string name = type;
+        platform::RectTransform* rect =
+            SceneKit::AddRect(scene, name + "Button", screen, {0.5f, 0.5f}, {0.5f, 0.5f},
+                              {-232.0f + 116.0f * static_cast<float>(i), y}, {104.0f, 84.0f});
+        SceneKit::AddImage(*rect->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+        auto* button = rect->gameObject()->AddComponent<platform::Button>();
+        platform::RectTransform* faceRect = SceneKit::AddStretch(scene, "Face", rect->transform());
+        platform::Image* face =
+            SceneKit::AddImage(*faceRect->gameObject(), "menu_panel", ArtPalette::steelLight);
+        face->type = platform::Image::Type::Sliced;
+        face->pixelsPerUnitMultiplier = 2.0f;
+        face->raycastTarget = false;
+        Picture(scene, "Picture", rect->transform(), {0.0f, 0.0f}, {64.0f, 64.0f},
+                "wardrobe_category_" + name);
+        clothes->buttons.push_back(rect->gameObject());
+        clothes->categoryClicks.push_back(
+            button->onClick.AddListener([ref = platform::Ref<StoreCustomClothesManager>(clothes), name] {
+                if (ref) {
+                    ref->TypeButton(name);
+                }
+            }));
+        ++i;
+    }
+
+    AddPulley(scene, screen, *clothes);
+
+    if (persistentData != nullptr) {
+        persistentData->customClothesManager = clothes;
+    }
+    return clothes;
+}
+
+platform::Template ShopSceneParts::PackRowTemplate() {
+    return platform::Template("PackRow", BuildPackRow);
+}
+
+StoreMoreAcornsManager* ShopSceneParts::BuildMoreAcornsScreen(platform::Scene& scene,
+                                                              GameObject& screenObject) {
+    Transform* screen = screenObject.transform();
+    platform::RectTransform* rows = AddScrollingRows(scene, screen, 0.0f);
+    auto* packs = screenObject.AddComponent<StoreMoreAcornsManager>();
+    packs->content = rows;
+    packs->rowTemplate = PackRowTemplate();
+    packs->darkerTab = Art::SpriteLibrary::Get("store_row_darker");
+    packs->bottomLimit = kBandBottom;
+    packs->topLimit = kPackBandTop;
+    AddPulley(scene, screen, *packs);
+    return packs;
+}
