@@ -59,7 +59,7 @@ constexpr float kInside = 0.3f;
 constexpr float kHorizon = 2.0f;
 // A swing is judged over the time until the next swipe could take over from it.
 constexpr float kSwingHorizon = 0.8f;
-constexpr float kSafeGap = 0.15f;
+constexpr float kSafeGap = 0.3f;
 // How far above and below the middle of the character's outline the player minds its body (m), on top
 // of the room it leaves all round.
 constexpr float kBodyReach = 0.3f;
@@ -67,6 +67,9 @@ constexpr float kBodyReach = 0.3f;
 // over staying (m) is worth it.
 constexpr float kLastMoment = 0.5f;
 constexpr float kWorthwhile = 0.15f;
+// With nothing that clears, a swing is still worth it when it cuts the time spent deep in the thing by a
+// fifth.
+constexpr float kCutShort = 0.8f;
 // Swipe lengths a player uses, in world metres: a nudge, a push, a shove.
 constexpr std::array<float, 4> kSwipeLengths{0.8f, 1.6f, 2.6f, 3.4f};
 
@@ -239,10 +242,21 @@ AutoPlayer::DodgePlan AutoPlayer::PlanDodge(const std::vector<ThreatWatch::Sight
     const platform::Vector2 drift =
         (ThreatWatch::SwingAt(position, velocity, kSwipeSeconds + 0.01f, figure.rest) - at) * (1.0f / 0.01f);
     float bestGap = -1e9f;
+    // When nothing clears, the swing that spends the least time the least deep in the thing is the one
+    // to make: a brush beats being held against it.
+    const platform::Vector2 still(drift.x, velocity.y);
+    const float stayExposure = ThreatWatch::Exposure(then, at, still, kSwingHorizon, kSafeGap, figure);
+    float leastExposure = stayExposure;
+    std::optional<float> shortest;
     for (const float side : {away, -away}) {
         for (const float length : kSwipeLengths) {
             const platform::Vector2 swung(drift.x + side * length * kick, velocity.y);
             const float gap = ThreatWatch::Closest(then, at, swung, kSwingHorizon, figure).gap;
+            const float exposure = ThreatWatch::Exposure(then, at, swung, kSwingHorizon, kSafeGap, figure);
+            if (exposure < leastExposure - 0.01f) {
+                leastExposure = exposure;
+                shortest = side * length;
+            }
             // The gentlest swing that clears wins a tie: a big one only swings the character into the
             // next thing.
             if (gap > bestGap + 0.05f) {
@@ -258,8 +272,12 @@ AutoPlayer::DodgePlan AutoPlayer::PlanDodge(const std::vector<ThreatWatch::Sight
     // moment a swipe clears it, or make the best one when there is no time left.
     const bool clears = bestGap > kSafeGap;
     const bool lastMoment = stay.seconds < kLastMoment && bestGap > stay.gap + kWorthwhile;
+    const bool cutsShort = stay.seconds < kLastMoment && shortest && leastExposure < kCutShort * stayExposure;
     if (!clears && !lastMoment) {
         plan.swipe.reset();
+        if (cutsShort) {
+            plan.swipe = shortest;
+        }
     }
     return plan;
 }
@@ -462,7 +480,8 @@ void AutoPlayer::Decide() {
         cooldown_ = kHomeTapInterval;
         return;
     }
-    // The offers show only when they can be paid for: a head start is always worth taking.
+    // The offers show only when they can be paid for. A head start skips the low stages' hazards and is
+    // always worth taking; a bought revive is kept for a climb that has come far.
     if (const headStartButton* offer = controller->headButton.Get();
         offer != nullptr && offer->IsOffering()) {
         const platform::Vector3 at =
@@ -471,7 +490,10 @@ void AutoPlayer::Decide() {
         cooldown_ = kTapInterval;
         return;
     }
-    if (const ReviveButton* offer = controller->reviveButton.Get(); offer != nullptr && offer->IsOffering()) {
+    if (const ReviveButton* offer = controller->reviveButton.Get();
+        offer != nullptr && offer->IsOffering() &&
+        UpgradeShopping::TakeRevive(offer->powerCount, Game::animPoints.GetValue(),
+                                    controller->stageMeters)) {
         const platform::Vector3 at = offer->transform()->position();
         TapWorld(at.x, at.y);
         cooldown_ = kTapInterval;

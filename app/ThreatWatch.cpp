@@ -163,22 +163,44 @@ std::vector<ThreatWatch::Sighting> ThreatWatch::Ahead(std::vector<Sighting> thre
     return threats;
 }
 
+namespace {
+
+float GapTo(const ThreatWatch::Sighting& threat, Vector2 at, float t, const HangingFigure& figure) {
+    Vector2 p = threat.position + threat.velocity * t;
+    p.y -= 0.5f * threat.fall * t * t;
+    if (threat.column) {
+        p.y = at.y;
+    }
+    const float dx = std::max(0.0f, std::abs(at.x - p.x) - threat.halfSize.x - figure.halfSize.x);
+    const float dy = std::max(0.0f, std::abs(at.y - p.y) - threat.halfSize.y - figure.halfSize.y);
+    return std::hypot(dx, dy) - figure.radius;
+}
+
+}  // namespace
+
+float ThreatWatch::Exposure(const std::vector<Sighting>& threats, Vector2 position, Vector2 velocity,
+                            float horizon, float room, const Figure& figure) {
+    float exposure = 0.0f;
+    for (float t = 0.0f; t <= horizon + 1e-4f; t += kStep) {
+        const Vector2 at = SwingAt(position, velocity, t, figure.rest) + figure.centre;
+        float least = 1e9f;
+        for (const Sighting& threat : threats) {
+            least = std::min(least, GapTo(threat, at, t, figure));
+        }
+        exposure += std::max(0.0f, room - least) * kStep;
+    }
+    return exposure;
+}
+
 ThreatWatch::Clearance ThreatWatch::Closest(const std::vector<Sighting>& threats, Vector2 position,
                                             Vector2 velocity, float horizon, const Figure& figure) {
     Clearance least;
     for (float t = 0.0f; t <= horizon + 1e-4f; t += kStep) {
         const Vector2 at = SwingAt(position, velocity, t, figure.rest) + figure.centre;
         for (const Sighting& threat : threats) {
-            Vector2 p = threat.position + threat.velocity * t;
-            p.y -= 0.5f * threat.fall * t * t;
-            if (threat.column) {
-                p.y = at.y;
-            }
-            const float dx = std::max(0.0f, std::abs(at.x - p.x) - threat.halfSize.x - figure.halfSize.x);
-            const float dy = std::max(0.0f, std::abs(at.y - p.y) - threat.halfSize.y - figure.halfSize.y);
-            const float gap = std::hypot(dx, dy) - figure.radius;
+            const float gap = GapTo(threat, at, t, figure);
             if (gap < least.gap) {
-                least = {gap, t, p.x - at.x};
+                least = {gap, t, threat.position.x + threat.velocity.x * t - at.x};
             }
         }
     }

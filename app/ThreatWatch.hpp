@@ -80,6 +80,11 @@ class ThreatWatch {
     static Clearance Closest(const std::vector<Sighting>& threats, platform::Vector2 position,
                              platform::Vector2 velocity, float horizon, const Figure& figure = {});
 
+    /// How deep and how long that swing of `figure` stays inside `room` (m) of `threats` over the next
+    /// `horizon` game seconds (m·s): what a swing that cannot clear the thing can still cut short.
+    static float Exposure(const std::vector<Sighting>& threats, platform::Vector2 position,
+                          platform::Vector2 velocity, float horizon, float room, const Figure& figure = {});
+
   private:
     struct Seen {
         platform::Vector2 position;

@@ -79,6 +79,13 @@ bool UpgradeShopping::Affordable(const UpgradesTabScript& row) {
     return balance >= next->purchase.amount + reserve;
 }
 
+bool UpgradeShopping::TakeRevive(int owned, float height, const std::vector<float>& stageMeters) {
+    if (owned > 0 || stageMeters.size() < 2) {
+        return true;
+    }
+    return height >= stageMeters[stageMeters.size() - 2];
+}
+
 bool UpgradeShopping::StoreOpen() {
     const MainMenuManager* menu = Menu();
     const auto* switcher =

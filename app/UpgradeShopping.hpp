@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/engine/Vector2.hpp"
 
@@ -25,6 +26,10 @@ class UpgradeShopping {
     static UpgradesTabScript* Row(int index);
     /// Whether the row's next level is affordable with the reserve kept.
     static bool Affordable(const UpgradesTabScript& row);
+    /// Whether to take the revive offered at `height` (m) with `owned` revives in hand: an owned one
+    /// always; one paid for in acorns only once the climb is into the stage before the last (the last of
+    /// `stageMeters` but one), where a second life can carry it to the top.
+    static bool TakeRevive(int owned, float height, const std::vector<float>& stageMeters);
 };
 
 }  // namespace app

@@ -133,6 +133,20 @@ TEST(DodgePlanTest, ACharacterHeldAsideByTheWindIsJudgedWhereItHangs) {
     EXPECT_GT(*plan.swipe, 0.0f);
 }
 
+TEST(DodgePlanTest, HeldInAThingNoSwingClearsItStillSwingsOutOfItAtTheLastMoment) {
+    // A wide thing sinking slowly over the character, a little to its right: no swing clears it within the
+    // swing's time, but swinging left cuts short the time spent in it.
+    const std::vector<ThreatWatch::Sighting> over{Falling(0.3f, kHanging.y, -1.0f, 0.9f)};
+    const AutoPlayer::DodgePlan plan = AutoPlayer::PlanDodge(over, kHanging, Vector2(0, 0), kKick);
+    EXPECT_TRUE(plan.danger);
+    ASSERT_TRUE(plan.swipe.has_value()) << "a character held in the thing is not left there";
+    EXPECT_LT(*plan.swipe, 0.0f);
+    // Swinging out spends less time inside than staying.
+    const float stay = ThreatWatch::Exposure(over, kHanging, Vector2(0, 0), 0.8f, 0.15f);
+    const float swung = ThreatWatch::Exposure(over, kHanging, Vector2(*plan.swipe * kKick, 0), 0.8f, 0.15f);
+    EXPECT_LT(swung, stay);
+}
+
 TEST(DodgePlanTest, TheBodyBelowTheRopesGripIsMinded) {
     // Something passing half a metre below the point the rope holds and a little to the side.
     const std::vector<ThreatWatch::Sighting> low{Falling(0.8f, kHanging.y - 0.9f, 0.0f, 0.3f)};

@@ -32,7 +32,7 @@ TEST(OffersInPlayTest, TheDemoPlayerPaysForHeadStartsAndRevivesFromTheWallet) {
     options.headless = true;
     options.autoplay = true;
     options.seconds = 240.0;
-    options.seed = 3;
+    options.seed = 1;
     options.dataDir = folder / "data";
     options.report = folder / "report.json";
     ASSERT_EQ(app::GameApp(options).Run(), 0);
