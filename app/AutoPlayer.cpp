@@ -1,6 +1,7 @@
 #include "app/AutoPlayer.hpp"
 
 #include "app/GiftOpening.hpp"
+#include "app/ScreenPoint.hpp"
 #include "app/UpgradeShopping.hpp"
 #include "game/climbing/CogController.hpp"
 #include "game/climbing/CogGen.hpp"
@@ -169,17 +170,7 @@ std::optional<platform::Vector2> AutoPlayer::NextGearToTap() {
 namespace {
 
 std::optional<platform::Vector2> ScreenPointOf(const platform::Button* button) {
-    if (button == nullptr || !button->gameObject()->activeInHierarchy()) {
-        return std::nullopt;
-    }
-    const auto* rect = button->GetComponent<platform::RectTransform>();
-    const auto* canvas = button->GetComponentInParent<platform::Canvas>();
-    if (rect == nullptr || canvas == nullptr) {
-        return std::nullopt;
-    }
-    const std::array<platform::Vector3, 4> corners = rect->GetWorldCorners();
-    const platform::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    return platform::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(), centre);
+    return ScreenPoint::Of(button);
 }
 
 const endGameController* OverPanel() {

@@ -1,4 +1,5 @@
 #include "app/GiftOpening.hpp"
+#include "app/ScreenPoint.hpp"
 
 #include <array>
 
@@ -23,17 +24,7 @@ MainMenuManager* Menu() {
 }
 
 std::optional<platform::Vector2> OnScreen(const platform::Button* button) {
-    if (button == nullptr || !button->interactable || !button->gameObject()->activeInHierarchy()) {
-        return std::nullopt;
-    }
-    const auto* rect = button->GetComponent<platform::RectTransform>();
-    const auto* canvas = button->GetComponentInParent<platform::Canvas>();
-    if (rect == nullptr || canvas == nullptr) {
-        return std::nullopt;
-    }
-    const std::array<platform::Vector3, 4> corners = rect->GetWorldCorners();
-    return platform::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(),
-                                                              (corners[0] + corners[2]) * 0.5f);
+    return ScreenPoint::Of(button);
 }
 
 const platform::Button* GiftsButton(const MainMenuManager& menu) {

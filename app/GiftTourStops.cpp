@@ -1,4 +1,5 @@
 #include "app/GiftTourStops.hpp"
+#include "app/ScreenPoint.hpp"
 
 #include <array>
 #include <optional>
@@ -36,17 +37,7 @@ GiftsManager* Machine() {
 }
 
 std::optional<platform::Vector2> OnScreen(const platform::GameObject* object) {
-    if (object == nullptr || !object->activeInHierarchy()) {
-        return std::nullopt;
-    }
-    const auto* rect = object->GetComponent<platform::RectTransform>();
-    const auto* canvas = object->GetComponentInParent<platform::Canvas>();
-    if (rect == nullptr || canvas == nullptr) {
-        return std::nullopt;
-    }
-    const std::array<platform::Vector3, 4> corners = rect->GetWorldCorners();
-    return platform::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(),
-                                                              (corners[0] + corners[2]) * 0.5f);
+    return ScreenPoint::Of(object);
 }
 
 void Tap(Tour& hands, const platform::GameObject* object) {

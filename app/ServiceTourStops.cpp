@@ -1,4 +1,5 @@
 #include "app/ServiceTourStops.hpp"
+#include "app/ScreenPoint.hpp"
 
 #include "game/services/AdHandler.hpp"
 #include "game/services/GamesServiceScreen.hpp"
@@ -32,17 +33,7 @@ SandboxAdScreen* AdScreen() {
 
 // The screen point of a button on an overlay canvas, while it is there to be tapped.
 std::optional<platform::Vector2> OnScreen(const platform::Button* button) {
-    if (button == nullptr || !button->gameObject()->activeInHierarchy()) {
-        return std::nullopt;
-    }
-    const auto* rect = button->GetComponent<platform::RectTransform>();
-    const auto* canvas = button->GetComponentInParent<platform::Canvas>();
-    if (rect == nullptr || canvas == nullptr) {
-        return std::nullopt;
-    }
-    const std::array<platform::Vector3, 4> corners = rect->GetWorldCorners();
-    return platform::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(),
-                                                              (corners[0] + corners[2]) * 0.5f);
+    return ScreenPoint::Of(button);
 }
 
 }  // namespace

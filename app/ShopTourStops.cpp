@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/ScreenPoint.hpp"
 #include "app/UpgradeShopping.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/menus/ContentAnim.hpp"
@@ -58,17 +59,7 @@ bool OnScreen(int place) {
 }
 
 std::optional<platform::Vector2> Where(const platform::GameObject* object) {
-    if (object == nullptr || !object->activeInHierarchy()) {
-        return std::nullopt;
-    }
-    const auto* rect = object->GetComponent<platform::RectTransform>();
-    const auto* canvas = object->GetComponentInParent<platform::Canvas>();
-    if (rect == nullptr || canvas == nullptr) {
-        return std::nullopt;
-    }
-    const std::array<platform::Vector3, 4> corners = rect->GetWorldCorners();
-    return platform::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(),
-                                                              (corners[0] + corners[2]) * 0.5f);
+    return ScreenPoint::Of(object);
 }
 
 const platform::GameObject* ButtonNamed(const platform::GameObject* root, std::string_view name) {

@@ -3,6 +3,7 @@
 #include "app/AutoPlayer.hpp"
 #include "app/DresserTourStop.hpp"
 #include "app/GiftTourStops.hpp"
+#include "app/ScreenPoint.hpp"
 #include "app/ServiceTourStops.hpp"
 #include "app/ShopTourStops.hpp"
 #include "app/UpgradeShopping.hpp"
@@ -92,17 +93,7 @@ bool AnimationDone(const platform::GameObject* object, std::string_view state) {
 
 // Where a UI button is on the screen, while it is there to be tapped.
 std::optional<platform::Vector2> ButtonOnScreen(const platform::Button* button) {
-    if (button == nullptr || !button->gameObject()->activeInHierarchy()) {
-        return std::nullopt;
-    }
-    const auto* rect = button->GetComponent<platform::RectTransform>();
-    const auto* canvas = button->GetComponentInParent<platform::Canvas>();
-    if (rect == nullptr || canvas == nullptr) {
-        return std::nullopt;
-    }
-    const std::array<platform::Vector3, 4> corners = rect->GetWorldCorners();
-    const platform::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    return platform::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(), centre);
+    return ScreenPoint::Of(button);
 }
 
 bool DoorShowsTheLogo() {

@@ -1,4 +1,5 @@
 #include "app/WardrobeTourStops.hpp"
+#include "app/ScreenPoint.hpp"
 
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
@@ -49,17 +50,7 @@ bool StateDone(const MainMenuManager& menu, std::string_view state) {
 }
 
 std::optional<platform::Vector2> OnScreen(const platform::GameObject* object) {
-    if (object == nullptr || !object->activeInHierarchy()) {
-        return std::nullopt;
-    }
-    const auto* rect = object->GetComponent<platform::RectTransform>();
-    const auto* canvas = object->GetComponentInParent<platform::Canvas>();
-    if (rect == nullptr || canvas == nullptr) {
-        return std::nullopt;
-    }
-    const std::array<platform::Vector3, 4> corners = rect->GetWorldCorners();
-    return platform::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(),
-                                                              (corners[0] + corners[2]) * 0.5f);
+    return ScreenPoint::Of(object);
 }
 
 const platform::GameObject* Named(const platform::GameObject* root, std::string_view name) {
