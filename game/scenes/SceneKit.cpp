@@ -141,6 +141,27 @@ platform::Text* SceneKit::AddText(platform::GameObject& object, std::string text
     return label;
 }
 
+platform::Text* SceneKit::AddLabel(platform::Scene& scene, std::string name, platform::Transform* parent,
+                                   platform::Vector2 position, platform::Vector2 size, std::string text,
+                                   int fontSize, platform::Color color, platform::TextAnchor alignment) {
+    platform::RectTransform* rect =
+        AddRect(scene, std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    platform::Text* label = AddText(*rect->gameObject(), std::move(text), fontSize, color);
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+platform::Image* SceneKit::AddPicture(platform::Scene& scene, std::string name, platform::Transform* parent,
+                                      platform::Vector2 position, platform::Vector2 size,
+                                      std::string_view sprite, platform::Color color) {
+    platform::RectTransform* rect =
+        AddRect(scene, std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    platform::Image* image = AddImage(*rect->gameObject(), sprite, color);
+    image->raycastTarget = false;
+    return image;
+}
+
 std::string SceneKit::Localised(std::string_view key, std::string_view fallback) {
     return platform::Localisation::Has(key) ? platform::Localisation::Get(key) : std::string(fallback);
 }

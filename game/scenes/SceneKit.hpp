@@ -7,6 +7,7 @@
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Vector2.hpp"
 #include "platform/engine/Vector3.hpp"
+#include "platform/render/TextLabel.hpp"
 
 namespace platform {
 class AnimatorController;
@@ -72,6 +73,17 @@ class SceneKit {
     /// A label, centred, bold, in the game's cream with a dark outline feel.
     static platform::Text* AddText(platform::GameObject& object, std::string text, int fontSize,
                                    platform::Color color);
+
+    /// A label in its own centred rectangle under parent, aligned as asked; taps go through it.
+    static platform::Text* AddLabel(platform::Scene& scene, std::string name, platform::Transform* parent,
+                                    platform::Vector2 position, platform::Vector2 size, std::string text,
+                                    int fontSize, platform::Color color,
+                                    platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
+    /// A picture in its own centred rectangle under parent; taps go through it.
+    static platform::Image* AddPicture(platform::Scene& scene, std::string name, platform::Transform* parent,
+                                       platform::Vector2 position, platform::Vector2 size,
+                                       std::string_view sprite,
+                                       platform::Color color = platform::Color::white());
 
     /// The localised text of key, or fallback where no table has it.
     static std::string Localised(std::string_view key, std::string_view fallback);

@@ -42,26 +42,6 @@ constexpr float kBandBottom = 0.1f;
 constexpr float kBandTop = 0.74f;
 constexpr float kPackBandTop = 0.8f;
 
-platform::Text* Label(platform::Scene& scene, std::string name, Transform* parent, Vector2 position,
-                      Vector2 size, std::string text, int fontSize, Color color,
-                      platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter) {
-    platform::RectTransform* rect =
-        SceneKit::AddRect(scene, std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    platform::Text* label = SceneKit::AddText(*rect->gameObject(), std::move(text), fontSize, color);
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
-}
-
-platform::Image* Picture(platform::Scene& scene, std::string name, Transform* parent, Vector2 position,
-                         Vector2 size, std::string_view sprite, Color color = Color::white()) {
-    platform::RectTransform* rect =
-        SceneKit::AddRect(scene, std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    platform::Image* image = SceneKit::AddImage(*rect->gameObject(), sprite, color);
-    image->raycastTarget = false;
-    return image;
-}
-
 void FitText(platform::Text* label, int smallest, int largest) {
     label->resizeTextForBestFit = true;
     label->resizeTextMinSize = smallest;
@@ -109,51 +89,55 @@ void BuildClothRow(GameObject& root) {
     tab->raycastTarget = false;
     row->tab = tab;
 
-    Picture(scene, "IconFrame", visuals, {-205.0f, 4.0f}, {150.0f, 150.0f}, "store_icon_frame");
+    SceneKit::AddPicture(scene, "IconFrame", visuals, {-205.0f, 4.0f}, {150.0f, 150.0f}, "store_icon_frame");
     // Blank until the row first shows: only then is the cloth's picture painted.
-    row->icon = Picture(scene, "Icon", visuals, {-205.0f, 4.0f}, {120.0f, 120.0f}, "", Color(1, 1, 1, 0));
+    row->icon = SceneKit::AddPicture(scene, "Icon", visuals, {-205.0f, 4.0f}, {120.0f, 120.0f}, "",
+                                     Color(1, 1, 1, 0));
     row->icon->preserveAspect = true;
-    row->star = Picture(scene, "Star", visuals, {-150.0f, -52.0f}, {44.0f, 44.0f}, "wardrobe_star_0");
+    row->star =
+        SceneKit::AddPicture(scene, "Star", visuals, {-150.0f, -52.0f}, {44.0f, 44.0f}, "wardrobe_star_0");
     for (int rarity = 0; rarity < 4; ++rarity) {
         row->stars[static_cast<std::size_t>(rarity)] =
             Art::SpriteLibrary::Get("wardrobe_star_" + std::to_string(rarity));
     }
 
     const platform::TextAnchor left = platform::TextAnchor::MiddleLeft;
-    row->title =
-        Label(scene, "Title", visuals, {6.0f, 58.0f}, {262.0f, 42.0f}, "", 30, ArtPalette::brassLight, left);
+    row->title = SceneKit::AddLabel(scene, "Title", visuals, {6.0f, 58.0f}, {262.0f, 42.0f}, "", 30,
+                                    ArtPalette::brassLight, left);
     FitText(row->title.Get(), 18, 30);
-    platform::Text* description = Label(scene, "Description", visuals, {6.0f, 6.0f}, {262.0f, 62.0f}, "", 18,
-                                        Color(0.88f, 0.9f, 0.93f, 1.0f), left);
+    platform::Text* description =
+        SceneKit::AddLabel(scene, "Description", visuals, {6.0f, 6.0f}, {262.0f, 62.0f}, "", 18,
+                           Color(0.88f, 0.9f, 0.93f, 1.0f), left);
     description->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
     description->verticalOverflow = platform::Text::VerticalWrapMode::Truncate;
     description->fontStyle = platform::FontStyle::Normal;
     FitText(description, 12, 18);
     row->description = description;
-    row->rarity = Label(scene, "Rarity", visuals, {6.0f, -52.0f}, {262.0f, 32.0f}, "", 22,
-                        ArtPalette::brassShine, left);
+    row->rarity = SceneKit::AddLabel(scene, "Rarity", visuals, {6.0f, -52.0f}, {262.0f, 32.0f}, "", 22,
+                                     ArtPalette::brassShine, left);
 
     platform::RectTransform* buttonRect = SceneKit::AddRect(scene, "BuyButton", visuals, {0.5f, 0.5f},
                                                             {0.5f, 0.5f}, {205.0f, -10.0f}, {132.0f, 132.0f});
     SceneKit::AddImage(*buttonRect->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
     auto* button = buttonRect->gameObject()->AddComponent<platform::Button>();
     row->button = button;
-    platform::Image* face = Picture(scene, "Face", buttonRect->transform(), {0.0f, 0.0f}, {132.0f, 132.0f},
-                                    "store_buy_face", CustomClothTabScript::kUnaffordable);
+    platform::Image* face =
+        SceneKit::AddPicture(scene, "Face", buttonRect->transform(), {0.0f, 0.0f}, {132.0f, 132.0f},
+                             "store_buy_face", CustomClothTabScript::kUnaffordable);
     face->type = platform::Image::Type::Sliced;
-    row->upgrade = Label(scene, "Label", buttonRect->transform(), {0.0f, 34.0f}, {124.0f, 40.0f}, "", 22,
-                         Color::white());
+    row->upgrade = SceneKit::AddLabel(scene, "Label", buttonRect->transform(), {0.0f, 34.0f}, {124.0f, 40.0f},
+                                      "", 22, Color::white());
     FitText(row->upgrade.Get(), 14, 22);
-    row->acorn =
-        Picture(scene, "Acorn", buttonRect->transform(), {-36.0f, -20.0f}, {46.0f, 46.0f}, "acorn_icon")
-            ->gameObject();
-    row->diamond =
-        Picture(scene, "Diamond", buttonRect->transform(), {-36.0f, -20.0f}, {46.0f, 46.0f}, "store_diamond")
-            ->gameObject();
-    row->cost = Label(scene, "Cost", buttonRect->transform(), {16.0f, -20.0f}, {84.0f, 40.0f}, "", 28,
-                      Color::white(), platform::TextAnchor::MiddleLeft);
-    row->cost2 = Label(scene, "Cost2", buttonRect->transform(), {16.0f, -20.0f}, {84.0f, 40.0f}, "", 28,
-                       Color::white(), platform::TextAnchor::MiddleLeft);
+    row->acorn = SceneKit::AddPicture(scene, "Acorn", buttonRect->transform(), {-36.0f, -20.0f},
+                                      {46.0f, 46.0f}, "acorn_icon")
+                     ->gameObject();
+    row->diamond = SceneKit::AddPicture(scene, "Diamond", buttonRect->transform(), {-36.0f, -20.0f},
+                                        {46.0f, 46.0f}, "store_diamond")
+                       ->gameObject();
+    row->cost = SceneKit::AddLabel(scene, "Cost", buttonRect->transform(), {16.0f, -20.0f}, {84.0f, 40.0f},
+                                   "", 28, Color::white(), platform::TextAnchor::MiddleLeft);
+    row->cost2 = SceneKit::AddLabel(scene, "Cost2", buttonRect->transform(), {16.0f, -20.0f}, {84.0f, 40.0f},
+                                    "", 28, Color::white(), platform::TextAnchor::MiddleLeft);
     row->buttonClick = button->onClick.AddListener([ref = platform::Ref<CustomClothTabScript>(row)] {
         if (ref) {
             ref->IconPush();
@@ -194,8 +178,8 @@ void AddPulley(platform::Scene& scene, Transform* screen, Screen& target) {
     ropeImage->raycastTarget = false;
     target.rope = ropeImage;
     const float x = kWellSize.x * 0.5f - 26.0f;
-    target.cog1 = Picture(scene, "Cog1", screen, {-x, y}, {84.0f, 84.0f}, "brass_gear");
-    target.cog2 = Picture(scene, "Cog2", screen, {x, y}, {84.0f, 84.0f}, "brass_gear");
+    target.cog1 = SceneKit::AddPicture(scene, "Cog1", screen, {-x, y}, {84.0f, 84.0f}, "brass_gear");
+    target.cog2 = SceneKit::AddPicture(scene, "Cog2", screen, {x, y}, {84.0f, 84.0f}, "brass_gear");
 }
 
 void BuildPackRow(GameObject& root) {
@@ -212,16 +196,17 @@ void BuildPackRow(GameObject& root) {
     tab->type = platform::Image::Type::Sliced;
     tab->raycastTarget = false;
     row->tab = tab;
-    Picture(scene, "IconFrame", visuals, {-205.0f, 4.0f}, {150.0f, 150.0f}, "store_icon_frame");
-    row->icon = Picture(scene, "Icon", visuals, {-205.0f, 4.0f}, {128.0f, 128.0f}, "acorn_icon");
+    SceneKit::AddPicture(scene, "IconFrame", visuals, {-205.0f, 4.0f}, {150.0f, 150.0f}, "store_icon_frame");
+    row->icon = SceneKit::AddPicture(scene, "Icon", visuals, {-205.0f, 4.0f}, {128.0f, 128.0f}, "acorn_icon");
     row->icon->preserveAspect = true;
 
     const platform::TextAnchor left = platform::TextAnchor::MiddleLeft;
-    row->title =
-        Label(scene, "Title", visuals, {6.0f, 50.0f}, {262.0f, 42.0f}, "", 30, ArtPalette::brassLight, left);
+    row->title = SceneKit::AddLabel(scene, "Title", visuals, {6.0f, 50.0f}, {262.0f, 42.0f}, "", 30,
+                                    ArtPalette::brassLight, left);
     FitText(row->title.Get(), 18, 30);
-    platform::Text* description = Label(scene, "Description", visuals, {6.0f, -20.0f}, {262.0f, 86.0f}, "",
-                                        20, Color(0.88f, 0.9f, 0.93f, 1.0f), left);
+    platform::Text* description =
+        SceneKit::AddLabel(scene, "Description", visuals, {6.0f, -20.0f}, {262.0f, 86.0f}, "", 20,
+                           Color(0.88f, 0.9f, 0.93f, 1.0f), left);
     description->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
     description->verticalOverflow = platform::Text::VerticalWrapMode::Truncate;
     description->fontStyle = platform::FontStyle::Normal;
@@ -234,11 +219,12 @@ void BuildPackRow(GameObject& root) {
     SceneKit::AddImage(*buttonRect->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
     auto* button = buttonRect->gameObject()->AddComponent<platform::Button>();
     row->button = button;
-    platform::Image* face = Picture(scene, "Face", buttonRect->transform(), {0.0f, 0.0f}, {132.0f, 132.0f},
-                                    "store_buy_face", MoreAcornsTabScript::kButtonColour);
+    platform::Image* face =
+        SceneKit::AddPicture(scene, "Face", buttonRect->transform(), {0.0f, 0.0f}, {132.0f, 132.0f},
+                             "store_buy_face", MoreAcornsTabScript::kButtonColour);
     face->type = platform::Image::Type::Sliced;
-    Label(scene, "Label", buttonRect->transform(), {0.0f, 0.0f}, {124.0f, 48.0f},
-          SceneKit::Localised("buy", "BUY"), 28, Color::white());
+    SceneKit::AddLabel(scene, "Label", buttonRect->transform(), {0.0f, 0.0f}, {124.0f, 48.0f},
+                       SceneKit::Localised("buy", "BUY"), 28, Color::white());
     row->buttonClick = button->onClick.AddListener([ref = platform::Ref<MoreAcornsTabScript>(row)] {
         if (ref) {
             ref->Icon();
@@ -246,10 +232,11 @@ void BuildPackRow(GameObject& root) {
     });
 
     // The ribbon across the icon's corner; only the packs that carry one show it.
-    row->sticker = Picture(scene, "Sticker", visuals, {-222.0f, 62.0f}, {150.0f, 44.0f}, "store_sticker");
+    row->sticker =
+        SceneKit::AddPicture(scene, "Sticker", visuals, {-222.0f, 62.0f}, {150.0f, 44.0f}, "store_sticker");
     row->sticker->transform()->localRotation = platform::Quaternion::Euler(0.0f, 0.0f, 18.0f);
-    row->stickerText = Label(scene, "StickerText", row->sticker->transform(), {0.0f, 1.0f}, {130.0f, 34.0f},
-                             "", 18, Color::white());
+    row->stickerText = SceneKit::AddLabel(scene, "StickerText", row->sticker->transform(), {0.0f, 1.0f},
+                                          {130.0f, 34.0f}, "", 18, Color::white());
     FitText(row->stickerText.Get(), 10, 18);
     row->sticker->gameObject()->SetActive(false);
 }
@@ -297,8 +284,8 @@ StoreCustomClothesManager* ShopSceneParts::BuildClothesScreen(platform::Scene& s
         face->type = platform::Image::Type::Sliced;
         face->pixelsPerUnitMultiplier = 2.0f;
         face->raycastTarget = false;
-        Picture(scene, "Picture", rect->transform(), {0.0f, 0.0f}, {64.0f, 64.0f},
-                "wardrobe_category_" + name);
+        SceneKit::AddPicture(scene, "Picture", rect->transform(), {0.0f, 0.0f}, {64.0f, 64.0f},
+                             "wardrobe_category_" + name);
         clothes->buttons.push_back(rect->gameObject());
         clothes->categoryClicks.push_back(
             button->onClick.AddListener([ref = platform::Ref<StoreCustomClothesManager>(clothes), name] {

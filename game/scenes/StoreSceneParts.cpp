@@ -65,26 +65,6 @@ std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
     return std::make_shared<AnimationClip>(std::move(name), length, false);
 }
 
-platform::Text* Label(platform::Scene& scene, std::string name, Transform* parent, Vector2 position,
-                      Vector2 size, std::string text, int fontSize, Color color,
-                      platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter) {
-    platform::RectTransform* rect =
-        SceneKit::AddRect(scene, std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    platform::Text* label = SceneKit::AddText(*rect->gameObject(), std::move(text), fontSize, color);
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
-}
-
-platform::Image* Picture(platform::Scene& scene, std::string name, Transform* parent, Vector2 position,
-                         Vector2 size, std::string_view sprite, Color color = Color::white()) {
-    platform::RectTransform* rect =
-        SceneKit::AddRect(scene, std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    platform::Image* image = SceneKit::AddImage(*rect->gameObject(), sprite, color);
-    image->raycastTarget = false;
-    return image;
-}
-
 // The store panel's states: the plate rises in and drops away as the other full-screen panels do, and
 // each tells the switcher twice (it drops every second call), so its content is in from the start of
 // "Starting" to the start of "Ending". "ChangeFrame" is the tab change.
@@ -120,11 +100,11 @@ std::shared_ptr<const AnimatorController> StorePanelController() {
 platform::Text* AddCounter(platform::Scene& scene, Transform* parent, std::string name, Vector2 position,
                            std::string_view icon) {
     platform::Image* slot =
-        Picture(scene, std::move(name), parent, position, {230.0f, 62.0f}, "store_counter");
+        SceneKit::AddPicture(scene, std::move(name), parent, position, {230.0f, 62.0f}, "store_counter");
     slot->type = platform::Image::Type::Sliced;
-    Picture(scene, "Icon", slot->transform(), {-88.0f, 2.0f}, {66.0f, 66.0f}, icon);
-    return Label(scene, "Balance", slot->transform(), {22.0f, 0.0f}, {160.0f, 50.0f}, "0", 34,
-                 ArtPalette::brassShine, platform::TextAnchor::MiddleRight);
+    SceneKit::AddPicture(scene, "Icon", slot->transform(), {-88.0f, 2.0f}, {66.0f, 66.0f}, icon);
+    return SceneKit::AddLabel(scene, "Balance", slot->transform(), {22.0f, 0.0f}, {160.0f, 50.0f}, "0", 34,
+                              ArtPalette::brassShine, platform::TextAnchor::MiddleRight);
 }
 
 // The pulley over the well: a rope between two cogs, both driven by the scroll.
@@ -138,8 +118,8 @@ void AddPulley(platform::Scene& scene, Transform* screen, StoreUpgradesManager& 
     ropeImage->raycastTarget = false;
     upgrades.rope = ropeImage;
     const float x = kWellSize.x * 0.5f - 26.0f;
-    upgrades.cog1 = Picture(scene, "Cog1", screen, {-x, y}, {84.0f, 84.0f}, "brass_gear");
-    upgrades.cog2 = Picture(scene, "Cog2", screen, {x, y}, {84.0f, 84.0f}, "brass_gear");
+    upgrades.cog1 = SceneKit::AddPicture(scene, "Cog1", screen, {-x, y}, {84.0f, 84.0f}, "brass_gear");
+    upgrades.cog2 = SceneKit::AddPicture(scene, "Cog2", screen, {x, y}, {84.0f, 84.0f}, "brass_gear");
 }
 
 // An empty screen that later work fills; hidden, as every screen but the shown one.
@@ -167,17 +147,18 @@ void BuildRow(GameObject& root) {
     tab->raycastTarget = false;
     row->tab = tab;
 
-    Picture(scene, "IconFrame", visuals, {-205.0f, 4.0f}, {150.0f, 150.0f}, "store_icon_frame");
-    row->icon = Picture(scene, "Icon", visuals, {-205.0f, 4.0f}, {112.0f, 112.0f}, "flat_white");
+    SceneKit::AddPicture(scene, "IconFrame", visuals, {-205.0f, 4.0f}, {150.0f, 150.0f}, "store_icon_frame");
+    row->icon = SceneKit::AddPicture(scene, "Icon", visuals, {-205.0f, 4.0f}, {112.0f, 112.0f}, "flat_white");
 
     const platform::TextAnchor left = platform::TextAnchor::MiddleLeft;
-    row->title =
-        Label(scene, "Title", visuals, {6.0f, 62.0f}, {262.0f, 42.0f}, "", 32, ArtPalette::brassLight, left);
+    row->title = SceneKit::AddLabel(scene, "Title", visuals, {6.0f, 62.0f}, {262.0f, 42.0f}, "", 32,
+                                    ArtPalette::brassLight, left);
     row->title->resizeTextForBestFit = true;
     row->title->resizeTextMinSize = 20;
     row->title->resizeTextMaxSize = 32;
-    platform::Text* description = Label(scene, "Description", visuals, {6.0f, 17.0f}, {262.0f, 58.0f}, "", 20,
-                                        Color(0.88f, 0.9f, 0.93f, 1.0f), left);
+    platform::Text* description =
+        SceneKit::AddLabel(scene, "Description", visuals, {6.0f, 17.0f}, {262.0f, 58.0f}, "", 20,
+                           Color(0.88f, 0.9f, 0.93f, 1.0f), left);
     description->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
     description->verticalOverflow = platform::Text::VerticalWrapMode::Truncate;
     description->fontStyle = platform::FontStyle::Normal;
@@ -185,13 +166,14 @@ void BuildRow(GameObject& root) {
     description->resizeTextMinSize = 12;
     description->resizeTextMaxSize = 18;
     row->description = description;
-    row->duration = Label(scene, "Duration", visuals, {6.0f, -26.0f}, {262.0f, 30.0f}, "", 22,
-                          ArtPalette::brassShine, left);
-    Picture(scene, "GaugeTrack", visuals, {4.0f, -62.0f}, {258.0f, 30.0f}, "store_gauge_track");
+    row->duration = SceneKit::AddLabel(scene, "Duration", visuals, {6.0f, -26.0f}, {262.0f, 30.0f}, "", 22,
+                                       ArtPalette::brassShine, left);
+    SceneKit::AddPicture(scene, "GaugeTrack", visuals, {4.0f, -62.0f}, {258.0f, 30.0f}, "store_gauge_track");
     // The lit steps, and over them the glow whose strength follows the level.
     for (const bool glow : {false, true}) {
-        platform::Image* part = Picture(scene, glow ? "Gauge" : "GaugeSteps", visuals, {4.0f, -62.0f},
-                                        {258.0f, 30.0f}, glow ? "store_gauge_glow" : "store_gauge_lit");
+        platform::Image* part =
+            SceneKit::AddPicture(scene, glow ? "Gauge" : "GaugeSteps", visuals, {4.0f, -62.0f},
+                                 {258.0f, 30.0f}, glow ? "store_gauge_glow" : "store_gauge_lit");
         part->type = platform::Image::Type::Filled;
         part->fillMethod = platform::Image::FillMethod::Horizontal;
         part->fillAmount = 0.0f;
@@ -209,24 +191,24 @@ void BuildRow(GameObject& root) {
     SceneKit::AddImage(*buttonRect->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
     auto* button = buttonRect->gameObject()->AddComponent<platform::Button>();
     row->button = button;
-    platform::Image* face = Picture(scene, "Face", buttonRect->transform(), {0.0f, 0.0f}, {132.0f, 132.0f},
-                                    "store_buy_face", row->unaffordableColor);
+    platform::Image* face = SceneKit::AddPicture(scene, "Face", buttonRect->transform(), {0.0f, 0.0f},
+                                                 {132.0f, 132.0f}, "store_buy_face", row->unaffordableColor);
     face->type = platform::Image::Type::Sliced;
-    row->upgrade = Label(scene, "Label", buttonRect->transform(), {0.0f, 34.0f}, {124.0f, 40.0f}, "", 22,
-                         Color::white());
+    row->upgrade = SceneKit::AddLabel(scene, "Label", buttonRect->transform(), {0.0f, 34.0f}, {124.0f, 40.0f},
+                                      "", 22, Color::white());
     row->upgrade->resizeTextForBestFit = true;
     row->upgrade->resizeTextMinSize = 14;
     row->upgrade->resizeTextMaxSize = 22;
-    row->acorn =
-        Picture(scene, "Acorn", buttonRect->transform(), {-36.0f, -20.0f}, {46.0f, 46.0f}, "acorn_icon")
-            ->gameObject();
-    row->diamond =
-        Picture(scene, "Diamond", buttonRect->transform(), {-36.0f, -20.0f}, {46.0f, 46.0f}, "store_diamond")
-            ->gameObject();
-    row->cost = Label(scene, "Cost", buttonRect->transform(), {16.0f, -20.0f}, {84.0f, 40.0f}, "", 28,
-                      Color::white(), platform::TextAnchor::MiddleLeft);
-    row->cost2 = Label(scene, "Cost2", buttonRect->transform(), {16.0f, -20.0f}, {84.0f, 40.0f}, "", 28,
-                       Color::white(), platform::TextAnchor::MiddleLeft);
+    row->acorn = SceneKit::AddPicture(scene, "Acorn", buttonRect->transform(), {-36.0f, -20.0f},
+                                      {46.0f, 46.0f}, "acorn_icon")
+                     ->gameObject();
+    row->diamond = SceneKit::AddPicture(scene, "Diamond", buttonRect->transform(), {-36.0f, -20.0f},
+                                        {46.0f, 46.0f}, "store_diamond")
+                       ->gameObject();
+    row->cost = SceneKit::AddLabel(scene, "Cost", buttonRect->transform(), {16.0f, -20.0f}, {84.0f, 40.0f},
+                                   "", 28, Color::white(), platform::TextAnchor::MiddleLeft);
+    row->cost2 = SceneKit::AddLabel(scene, "Cost2", buttonRect->transform(), {16.0f, -20.0f}, {84.0f, 40.0f},
+                                    "", 28, Color::white(), platform::TextAnchor::MiddleLeft);
     row->buttonClick = button->onClick.AddListener([ref = platform::Ref<UpgradesTabScript>(row)] {
         if (ref) {
             ref->Icon();
