@@ -42,6 +42,7 @@
 #include "game/scenes/KillFloorSceneParts.hpp"
 #include "game/scenes/MenuSceneParts.hpp"
 #include "game/scenes/OfferSceneParts.hpp"
+#include "game/scenes/PicturesWhileShown.hpp"
 #include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
@@ -289,6 +290,8 @@ GameObject* AddDoor(platform::Scene& scene, std::string name,
     auto* animator = AddAnimator(*door, std::move(controller), true);
     animator->SetEnabled(false);
     door->AddComponent<BlackScreenScript>()->doorCamera = doorCamera;
+    // The doors cover the whole screen for a moment at a load; their pictures go while they are open.
+    door->AddComponent<PicturesWhileShown>();
     door->SetActive(false);
     return door;
 }
