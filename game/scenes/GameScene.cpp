@@ -50,6 +50,7 @@
 #include "game/scenes/StageSceneParts.hpp"
 #include "game/scenes/StoreSceneParts.hpp"
 #include "game/scenes/WardrobeSceneParts.hpp"
+#include "game/services/ZibAnalytics.hpp"
 #include "game/store/CustomClothesManager.hpp"
 #include "game/store/UpgradesManager.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -329,6 +330,7 @@ void AddSavedData(platform::Scene& scene, Parts& parts) {
     saved->AddComponent<OptionsManager>();
     saved->AddComponent<PlayerManager>();
     saved->AddComponent<CharactersManager>();
+    saved->AddComponent<ZibAnalytics>();
 }
 
 // Cameras: the world, the UI over it, the doors over everything; the blur camera only for snapshots.
