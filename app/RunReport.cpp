@@ -18,6 +18,7 @@
 #include "game/progression/endGameController.hpp"
 #include "game/progression/headStartButton.hpp"
 #include "game/savedata/PlayerManager.hpp"
+#include "game/services/ZibAnalytics.hpp"
 #include "game/store/GiftsManager.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -299,6 +300,11 @@ std::string RunReport::ToJson() {
         prizes[kPrizeKinds[kind]] = gifts.prizes[static_cast<std::size_t>(kind)];
     }
     json["prizes"] = prizes;
+    platform::Json analytics = platform::Json::object();
+    for (const auto& [name, count] : ZibAnalytics::EventCounts()) {
+        analytics[name] = count;
+    }
+    json["analyticsEvents"] = analytics;
     platform::Json screens = platform::Json::array();
     if (const Tour* tour = PlatformRuntime::tour()) {
         for (const std::string& screen : tour->visited()) {

@@ -5,6 +5,7 @@
 #include "app/GiftTourStops.hpp"
 #include "app/ScreenPoint.hpp"
 #include "app/ServiceTourStops.hpp"
+#include "app/SettingsTourStops.hpp"
 #include "app/ShopTourStops.hpp"
 #include "app/UpgradeShopping.hpp"
 #include "app/WardrobeTourStops.hpp"
@@ -376,9 +377,17 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
          .approach = OpenFromHome("SettingsButton", true),
          .showing = [] { return Menu() != nullptr && PanelShowing(Menu()->OptionsPanel.Get(), "Starting"); },
          .limitSeconds = 10.0f});
+    for (Stop& confirmation : SettingsTourStops::ConfirmationStops()) {
+        stops.push_back(std::move(confirmation));
+    }
     stops.push_back(
         {.name = "credits",
-         .approach = OpenFromHome("CreditsButton", true),
+         .approach =
+             [open = OpenFromHome("CreditsButton", true)](Tour& hands) {
+                 if (!SettingsTourStops::CloseConfirmation(hands)) {
+                     open(hands);
+                 }
+             },
          .showing =
              [] { return Menu() != nullptr && PanelShowing(Menu()->CreditsPanel.Get(), "CreditsStarting"); },
          .limitSeconds = 10.0f});

@@ -34,6 +34,7 @@
 #include "game/art/RopeArt.hpp"
 #include "game/art/SatelliteArt.hpp"
 #include "game/art/ServiceScreenArt.hpp"
+#include "game/art/SettingsArt.hpp"
 #include "game/art/SharkArt.hpp"
 #include "game/art/StageBackdropArt.hpp"
 #include "game/art/StartLineArt.hpp"
@@ -101,6 +102,7 @@ void ArtCatalog::RegisterAll() {
     ClothArt::Register();
     StoreArt::Register();
     PackArt::Register();
+    SettingsArt::Register();
 }
 
 }  // namespace Art

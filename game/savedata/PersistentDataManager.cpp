@@ -2,6 +2,7 @@
 
 #include "game/core/ListExtenstions.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
+#include "game/menus/ModalOptionsManager.hpp"
 #include "game/models/Constants.hpp"
 #include "game/progression/GiftManager.hpp"
 #include "game/progression/MissionManager.hpp"
@@ -178,8 +179,7 @@ void PersistentDataManager::onStoreInitialized() {
         setUpSteps.push_back(name);
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
-    // not have yet are left out where they stand: the free offers (1), the free-acorns screen (5) and the
-    // settings screen (6).
+    // not have yet are left out where they stand: the free offers (1) and the free-acorns screen (5).
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
     }
@@ -188,6 +188,9 @@ void PersistentDataManager::onStoreInitialized() {
     }
     if (upgradesManager) {
         step("upgrades", [&] { upgradesManager->Setup(); });
+    }
+    if (optionsManager) {
+        step("settings", [&] { optionsManager->Setup(); });
     }
     if (powerUpsGenerator) {
         step("powerUps", [&] { powerUpsGenerator->Setup(); });

@@ -14,6 +14,7 @@
 
 class MainCustomClothesManager;
 class MissionManager;
+class ModalOptionsManager;
 class PopulateMissionStars;
 class PowerUpsGen;
 class StoreUpgradesManager;
@@ -54,6 +55,7 @@ class PersistentDataManager : public platform::Component {
     platform::Ref<StoreUpgradesManager> upgradesManager;
     platform::Ref<MainCustomClothesManager> mainClothsManager;
     platform::Ref<StoreCustomClothesManager> customClothesManager;
+    platform::Ref<ModalOptionsManager> optionsManager;
 
     /// The steps the set-up ran on this load, by name, in order (for tests and the debug aids).
     std::vector<std::string_view> setUpSteps;

@@ -20,6 +20,7 @@
 #include "game/core/startLine.hpp"
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
+#include "game/hazards/WarningSigns.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
@@ -46,9 +47,11 @@
 #include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
+#include "game/scenes/SettingsSceneParts.hpp"
 #include "game/scenes/StageSceneParts.hpp"
 #include "game/scenes/StoreSceneParts.hpp"
 #include "game/scenes/WardrobeSceneParts.hpp"
+#include "game/services/ZibAnalytics.hpp"
 #include "game/store/CustomClothesManager.hpp"
 #include "game/store/UpgradesManager.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -330,6 +333,7 @@ void AddSavedData(platform::Scene& scene, Parts& parts) {
     saved->AddComponent<OptionsManager>();
     saved->AddComponent<PlayerManager>();
     saved->AddComponent<CharactersManager>();
+    saved->AddComponent<ZibAnalytics>();
 }
 
 // Cameras: the world, the UI over it, the doors over everything; the blur camera only for snapshots.
@@ -564,6 +568,8 @@ void GameScene::Build(platform::Scene& scene) {
     // Before the menu: the store's switcher hides its panel in the first frame, ahead of the menu's start.
     const StoreSceneParts::Store store =
         StoreSceneParts::Build(scene, *parts.store.panel, parts.persistentData);
+    const SettingsSceneParts::Settings settings =
+        SettingsSceneParts::Build(scene, *parts.options.panel, parts.persistentData);
     AddMainMenu(parts);
     StoreSceneParts::WireMenu(store, parts.pause->manager.Get());
     WardrobeSceneParts::Build(scene, *parts.pause->manager, *parts.persistentData);
@@ -585,6 +591,8 @@ void GameScene::Build(platform::Scene& scene) {
     PowerUpSceneParts::Build(scene, controller, parts.persistentData);
     AddStore(scene, parts, ropes);
     GamesServiceSceneParts::Build(scene);
+    SettingsSceneParts::Wire(settings, parts.pause->manager.Get(), parts.overPanel,
+                             controller.warnings.Get());
 
     // What the run indexes is checked now, so a faulty scene fails here and not halfway up a climb.
     controller.enemyGen->CheckSceneData(controller.stageMeters);

@@ -9,6 +9,7 @@
 #include "platform/render/RenderTexture.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/services/AdMediation.hpp"
+#include "platform/services/Analytics.hpp"
 #include "platform/services/Economy.hpp"
 #include "platform/services/GamesService.hpp"
 #include "platform/services/RatingPrompt.hpp"
@@ -23,6 +24,7 @@ void ResetProcessState() {
     GamesService::Shutdown();
     AdMediation::Shutdown();
     RatingPrompt::Shutdown();
+    Analytics::Shutdown();
     SceneManager::Reset();
     Input::Reset();
     AudioSystem::Reset();

@@ -184,6 +184,8 @@ TEST_F(TourTest, TheHandsOpenAndCloseEveryHomePanelThenPauseAndResumeTheRun) {
                                               "missions",
                                               "extras",
                                               "settings",
+                                              "settings-graphics",
+                                              "settings-battery",
                                               "credits",
                                               "achievements",
                                               "leaderboard",
