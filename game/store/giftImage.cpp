@@ -7,17 +7,13 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/MethodTable.hpp"
 #include "platform/engine/Transform.hpp"
+#include "platform/render/Material.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace {
-
-void Show(const platform::Ref<platform::ParticleSystem>& particles) {
-    if (particles) {
-        particles->gameObject()->SetActive(true);
-    }
-}
 
 void Tint(const platform::Ref<platform::ParticleSystem>& particles, platform::Color color) {
     if (particles) {
@@ -88,6 +84,17 @@ void giftImage::ShowPrize(const GiftPrize::Outcome& outcome, const GiftPrize::Te
         }
     }
     Setup();
+}
+
+void giftImage::Show(const platform::Ref<platform::ParticleSystem>& particles) const {
+    if (!particles) {
+        return;
+    }
+    if (!sparkleSprite.empty() && particles->material()->mainTexture() == nullptr &&
+        Art::SpriteLibrary::Has(sparkleSprite)) {
+        particles->material()->SetMainTexture(Art::SpriteLibrary::Get(sparkleSprite)->texture());
+    }
+    particles->gameObject()->SetActive(true);
 }
 
 void giftImage::Setup() {

@@ -38,6 +38,9 @@ class giftImage : public platform::Component {
     platform::Ref<platform::ParticleSystem> acornsD, acornsBurstD;
     platform::Ref<platform::ParticleSystem> acornsG, acornsBurstG;
     platform::Ref<platform::ParticleSystem> gifts, giftsBurst;
+    /// The picture every sparkle draws; given to a particle system the first time it is shown, so a
+    /// display that never sparkles never paints it.
+    std::string sparkleSprite;
 
     void Update() override;
     const platform::MethodTable& Methods() const override;
@@ -57,4 +60,7 @@ class giftImage : public platform::Component {
     void Flow();
     /// The end of "CloseImage": the display goes.
     void AnimDestroy();
+
+  private:
+    void Show(const platform::Ref<platform::ParticleSystem>& particles) const;
 };
