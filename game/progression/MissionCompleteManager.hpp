@@ -39,7 +39,7 @@ class MissionCompleteManager : public platform::Component {
     static constexpr int kRareBelow = 86;
 
     /// Where the level prize shows, from the screen's centre (canvas units): over the missions.
-    static constexpr platform::Vector2 kPrizePosition{0.0f, 60.0f};
+    static constexpr platform::Vector2 kPrizePosition{0.0f, 100.0f};
 
     /// Level changes in this process, for the run report.
     static inline int levelUps = 0;

@@ -35,7 +35,7 @@ namespace {
 constexpr platform::Vector2 kCentre{0.5f, 0.5f};
 constexpr float kSlotSize = 40.0f;
 // The level prize's display, as the gifts show theirs.
-constexpr platform::Vector2 kPrizeSize{560.0f, 560.0f};
+constexpr platform::Vector2 kPrizeSize{560.0f, 540.0f};
 
 }  // namespace
 
@@ -130,8 +130,10 @@ std::shared_ptr<const AnimatorController> ScreenController() {
     ending->AddEvent(0.0f, "MissionsSlideSound");
     auto levelOut = std::make_shared<AnimationClip>("CurrentLevelOut", 0.4f);
     Scale(*levelOut, "Panel/Dialog/LevelBar", AnimationCurve{{0.0f, 1.0f}, {0.2f, 1.15f}, {0.4f, 0.0f}});
-    auto levelIn = std::make_shared<AnimationClip>("NewLevelIn", 0.4f);
+    // The new level's bar pops in under the prize; once the prize has been seen the stars go on.
+    auto levelIn = std::make_shared<AnimationClip>("NewLevelIn", 2.2f);
     Scale(*levelIn, "Panel/Dialog/LevelBar", AnimationCurve{{0.0f, 0.0f}, {0.3f, 1.1f}, {0.4f, 1.0f}});
+    levelIn->AddEvent(2.2f, "SetLevelContinue");
     auto out = std::make_shared<AnimationClip>("LevelUpOut", 0.4f);
     Scale(*out, "Panel/Dialog", AnimationCurve{{0.0f, 1.0f}, {0.1f, 1.04f}, {0.4f, 0.0f}});
     out->AddEvent(0.0f, "LevelExitSound");

@@ -162,7 +162,9 @@ TEST_F(MissionCompleteManagerTest, SixStarsOverAFullingBarLevelUpAndLandTheRestI
     Prepare(0, 4, 2);
     screen->levelNumStars[1] = 5;
     const int acorns = platform::Economy::GetItemBalance(kAcorns);
-    ASSERT_TRUE(Play({1, 2, 3}));
+    bool levelSignalled = false;
+    ASSERT_TRUE(Play({1, 2, 3}, [&] { levelSignalled = levelSignalled || screen->levelContinue; }));
+    EXPECT_TRUE(levelSignalled) << "the new level's animation says the prize has been seen";
     EXPECT_EQ(std::count(stages.begin(), stages.end(), "levelUp"), 1);
     EXPECT_EQ(player->GetLevel(), 1);
     EXPECT_EQ(player->GetCurrentLevelStars(), 4) << "two filled level 0, four landed in level 1";
