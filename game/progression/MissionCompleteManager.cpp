@@ -23,7 +23,6 @@
 #include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/engine/WaitInstruction.hpp"
-#include "platform/render/Material.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/services/Economy.hpp"
@@ -513,32 +512,14 @@ void MissionCompleteManager::SpawnLevelGift() {
     }
     std::shared_ptr<platform::Sprite> clothPicture;
     if (clothLook) {
-        const std::string type = clothLook->Type.value_or("");
-        const std::string number = std::to_string(clothLook->PathIndex);
-        const std::string picture = "Custom/" + type + "/" + number + type;
-        const std::string mask = "Custom/" + type + "/mask" + number + type;
-        clothPicture = Art::SpriteLibrary::Has(picture) ? Art::SpriteLibrary::Get(picture) : nullptr;
-        platform::Transform* parts = prize->transform();
-        auto* image = parts->childCount() > 2
-                          ? parts->GetChild(2)->gameObject()->GetComponent<platform::Image>()
-                          : nullptr;
-        if (image != nullptr && clothLook->HasColor() && Art::SpriteLibrary::Has(mask)) {
-            // Shown in the colour the player keeps for it, as the wardrobe shows it.
-            int index = 0;
-            if (const PersistentDataManager* data = PersistentDataManager::instance) {
-                if (auto it = data->ClothEquipedColorsMap.find(item);
-                    it != data->ClothEquipedColorsMap.end()) {
-                    index = it->second;
-                }
+        // Shown in the colour the player keeps for it, as the wardrobe shows it.
+        int colour = 0;
+        if (const PersistentDataManager* data = PersistentDataManager::instance) {
+            if (auto it = data->ClothEquipedColorsMap.find(item); it != data->ClothEquipedColorsMap.end()) {
+                colour = it->second;
             }
-            if (index < 0 || index >= clothLook->GetColorsCount()) {
-                index = 0;
-            }
-            auto material = platform::Material::Create("Sprites/Cloth");
-            material->SetTexture("_TexMask", Art::SpriteLibrary::Get(mask)->texture());
-            material->SetColor("_Color", clothLook->GetColor(index));
-            image->material = std::move(material);
         }
+        clothPicture = display->DressCloth(*clothLook, colour);
     }
     display->ShowPrize(outcome, texts, std::move(clothPicture));
     if (auto* animator = prize->GetComponent<platform::Animator>()) {

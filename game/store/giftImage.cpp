@@ -59,6 +59,22 @@ std::shared_ptr<platform::Sprite> giftImage::PictureOf(int prizeId) {
     return Art::SpriteLibrary::Get(Art::GiftArt::PrizePicture(prizeId));
 }
 
+std::shared_ptr<platform::Sprite> giftImage::DressCloth(const Models::CustomClothInfo& info, int colour) {
+    const std::string type = info.Type.value_or("");
+    const std::string number = std::to_string(info.PathIndex);
+    const std::string picture = "Custom/" + type + "/" + number + type;
+    const std::string mask = "Custom/" + type + "/mask" + number + type;
+    platform::GameObject* shown = ChildObject(transform(), 2);
+    auto* image = shown != nullptr ? shown->GetComponent<platform::Image>() : nullptr;
+    if (image != nullptr && info.HasColor() && Art::SpriteLibrary::Has(mask)) {
+        auto material = platform::Material::Create("Sprites/Cloth");
+        material->SetTexture("_TexMask", Art::SpriteLibrary::Get(mask)->texture());
+        material->SetColor("_Color", info.GetColor(colour));
+        image->material = std::move(material);
+    }
+    return Art::SpriteLibrary::Has(picture) ? Art::SpriteLibrary::Get(picture) : nullptr;
+}
+
 void giftImage::ShowPrize(const GiftPrize::Outcome& outcome, const GiftPrize::Texts& texts,
                           std::shared_ptr<platform::Sprite> clothPicture) {
     id = outcome.id;
