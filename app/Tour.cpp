@@ -3,6 +3,7 @@
 #include "app/AutoPlayer.hpp"
 #include "app/DresserTourStop.hpp"
 #include "app/GiftTourStops.hpp"
+#include "app/MissionTourStops.hpp"
 #include "app/ScreenPoint.hpp"
 #include "app/ServiceTourStops.hpp"
 #include "app/SettingsTourStops.hpp"
@@ -507,6 +508,9 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .approach =
                          [](Tour& hands) {
                              const MainMenuManager* menu = Menu();
+                             if (!PauseShowing()) {
+                                 MissionTourStops::ArrangeLevelUp();  // for the end of this run
+                             }
                              if (PauseShowing() && menu->pauseBackButton) {
                                  if (const auto resume = ButtonOnScreen(menu->pauseBackButton.Get())) {
                                      hands.TapScreen(*resume);
@@ -527,13 +531,9 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                                     (controller != nullptr && !controller->reviveButton);
                          }});
     // Letting the offer run out leads to the end of the run.
-    stops.push_back({.name = "mission-complete",
-                     .approach = [](Tour& hands) { hands.Wait(0.1f); },
-                     .showing = MissionCompleteShowing,
-                     .limitSeconds = 15.0f,
-                     .settleSeconds = 6.0f,  // the stars are on their way into the level bar
-                     .chance = "it needs a mission completed in the run",
-                     .passed = RunEndShowing});
+    for (Stop& stop : MissionTourStops::Stops()) {
+        stops.push_back(std::move(stop));
+    }
     stops.push_back({.name = "rating-question",
                      .approach = [](Tour& hands) { hands.Wait(0.1f); },
                      .showing = RatingQuestionShowing,
