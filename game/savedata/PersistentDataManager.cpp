@@ -3,6 +3,7 @@
 #include "game/core/ListExtenstions.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
 #include "game/models/Constants.hpp"
+#include "game/progression/FreeCoinRewardManager.hpp"
 #include "game/progression/GiftManager.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/PopulateMissionStars.hpp"
@@ -178,8 +179,8 @@ void PersistentDataManager::onStoreInitialized() {
         setUpSteps.push_back(name);
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
-    // not have yet are left out where they stand: the free offers (1), the free-acorns screen (5) and the
-    // settings screen (6).
+    // not have yet are left out where they stand: the free-acorns screen (5) and the settings screen (6).
+    step("freeOffers", [] { FreeCoinRewardManager::Initialize(); });
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
     }
