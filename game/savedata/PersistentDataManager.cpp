@@ -17,6 +17,7 @@
 #include "game/store/MainCustomClothesManager.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "game/store/StoreCustomClothesManager.hpp"
+#include "game/store/StoreFreeCoinsManager.hpp"
 #include "game/store/StoreMoreAcornsManager.hpp"
 #include "game/store/StoreUpgradesManager.hpp"
 #include "platform/engine/Log.hpp"
@@ -179,7 +180,7 @@ void PersistentDataManager::onStoreInitialized() {
         setUpSteps.push_back(name);
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
-    // not have yet are left out where they stand: the free-acorns screen (5) and the settings screen (6).
+    // not have yet are left out where they stand: the settings screen (6).
     step("freeOffers", [] { FreeCoinRewardManager::Initialize(); });
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
@@ -189,6 +190,9 @@ void PersistentDataManager::onStoreInitialized() {
     }
     if (upgradesManager) {
         step("upgrades", [&] { upgradesManager->Setup(); });
+    }
+    if (freeCoinsManager) {
+        step("freeAcorns", [&] { freeCoinsManager->Setup(); });
     }
     if (powerUpsGenerator) {
         step("powerUps", [&] { powerUpsGenerator->Setup(); });
