@@ -79,6 +79,15 @@ class FreeAcornsScenePartsTest : public GameSceneFixture {
             RunSeconds(1.0f);
         }
     }
+    static int OpenDialogs() {
+        int open = 0;
+        for (platform::GameObject* object : platform::SceneManager::GetActiveScene().AllGameObjects()) {
+            open += object->GetComponent<BasicModalController>() != nullptr && object->activeInHierarchy()
+                        ? 1
+                        : 0;
+        }
+        return open;
+    }
     static BasicModalController* OpenDialog() {
         for (platform::GameObject* object : platform::SceneManager::GetActiveScene().AllGameObjects()) {
             if (auto* modal = object->GetComponent<BasicModalController>();
@@ -135,6 +144,19 @@ TEST_F(FreeAcornsScenePartsTest, ReadyOffersShowTheBadgeAndPayOrSayThereIsNoAd) 
     EXPECT_EQ(OpenDialog()->Message, platform::Localisation::Get("ad_not_description"));
     EXPECT_TRUE(Row(0).FreeCoin->IsAvailable());
     EXPECT_EQ(FreeCoinRewardManager::GetInstance()->offersTaken(), 1);
+}
+
+TEST_F(FreeAcornsScenePartsTest, OfflineOnlyTheConnectivityDialogShows) {
+    ReachHome();
+    platform::Device::SetLocalNow(kStart + 10min);
+    OpenFreeAcorns();
+    platform::Device::SetInternetReachability(platform::NetworkReachability::NotReachable);
+    TapButton(Row(0).button.Get());
+    ASSERT_TRUE(RunUntil([] { return OpenDialog() != nullptr; }, 1.0f));
+    RunFrames(2);
+    EXPECT_EQ(OpenDialogs(), 1) << "no second dialog about ads over the connectivity one";
+    EXPECT_NE(OpenDialog()->Title, platform::Localisation::Get("ad_not_available"));
+    EXPECT_TRUE(Row(0).FreeCoin->IsAvailable());
 }
 
 }  // namespace
