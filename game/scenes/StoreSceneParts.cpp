@@ -109,7 +109,7 @@ platform::Text* AddCounter(platform::Scene& scene, Transform* parent, std::strin
                               ArtPalette::brassShine, platform::TextAnchor::MiddleRight);
 }
 
-// An empty screen that later work fills; hidden, as every screen but the shown one.
+// An empty screen for a screen's builder to fill; hidden, as every screen but the shown one.
 GameObject* AddSpareScreen(platform::Scene& scene, Transform* plate, std::string name, int index) {
     platform::RectTransform* screen = SceneKit::AddRect(scene, std::move(name), plate, {0.5f, 0.5f},
                                                         {0.5f, 0.5f}, kWellPosition, kWellSize);
@@ -338,8 +338,7 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
     AddPulley(scene, screen, upgrades->cog1, upgrades->cog2, upgrades->rope);
     built.upgrades = upgrades;
 
-    // Screens 2 and 3 are the clothes and more-acorns stores; 4 waits for the free-acorns one; the back
-    // button follows.
+    // Screens 2 to 4 are the clothes, more-acorns and free-acorns stores; the back button follows.
     GameObject* clothesScreen = AddSpareScreen(scene, plate, "ClothesScreen", 2);
     built.clothes = ShopSceneParts::BuildClothesScreen(
         scene, *clothesScreen, storePanel.GetComponent<platform::Animator>(), persistentData);
@@ -347,7 +346,7 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
     built.moreAcorns = ShopSceneParts::BuildMoreAcornsScreen(scene, *moreAcornsScreen);
     GameObject* freeAcornsScreen = AddSpareScreen(scene, plate, "FreeAcornsScreen", 4);
 
-    // The tab row, one tab per screen; only the built screens' tabs show.
+    // The tab row, one tab per screen.
     platform::RectTransform* tabRow = SceneKit::AddRect(scene, "Tabs", plate, {0.5f, 0.5f}, {0.5f, 0.5f},
                                                         {0.0f, kTabY}, {kWellSize.x, kTabSize.y});
     tabRow->transform()->SetSiblingIndex(kTabRow);
