@@ -89,8 +89,8 @@ void BuildOfferRow(GameObject& root) {
                                                  {132.0f, 132.0f}, "store_buy_face", row->restingColor);
     face->type = platform::Image::Type::Sliced;
     face->raycastTarget = false;
-    AddLaterPicture(*row, "Play", buttonRect->transform(), {2.0f, 16.0f}, {64.0f, 64.0f},
-                    Art::FreeOfferArt::kPlay);
+    row->play = AddLaterPicture(*row, "Play", buttonRect->transform(), {2.0f, 16.0f}, {64.0f, 64.0f},
+                                Art::FreeOfferArt::kPlay);
     platform::Image* timer = AddLaterPicture(*row, "Timer", buttonRect->transform(), {0.0f, -38.0f},
                                              {120.0f, 40.0f}, Art::FreeOfferArt::kTimer);
     timer->type = platform::Image::Type::Sliced;

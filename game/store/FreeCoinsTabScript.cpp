@@ -17,6 +17,13 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 
+namespace {
+
+constexpr float kPlayReadyY = 0.0f;
+constexpr float kPlayRestingY = 16.0f;
+
+}  // namespace
+
 const platform::MethodTable& FreeCoinsTabScript::Methods() const {
     static const auto table = platform::MethodTable::Of<FreeCoinsTabScript>({
         {"Icon", &FreeCoinsTabScript::Icon},
@@ -66,6 +73,9 @@ void FreeCoinsTabScript::UpdateUI() {
     }
     if (platform::GameObject* clock = TimeObject(); clock != nullptr && clock->activeSelf() == available) {
         clock->SetActive(!available);
+    }
+    if (play) {
+        play->transform()->localPosition.y = available ? kPlayReadyY : kPlayRestingY;
     }
     if (!available) {
         WasAvailable = true;

@@ -50,6 +50,8 @@ class FreeCoinsTabScript : public platform::Component {
     platform::Ref<platform::Text> description;
     /// The countdown's label; its parent object is shown only while the offer rests.
     platform::Ref<platform::Text> time;
+    /// The button's mark: centred on the face, raised over the countdown while the offer rests.
+    platform::Ref<platform::Image> play;
     platform::Ref<platform::Animator> anim;
     platform::Ref<platform::Camera> uiCamera;
     platform::Ref<StoreFreeCoinsManager> storeFreeCoins;
