@@ -9,6 +9,7 @@
 #include "game/art/DialogArt.hpp"
 #include "game/art/DoorArt.hpp"
 #include "game/art/FireArt.hpp"
+#include "game/art/FreeOfferArt.hpp"
 #include "game/art/GameOverArt.hpp"
 #include "game/art/GearArt.hpp"
 #include "game/art/GiftArt.hpp"
@@ -102,6 +103,7 @@ void ArtCatalog::RegisterAll() {
     ClothArt::Register();
     StoreArt::Register();
     PackArt::Register();
+    FreeOfferArt::Register();
     SettingsArt::Register();
 }
 

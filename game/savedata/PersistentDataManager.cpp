@@ -4,6 +4,7 @@
 #include "game/hazards/PowerUpsGen.hpp"
 #include "game/menus/ModalOptionsManager.hpp"
 #include "game/models/Constants.hpp"
+#include "game/progression/FreeCoinRewardManager.hpp"
 #include "game/progression/GiftManager.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/PopulateMissionStars.hpp"
@@ -17,6 +18,7 @@
 #include "game/store/MainCustomClothesManager.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "game/store/StoreCustomClothesManager.hpp"
+#include "game/store/StoreFreeCoinsManager.hpp"
 #include "game/store/StoreMoreAcornsManager.hpp"
 #include "game/store/StoreUpgradesManager.hpp"
 #include "platform/engine/Log.hpp"
@@ -179,7 +181,8 @@ void PersistentDataManager::onStoreInitialized() {
         setUpSteps.push_back(name);
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
-    // not have yet are left out where they stand: the free offers (1) and the free-acorns screen (5).
+    // not have yet are left out where they stand (none now).
+    step("freeOffers", [] { FreeCoinRewardManager::Initialize(); });
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
     }
@@ -188,6 +191,9 @@ void PersistentDataManager::onStoreInitialized() {
     }
     if (upgradesManager) {
         step("upgrades", [&] { upgradesManager->Setup(); });
+    }
+    if (freeCoinsManager) {
+        step("freeAcorns", [&] { freeCoinsManager->Setup(); });
     }
     if (optionsManager) {
         step("settings", [&] { optionsManager->Setup(); });

@@ -19,6 +19,7 @@ class PopulateMissionStars;
 class PowerUpsGen;
 class StoreUpgradesManager;
 class StoreCustomClothesManager;
+class StoreFreeCoinsManager;
 class StoreMoreAcornsManager;
 
 /// Owner of saved data while the game scene lives. At creation it wipes the preference store when the
@@ -52,6 +53,7 @@ class PersistentDataManager : public platform::Component {
     /// The home screen's level bar, redrawn on every load.
     platform::Ref<PopulateMissionStars> starsPopulateScript;
     platform::Ref<StoreMoreAcornsManager> moreAcornsManager;
+    platform::Ref<StoreFreeCoinsManager> freeCoinsManager;
     platform::Ref<StoreUpgradesManager> upgradesManager;
     platform::Ref<MainCustomClothesManager> mainClothsManager;
     platform::Ref<StoreCustomClothesManager> customClothesManager;

@@ -197,6 +197,7 @@ TEST_F(TourTest, TheHandsOpenAndCloseEveryHomePanelThenPauseAndResumeTheRun) {
                                               "clothes-store-chest",
                                               "clothes-store-pawl",
                                               "more-acorns",
+                                              "free-acorns",
                                               "wardrobe-head",
                                               "wardrobe-mouth",
                                               "wardrobe-chest",
