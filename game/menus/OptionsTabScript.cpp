@@ -98,12 +98,7 @@ void OptionsTabScript::SetVisualsShown(bool shown) {
     if (shown && !painted_) {
         PaintPictures();
     }
-    if (transform()->childCount() > 0) {
-        platform::GameObject* visuals = transform()->GetChild(0)->gameObject();
-        if (visuals->activeSelf() != shown) {
-            visuals->SetActive(shown);
-        }
-    }
+    ScrollRowView::ShowContents(*transform(), shown);
     active = shown;
 }
 
@@ -111,18 +106,8 @@ void OptionsTabScript::Update() {
     if (!uiCamera || !screen) {
         return;
     }
-    if (!switcherLooked_) {
-        switcherLooked_ = true;
-        switcher_ = GetComponentInParent<ContentAnim>();
-    }
-    const float y = uiCamera->WorldToScreenPoint(transform()->position()).y;
-    const float height = static_cast<float>(platform::Screen::height());
-    const bool inside = y > screen->bottomLimit * height && y < screen->topLimit * height;
-    if (inside) {
-        if (!active && (!switcher_ || switcher_->active)) {
-            SetVisualsShown(true);
-        }
-    } else if (active) {
-        SetVisualsShown(false);
+    if (const auto change =
+            view_.Change(*this, uiCamera.Get(), screen->bottomLimit, screen->topLimit, active)) {
+        SetVisualsShown(*change);
     }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/models/SettingsOption.hpp"
+#include "game/store/ScrollRowView.hpp"
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Ref.hpp"
@@ -19,7 +20,6 @@ class RectTransform;
 class Sprite;
 class Text;
 }  // namespace platform
-class ContentAnim;
 class ModalOptionsManager;
 
 /// One row of the settings screen: the setting's icon and title and an on/off button coloured by its
@@ -68,7 +68,6 @@ class OptionsTabScript : public platform::Component {
     void SetVisualsShown(bool shown);
     void PaintPictures();
 
-    platform::Ref<ContentAnim> switcher_;
-    bool switcherLooked_ = false;
+    ScrollRowView view_;
     bool painted_ = false;
 };

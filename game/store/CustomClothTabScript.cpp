@@ -245,9 +245,7 @@ void CustomClothTabScript::ShowContent(bool shown) {
     if (shown && !iconPainted_) {
         PaintIcon();
     }
-    if (transform()->childCount() > 0) {
-        SetShown(transform()->GetChild(0)->gameObject(), shown);
-    }
+    ScrollRowView::ShowContents(*transform(), shown);
     active = shown;
 }
 
@@ -256,21 +254,8 @@ void CustomClothTabScript::Update() {
     if (screen == nullptr) {
         return;
     }
-    if (!switcherLooked_) {
-        switcherLooked_ = true;
-        switcher_ = GetComponentInParent<ContentAnim>();
-    }
-    bool inView = !outOfView;
-    if (inView && uiCamera) {
-        const float s = uiCamera->WorldToScreenPoint(transform()->position()).y;
-        const auto height = static_cast<float>(platform::Screen::height());
-        inView = s > screen->bottomLimit * height && s < screen->topLimit * height;
-    }
-    if (inView && !active) {
-        if (!switcher_ || switcher_->active) {
-            ShowContent(true);
-        }
-    } else if (!inView && active) {
-        ShowContent(false);
+    if (const auto change =
+            view_.Change(*this, uiCamera.Get(), screen->bottomLimit, screen->topLimit, active, !outOfView)) {
+        ShowContent(*change);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/models/CustomClothInfo.hpp"
+#include "game/store/ScrollRowView.hpp"
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Ref.hpp"
@@ -21,7 +22,6 @@ class Sprite;
 class Text;
 class Transform;
 }  // namespace platform
-class ContentAnim;
 class PersistentDataManager;
 class StoreCustomClothesManager;
 
@@ -100,6 +100,5 @@ class CustomClothTabScript : public platform::Component {
 
     int colourIndex_ = 0;
     bool iconPainted_ = false;
-    platform::Ref<ContentAnim> switcher_;
-    bool switcherLooked_ = false;
+    ScrollRowView view_;
 };

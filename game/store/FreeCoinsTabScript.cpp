@@ -147,12 +147,7 @@ void FreeCoinsTabScript::SetVisualsShown(bool shown) {
             }
         }
     }
-    if (transform()->childCount() > 0) {
-        platform::GameObject* visuals = transform()->GetChild(0)->gameObject();
-        if (visuals->activeSelf() != shown) {
-            visuals->SetActive(shown);
-        }
-    }
+    ScrollRowView::ShowContents(*transform(), shown);
     active = shown;
 }
 
@@ -160,18 +155,8 @@ void FreeCoinsTabScript::Update() {
     if (!uiCamera || !storeFreeCoins) {
         return;
     }
-    if (!switcherLooked_) {
-        switcherLooked_ = true;
-        switcher_ = GetComponentInParent<ContentAnim>();
-    }
-    const float y = uiCamera->WorldToScreenPoint(transform()->position()).y;
-    const float height = static_cast<float>(platform::Screen::height());
-    const bool inside = y > storeFreeCoins->bottomLimit * height && y < storeFreeCoins->topLimit * height;
-    if (inside) {
-        if (!active && (!switcher_ || switcher_->active)) {
-            SetVisualsShown(true);
-        }
-    } else if (active) {
-        SetVisualsShown(false);
+    if (const auto change = view_.Change(*this, uiCamera.Get(), storeFreeCoins->bottomLimit,
+                                         storeFreeCoins->topLimit, active)) {
+        SetVisualsShown(*change);
     }
 }

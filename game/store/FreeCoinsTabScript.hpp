@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/store/ScrollRowView.hpp"
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Ref.hpp"
@@ -23,7 +24,6 @@ class RectTransform;
 class Sprite;
 class Text;
 }  // namespace platform
-class ContentAnim;
 class StoreFreeCoinsManager;
 
 /// One row of the free-acorns screen: the offer's icon, title and description, a button that is green
@@ -78,7 +78,6 @@ class FreeCoinsTabScript : public platform::Component {
     void SetVisualsShown(bool shown);
     platform::GameObject* TimeObject() const;
 
-    platform::Ref<ContentAnim> switcher_;
-    bool switcherLooked_ = false;
+    ScrollRowView view_;
     bool picturesLoaded_ = false;
 };

@@ -144,12 +144,7 @@ void MoreAcornsTabScript::PurchaseFinished(bool succeeded) {
 }
 
 void MoreAcornsTabScript::SetVisualsShown(bool shown) {
-    if (transform()->childCount() > 0) {
-        platform::GameObject* visuals = transform()->GetChild(0)->gameObject();
-        if (visuals->activeSelf() != shown) {
-            visuals->SetActive(shown);
-        }
-    }
+    ScrollRowView::ShowContents(*transform(), shown);
     active = shown;
 }
 
@@ -157,18 +152,8 @@ void MoreAcornsTabScript::Update() {
     if (!uiCamera || !storeMoreAcorns) {
         return;
     }
-    if (!switcherLooked_) {
-        switcherLooked_ = true;
-        switcher_ = GetComponentInParent<ContentAnim>();
-    }
-    const float y = uiCamera->WorldToScreenPoint(transform()->position()).y;
-    const float height = static_cast<float>(platform::Screen::height());
-    const bool inside = y > storeMoreAcorns->bottomLimit * height && y < storeMoreAcorns->topLimit * height;
-    if (inside) {
-        if (!active && (!switcher_ || switcher_->active)) {
-            SetVisualsShown(true);
-        }
-    } else if (active) {
-        SetVisualsShown(false);
+    if (const auto change = view_.Change(*this, uiCamera.Get(), storeMoreAcorns->bottomLimit,
+                                         storeMoreAcorns->topLimit, active)) {
+        SetVisualsShown(*change);
     }
 }

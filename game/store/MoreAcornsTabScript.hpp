@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/store/ScrollRowView.hpp"
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Ref.hpp"
@@ -20,7 +21,6 @@ class RectTransform;
 class Sprite;
 class Text;
 }  // namespace platform
-class ContentAnim;
 class StoreMoreAcornsManager;
 
 /// One row of the more-acorns screen: a pack's icon, name and description with its market price once the
@@ -75,6 +75,5 @@ class MoreAcornsTabScript : public platform::Component {
   private:
     void SetVisualsShown(bool shown);
 
-    platform::Ref<ContentAnim> switcher_;
-    bool switcherLooked_ = false;
+    ScrollRowView view_;
 };

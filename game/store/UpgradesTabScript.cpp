@@ -261,9 +261,7 @@ void UpgradesTabScript::Icon() {
 }
 
 void UpgradesTabScript::SetVisualsShown(bool shown) {
-    if (transform()->childCount() > 0) {
-        SetShown(transform()->GetChild(0)->gameObject(), shown);
-    }
+    ScrollRowView::ShowContents(*transform(), shown);
     active = shown;
 }
 
@@ -271,19 +269,8 @@ void UpgradesTabScript::Update() {
     if (!uiCamera || !storeUpgrade) {
         return;
     }
-    if (!switcherLooked_) {
-        switcherLooked_ = true;
-        switcher_ = GetComponentInParent<ContentAnim>();
-    }
-    const float y = uiCamera->WorldToScreenPoint(transform()->position()).y;
-    const float height = static_cast<float>(platform::Screen::height());
-    const bool inside = y > storeUpgrade->bottomLimit * height && y < storeUpgrade->topLimit * height;
-    if (inside) {
-        const bool open = !switcher_ || switcher_->active;
-        if (!active && open) {
-            SetVisualsShown(true);
-        }
-    } else if (active) {
-        SetVisualsShown(false);
+    if (const auto change =
+            view_.Change(*this, uiCamera.Get(), storeUpgrade->bottomLimit, storeUpgrade->topLimit, active)) {
+        SetVisualsShown(*change);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/models/UpgradeInfo.hpp"
+#include "game/store/ScrollRowView.hpp"
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Ref.hpp"
@@ -22,7 +23,6 @@ class RectTransform;
 class Sprite;
 class Text;
 }  // namespace platform
-class ContentAnim;
 class StoreUpgradesManager;
 
 /// One row of the upgrades screen: a power-up's icon, name, description and current effect, its six-step
@@ -108,6 +108,5 @@ class UpgradesTabScript : public platform::Component {
     void HidePrices();
     void SetVisualsShown(bool shown);
 
-    platform::Ref<ContentAnim> switcher_;
-    bool switcherLooked_ = false;
+    ScrollRowView view_;
 };
