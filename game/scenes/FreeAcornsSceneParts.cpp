@@ -118,14 +118,17 @@ StoreFreeCoinsManager* FreeAcornsSceneParts::BuildFreeAcornsScreen(platform::Sce
                                                                    Transform* badgeHolder) {
     FreeOfferTexts::Load();
     Transform* screen = screenObject.transform();
-    platform::RectTransform* rows = StoreSceneParts::AddScrollingRows(scene, screen);
+    platform::RectTransform* rows =
+        SceneKit::AddScrollingList(scene, screen, StoreSceneParts::kRowSize.x, StoreSceneParts::kWellSize.y);
     auto* offers = screenObject.AddComponent<StoreFreeCoinsManager>();
     offers->content = rows;
     offers->rowTemplate = FreeOfferRowTemplate();
     offers->darkerTab = Art::SpriteLibrary::Get("store_row_darker");
     offers->bottomLimit = kBandBottom;
     offers->topLimit = kBandTop;
-    StoreSceneParts::AddPulley(scene, screen, offers->cog1, offers->cog2, offers->rope);
+    SceneKit::AddPulley(scene, screen, StoreSceneParts::kWellSize.x,
+                        StoreSceneParts::kWellSize.y * 0.5f + 6.0f, 8.5f, offers->cog1, offers->cog2,
+                        offers->rope);
 
     if (badgeHolder != nullptr) {
         // On the tab's top-right corner, over its neighbours: hidden until the set-up finds an offer ready.

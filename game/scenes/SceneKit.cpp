@@ -16,7 +16,10 @@
 #include "platform/text/Localisation.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RawImage.hpp"
+#include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Text.hpp"
 
 void SceneKit::RegisterShared() {
@@ -164,4 +167,37 @@ platform::Image* SceneKit::AddPicture(platform::Scene& scene, std::string name, 
 
 std::string SceneKit::Localised(std::string_view key, std::string_view fallback) {
     return platform::Localisation::Has(key) ? platform::Localisation::Get(key) : std::string(fallback);
+}
+
+platform::RectTransform* SceneKit::AddScrollingList(platform::Scene& scene, platform::Transform* parent,
+                                                    float contentWidth, float contentHeight, float topInset) {
+    platform::RectTransform* viewport = AddStretch(scene, "Viewport", parent);
+    viewport->SetOffsetMin({8.0f, 8.0f});
+    viewport->SetOffsetMax({-8.0f, -8.0f - topInset});
+    viewport->gameObject()->AddComponent<platform::RectMask2D>();
+    AddImage(*viewport->gameObject(), "", platform::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    platform::RectTransform* content = AddRect(scene, "Rows", viewport->transform(), {0.5f, 1.0f},
+                                               {0.5f, 1.0f}, {0.0f, 0.0f}, {contentWidth, contentHeight});
+    content->SetPivot({0.5f, 1.0f});
+    auto* scroll = viewport->gameObject()->AddComponent<platform::ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = viewport;
+    scroll->horizontal = false;
+    scroll->movementType = platform::ScrollRect::MovementType::Elastic;
+    return content;
+}
+
+void SceneKit::AddPulley(platform::Scene& scene, platform::Transform* parent, float width, float y,
+                         float ropeRepeats, platform::Ref<platform::Image>& cog1,
+                         platform::Ref<platform::Image>& cog2, platform::Ref<platform::RawImage>& rope) {
+    platform::RectTransform* ropeRect =
+        AddRect(scene, "Rope", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, y}, {width - 60.0f, 26.0f});
+    auto* ropeImage = ropeRect->gameObject()->AddComponent<platform::RawImage>();
+    ropeImage->texture = Art::SpriteLibrary::Get("pause_rope")->texture();
+    ropeImage->uvRect = {0.0f, 0.0f, ropeRepeats, 1.0f};
+    ropeImage->raycastTarget = false;
+    rope = ropeImage;
+    const float x = width * 0.5f - 26.0f;
+    cog1 = AddPicture(scene, "Cog1", parent, {-x, y}, {84.0f, 84.0f}, "brass_gear");
+    cog2 = AddPicture(scene, "Cog2", parent, {x, y}, {84.0f, 84.0f}, "brass_gear");
 }

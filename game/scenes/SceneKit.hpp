@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/Color.hpp"
+#include "platform/engine/Ref.hpp"
 #include "platform/engine/Vector2.hpp"
 #include "platform/engine/Vector3.hpp"
 #include "platform/render/TextLabel.hpp"
@@ -13,6 +14,7 @@ namespace platform {
 class AnimatorController;
 class GameObject;
 class Image;
+class RawImage;
 class ParticleSystem;
 class RectTransform;
 class Scene;
@@ -84,6 +86,16 @@ class SceneKit {
                                        platform::Vector2 position, platform::Vector2 size,
                                        std::string_view sprite,
                                        platform::Color color = platform::Color::white());
+    /// A masked viewport over parent (inset 8 units, topInset more at the top) whose content, returned,
+    /// scrolls vertically: contentWidth wide, hanging from the viewport's top.
+    static platform::RectTransform* AddScrollingList(platform::Scene& scene, platform::Transform* parent,
+                                                     float contentWidth, float contentHeight,
+                                                     float topInset = 0.0f);
+    /// A pulley at height y over a list width wide: a rope (its texture repeating ropeRepeats times) between
+    /// two cogs, for a screen's scroll decoration to turn.
+    static void AddPulley(platform::Scene& scene, platform::Transform* parent, float width, float y,
+                          float ropeRepeats, platform::Ref<platform::Image>& cog1,
+                          platform::Ref<platform::Image>& cog2, platform::Ref<platform::RawImage>& rope);
 
     /// The localised text of key, or fallback where no table has it.
     static std::string Localised(std::string_view key, std::string_view fallback);

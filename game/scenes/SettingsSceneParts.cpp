@@ -97,22 +97,6 @@ void BuildRow(GameObject& root) {
     });
 }
 
-// The pulley over the well: a rope between two cogs, both driven by the scroll.
-void AddPulley(platform::Scene& scene, Transform* dialog, const platform::RectTransform& well,
-               ModalOptionsManager& screen) {
-    const float y = well.anchoredPosition().y + kWellSize.y * 0.5f + 4.0f;
-    platform::RectTransform* rope = SceneKit::AddRect(scene, "Rope", dialog, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                      {0.0f, y}, {kWellSize.x - 60.0f, 26.0f});
-    auto* ropeImage = rope->gameObject()->AddComponent<platform::RawImage>();
-    ropeImage->texture = Art::SpriteLibrary::Get("pause_rope")->texture();
-    ropeImage->uvRect = {0.0f, 0.0f, 8.0f, 1.0f};
-    ropeImage->raycastTarget = false;
-    screen.rope = ropeImage;
-    const float x = kWellSize.x * 0.5f - 26.0f;
-    screen.cog1 = SceneKit::AddPicture(scene, "Cog1", dialog, {-x, y}, {84.0f, 84.0f}, "brass_gear");
-    screen.cog2 = SceneKit::AddPicture(scene, "Cog2", dialog, {x, y}, {84.0f, 84.0f}, "brass_gear");
-}
-
 }  // namespace
 
 platform::Template SettingsSceneParts::RowTemplate() {
@@ -153,20 +137,7 @@ SettingsSceneParts::Settings SettingsSceneParts::Build(platform::Scene& scene, G
     }
     auto* well = platform::RectTransform::Of(wellTransform->gameObject());
 
-    // A masked viewport over the well whose content scrolls the rows.
-    platform::RectTransform* viewport = SceneKit::AddStretch(scene, "Viewport", wellTransform);
-    viewport->SetOffsetMin({8.0f, 8.0f});
-    viewport->SetOffsetMax({-8.0f, -8.0f});
-    viewport->gameObject()->AddComponent<platform::RectMask2D>();
-    SceneKit::AddImage(*viewport->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
-    platform::RectTransform* rows = SceneKit::AddRect(scene, "Rows", viewport->transform(), {0.5f, 1.0f},
-                                                      {0.5f, 1.0f}, {0.0f, 0.0f}, {kRowSize.x, kWellSize.y});
-    rows->SetPivot({0.5f, 1.0f});
-    auto* scroll = viewport->gameObject()->AddComponent<platform::ScrollRect>();
-    scroll->content = rows;
-    scroll->viewport = viewport;
-    scroll->horizontal = false;
-    scroll->movementType = platform::ScrollRect::MovementType::Elastic;
+    platform::RectTransform* rows = SceneKit::AddScrollingList(scene, wellTransform, kRowSize.x, kWellSize.y);
 
     auto* screen = wellTransform->gameObject()->AddComponent<ModalOptionsManager>();
     screen->persistentDataManager = persistentData;
@@ -175,7 +146,9 @@ SettingsSceneParts::Settings SettingsSceneParts::Build(platform::Scene& scene, G
     screen->redishTab = Art::SpriteLibrary::Get("store_row_reddish");
     screen->bottomLimit = kBandBottom;
     screen->topLimit = kBandTop;
-    AddPulley(scene, dialog, *well, *screen);
+    // Over the well's top edge, in the dialog.
+    SceneKit::AddPulley(scene, dialog, kWellSize.x, well->anchoredPosition().y + kWellSize.y * 0.5f + 4.0f,
+                        8.0f, screen->cog1, screen->cog2, screen->rope);
     built.screen = screen;
 
     // The switcher on the panel, driven by the panel's own animator; nothing slides but the plate.

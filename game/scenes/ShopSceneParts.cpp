@@ -35,8 +35,9 @@ using platform::Transform;
 using platform::Vector2;
 
 // The screen's well, as the store panel lays it out, and the rows in it (canvas units).
-constexpr Vector2 kWellSize{600.0f, 660.0f};
-constexpr Vector2 kRowSize{570.0f, 186.0f};
+constexpr Vector2 kWellSize = StoreSceneParts::kWellSize;
+constexpr Vector2 kRowSize = StoreSceneParts::kRowSize;
+constexpr float kPulleyY = kWellSize.y * 0.5f + 6.0f;
 constexpr float kCategoryRowHeight = 96.0f;
 constexpr float kBandBottom = 0.1f;
 constexpr float kBandTop = 0.74f;
@@ -147,41 +148,6 @@ void BuildClothRow(GameObject& root) {
     row->sparks = AddSparks(scene, root.transform(), {205.0f, -10.0f});
 }
 
-// A masked viewport over the screen (less the top inset) whose content scrolls vertically.
-platform::RectTransform* AddScrollingRows(platform::Scene& scene, Transform* screen, float topInset) {
-    platform::RectTransform* viewport = SceneKit::AddStretch(scene, "Viewport", screen);
-    viewport->SetOffsetMin({8.0f, 8.0f});
-    viewport->SetOffsetMax({-8.0f, -8.0f - topInset});
-    viewport->gameObject()->AddComponent<platform::RectMask2D>();
-    SceneKit::AddImage(*viewport->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
-    platform::RectTransform* rows =
-        SceneKit::AddRect(scene, "Rows", viewport->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
-                          {kRowSize.x, kWellSize.y - topInset});
-    rows->SetPivot({0.5f, 1.0f});
-    auto* scroll = viewport->gameObject()->AddComponent<platform::ScrollRect>();
-    scroll->content = rows;
-    scroll->viewport = viewport;
-    scroll->horizontal = false;
-    scroll->movementType = platform::ScrollRect::MovementType::Elastic;
-    return rows;
-}
-
-// The pulley over the well: a rope between two cogs, both driven by the scroll.
-template <class Screen>
-void AddPulley(platform::Scene& scene, Transform* screen, Screen& target) {
-    const float y = kWellSize.y * 0.5f + 6.0f;
-    platform::RectTransform* rope = SceneKit::AddRect(scene, "Rope", screen, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                      {0.0f, y}, {kWellSize.x - 60.0f, 26.0f});
-    auto* ropeImage = rope->gameObject()->AddComponent<platform::RawImage>();
-    ropeImage->texture = Art::SpriteLibrary::Get("pause_rope")->texture();
-    ropeImage->uvRect = {0.0f, 0.0f, 8.5f, 1.0f};
-    ropeImage->raycastTarget = false;
-    target.rope = ropeImage;
-    const float x = kWellSize.x * 0.5f - 26.0f;
-    target.cog1 = SceneKit::AddPicture(scene, "Cog1", screen, {-x, y}, {84.0f, 84.0f}, "brass_gear");
-    target.cog2 = SceneKit::AddPicture(scene, "Cog2", screen, {x, y}, {84.0f, 84.0f}, "brass_gear");
-}
-
 void BuildPackRow(GameObject& root) {
     platform::Scene& scene = *root.scene();
     root.AddComponent<platform::RectTransform>()->SetSizeDelta(kRowSize);
@@ -253,7 +219,8 @@ StoreCustomClothesManager* ShopSceneParts::BuildClothesScreen(platform::Scene& s
                                                               PersistentDataManager* persistentData) {
     Transform* screen = screenObject.transform();
     // The content's viewport first: the screen's first child holds the rows.
-    platform::RectTransform* rows = AddScrollingRows(scene, screen, kCategoryRowHeight);
+    platform::RectTransform* rows = SceneKit::AddScrollingList(
+        scene, screen, kRowSize.x, kWellSize.y - kCategoryRowHeight, kCategoryRowHeight);
     auto* clothes = screenObject.AddComponent<StoreCustomClothesManager>();
     clothes->content = rows;
     clothes->rowTemplate = ClothRowTemplate();
@@ -296,7 +263,8 @@ StoreCustomClothesManager* ShopSceneParts::BuildClothesScreen(platform::Scene& s
         ++i;
     }
 
-    AddPulley(scene, screen, *clothes);
+    SceneKit::AddPulley(scene, screen, kWellSize.x, kPulleyY, 8.5f, clothes->cog1, clothes->cog2,
+                        clothes->rope);
 
     if (persistentData != nullptr) {
         persistentData->customClothesManager = clothes;
@@ -311,13 +279,13 @@ platform::Template ShopSceneParts::PackRowTemplate() {
 StoreMoreAcornsManager* ShopSceneParts::BuildMoreAcornsScreen(platform::Scene& scene,
                                                               GameObject& screenObject) {
     Transform* screen = screenObject.transform();
-    platform::RectTransform* rows = AddScrollingRows(scene, screen, 0.0f);
+    platform::RectTransform* rows = SceneKit::AddScrollingList(scene, screen, kRowSize.x, kWellSize.y);
     auto* packs = screenObject.AddComponent<StoreMoreAcornsManager>();
     packs->content = rows;
     packs->rowTemplate = PackRowTemplate();
     packs->darkerTab = Art::SpriteLibrary::Get("store_row_darker");
     packs->bottomLimit = kBandBottom;
     packs->topLimit = kPackBandTop;
-    AddPulley(scene, screen, *packs);
+    SceneKit::AddPulley(scene, screen, kWellSize.x, kPulleyY, 8.5f, packs->cog1, packs->cog2, packs->rope);
     return packs;
 }

@@ -55,8 +55,6 @@ constexpr float kDimAlpha = 0.6f;
 constexpr float kPanelIn = 0.5f;
 // The upgrades screen's well under the counters and tabs, and its rows.
 constexpr Vector2 kWellPosition{0.0f, -78.0f};
-constexpr Vector2 kWellSize{600.0f, 660.0f};
-constexpr Vector2 kRowSize{570.0f, 186.0f};
 constexpr float kTabY = 326.0f;
 constexpr Vector2 kTabSize{146.0f, 58.0f};
 // Rows show while their middle is inside this band of the screen height; the well's mask trims the rest.
@@ -111,8 +109,8 @@ platform::Text* AddCounter(platform::Scene& scene, Transform* parent, std::strin
 
 // An empty screen for a screen's builder to fill; hidden, as every screen but the shown one.
 GameObject* AddSpareScreen(platform::Scene& scene, Transform* plate, std::string name, int index) {
-    platform::RectTransform* screen = SceneKit::AddRect(scene, std::move(name), plate, {0.5f, 0.5f},
-                                                        {0.5f, 0.5f}, kWellPosition, kWellSize);
+    platform::RectTransform* screen = SceneKit::AddRect(
+        scene, std::move(name), plate, {0.5f, 0.5f}, {0.5f, 0.5f}, kWellPosition, StoreSceneParts::kWellSize);
     screen->transform()->SetSiblingIndex(index);
     screen->gameObject()->SetActive(false);
     return screen->gameObject();
@@ -121,7 +119,7 @@ GameObject* AddSpareScreen(platform::Scene& scene, Transform* plate, std::string
 void BuildRow(GameObject& root) {
     platform::Scene& scene = *root.scene();
     auto* rect = root.AddComponent<platform::RectTransform>();
-    rect->SetSizeDelta(kRowSize);
+    rect->SetSizeDelta(StoreSceneParts::kRowSize);
     auto* row = root.AddComponent<UpgradesTabScript>();
     auto* animator = root.AddComponent<platform::Animator>();
     animator->controller = StoreSceneParts::RowController();
@@ -243,39 +241,6 @@ std::shared_ptr<const AnimatorController> StoreSceneParts::RowController() {
     return controller;
 }
 
-platform::RectTransform* StoreSceneParts::AddScrollingRows(platform::Scene& scene, Transform* screen) {
-    platform::RectTransform* viewport = SceneKit::AddStretch(scene, "Viewport", screen);
-    viewport->SetOffsetMin({8.0f, 8.0f});
-    viewport->SetOffsetMax({-8.0f, -8.0f});
-    viewport->gameObject()->AddComponent<platform::RectMask2D>();
-    SceneKit::AddImage(*viewport->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
-    platform::RectTransform* rows = SceneKit::AddRect(scene, "Rows", viewport->transform(), {0.5f, 1.0f},
-                                                      {0.5f, 1.0f}, {0.0f, 0.0f}, {kRowSize.x, kWellSize.y});
-    rows->SetPivot({0.5f, 1.0f});
-    auto* scroll = viewport->gameObject()->AddComponent<platform::ScrollRect>();
-    scroll->content = rows;
-    scroll->viewport = viewport;
-    scroll->horizontal = false;
-    scroll->movementType = platform::ScrollRect::MovementType::Elastic;
-    return rows;
-}
-
-void StoreSceneParts::AddPulley(platform::Scene& scene, Transform* screen,
-                                platform::Ref<platform::Image>& cog1, platform::Ref<platform::Image>& cog2,
-                                platform::Ref<platform::RawImage>& rope) {
-    const float y = kWellSize.y * 0.5f + 6.0f;
-    platform::RectTransform* ropeRect = SceneKit::AddRect(scene, "Rope", screen, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                          {0.0f, y}, {kWellSize.x - 60.0f, 26.0f});
-    auto* ropeImage = ropeRect->gameObject()->AddComponent<platform::RawImage>();
-    ropeImage->texture = Art::SpriteLibrary::Get("pause_rope")->texture();
-    ropeImage->uvRect = {0.0f, 0.0f, 8.5f, 1.0f};
-    ropeImage->raycastTarget = false;
-    rope = ropeImage;
-    const float x = kWellSize.x * 0.5f - 26.0f;
-    cog1 = SceneKit::AddPicture(scene, "Cog1", screen, {-x, y}, {84.0f, 84.0f}, "brass_gear");
-    cog2 = SceneKit::AddPicture(scene, "Cog2", screen, {x, y}, {84.0f, 84.0f}, "brass_gear");
-}
-
 platform::Template StoreSceneParts::UpgradeRowTemplate() {
     return platform::Template("UpgradeRow", BuildRow);
 }
@@ -327,7 +292,7 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
     auto* screenRect = platform::RectTransform::Of(screen->gameObject());
     screenRect->SetAnchoredPosition(kWellPosition);
     screenRect->SetSizeDelta(kWellSize);
-    platform::RectTransform* rows = AddScrollingRows(scene, screen);
+    platform::RectTransform* rows = SceneKit::AddScrollingList(scene, screen, kRowSize.x, kWellSize.y);
 
     auto* upgrades = screen->gameObject()->AddComponent<StoreUpgradesManager>();
     upgrades->content = rows;
@@ -335,7 +300,8 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
     upgrades->redishTab = Art::SpriteLibrary::Get("store_row_reddish");
     upgrades->bottomLimit = kBandBottom;
     upgrades->topLimit = kBandTop;
-    AddPulley(scene, screen, upgrades->cog1, upgrades->cog2, upgrades->rope);
+    SceneKit::AddPulley(scene, screen, kWellSize.x, kWellSize.y * 0.5f + 6.0f, 8.5f, upgrades->cog1,
+                        upgrades->cog2, upgrades->rope);
     built.upgrades = upgrades;
 
     // Screens 2 to 4 are the clothes, more-acorns and free-acorns stores; the back button follows.

@@ -57,12 +57,9 @@ class StoreSceneParts {
     static platform::Template UpgradeRowTemplate();
     /// A store row's animator: "Idle", the purchase pop and the refusal shake, in real time.
     static std::shared_ptr<const platform::AnimatorController> RowController();
-    /// A masked viewport over a screen's well whose content, returned, scrolls vertically.
-    static platform::RectTransform* AddScrollingRows(platform::Scene& scene, platform::Transform* screen);
-    /// The pulley over a screen's well: a rope between two cogs, for the screen's scroll decoration.
-    static void AddPulley(platform::Scene& scene, platform::Transform* screen,
-                          platform::Ref<platform::Image>& cog1, platform::Ref<platform::Image>& cog2,
-                          platform::Ref<platform::RawImage>& rope);
+    /// The screens' well and rows (canvas units), for screens built beside the store's own.
+    static constexpr platform::Vector2 kWellSize{600.0f, 660.0f};
+    static constexpr platform::Vector2 kRowSize{570.0f, 186.0f};
     /// Spaces the shown tabs of the tab row evenly, centred: showing a screen's tab is then one line.
     static void ArrangeTabs(platform::Transform& tabRow);
 };
