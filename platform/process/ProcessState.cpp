@@ -12,6 +12,7 @@
 #include "platform/services/Economy.hpp"
 #include "platform/services/GamesService.hpp"
 #include "platform/services/RatingPrompt.hpp"
+#include "platform/services/SocialProfile.hpp"
 #include "platform/text/Localisation.hpp"
 
 namespace platform {
@@ -23,6 +24,7 @@ void ResetProcessState() {
     GamesService::Shutdown();
     AdMediation::Shutdown();
     RatingPrompt::Shutdown();
+    SocialProfile::Shutdown();
     SceneManager::Reset();
     Input::Reset();
     AudioSystem::Reset();
