@@ -25,6 +25,7 @@
 #include "game/art/OfferButtonArt.hpp"
 #include "game/art/PackArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
+#include "game/art/PhotoBoothArt.hpp"
 #include "game/art/PlantArt.hpp"
 #include "game/art/PowerUpArt.hpp"
 #include "game/art/RaccoonArt.hpp"
@@ -66,6 +67,7 @@ void ArtCatalog::RegisterAll() {
     WallArt::Register();
     StartLineArt::Register();
     PauseButtonArt::Register();
+    PhotoBoothArt::Register();
     ReviveArt::Register();
     GiftArt::Register();
     OfferButtonArt::Register();

@@ -42,6 +42,7 @@
 #include "game/scenes/KillFloorSceneParts.hpp"
 #include "game/scenes/MenuSceneParts.hpp"
 #include "game/scenes/OfferSceneParts.hpp"
+#include "game/scenes/PhotoBoothSceneParts.hpp"
 #include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
@@ -582,6 +583,7 @@ void GameScene::Build(platform::Scene& scene) {
     PowerUpSceneParts::Build(scene, controller, parts.persistentData);
     AddStore(scene, parts, ropes);
     GamesServiceSceneParts::Build(scene);
+    PhotoBoothSceneParts::Build(scene, controller);
 
     // What the run indexes is checked now, so a faulty scene fails here and not halfway up a climb.
     controller.enemyGen->CheckSceneData(controller.stageMeters);

@@ -1,12 +1,16 @@
 #include "game/services/SocialHelper.hpp"
 
 #include "game/core/OptionsManager.hpp"
+#include "game/menus/raccoonPhotoBooth.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/ServiceDialogs.hpp"
 #include "platform/config/DeploymentConfig.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/input/Device.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Graphics.hpp"
+#include "platform/render/Texture2D.hpp"
 #include "platform/services/GamesService.hpp"
 #include "platform/services/LocalGamesService.hpp"
 #include "platform/services/LocalSocialProfile.hpp"
@@ -477,13 +481,48 @@ void SocialHelper::ShareWithReward(std::optional<platform::Provider> provider,
 }
 
 void SocialHelper::ShareSpecialScreenShot(platform::Camera* camera, platform::GameObject* photobooth) {
-    (void)camera;
     (void)photobooth;
     if (!Initialized) {
         WarnIfNotInitialized();
         return;
     }
-    SocialChecksFailed();
+    if (SocialChecksFailed()) {
+        return;
+    }
+    platform::SocialProfile* service = platform::SocialProfile::Active();
+    const std::optional<platform::Provider> provider = GetActiveProvider();
+    raccoonPhotoBooth* booth =
+        camera != nullptr ? camera->gameObject()->GetComponent<raccoonPhotoBooth>() : nullptr;
+    if (service == nullptr || !provider || booth == nullptr) {
+        return;
+    }
+    // The booth's own picture, taken now, is what goes out: never a grab of whatever the screen shows.
+    const std::filesystem::path picture = booth->Capture();
+    if (!picture.empty()) {
+        service->UploadImage(*provider, picture, "The Gorvane", UPLOAD_SCREENSHOT_PAYLOAD);
+    }
+}
+
+void SocialHelper::ShareCurrentScreenShot() {
+    if (SocialChecksFailed()) {
+        return;
+    }
+    platform::SocialProfile* service = platform::SocialProfile::Active();
+    if (service == nullptr || !service->IsLoggedIn(platform::Provider::FACEBOOK)) {
+        Verbose("Can't upload current screenshot. User is not logged in");
+        return;
+    }
+    const std::filesystem::path folder = raccoonPhotoBooth::ScreenshotsFolder();
+    const std::shared_ptr<platform::Texture2D> screen =
+        folder.empty() ? nullptr : platform::Graphics::ReadScreen();
+    if (!screen) {
+        return;
+    }
+    const std::filesystem::path path =
+        folder / raccoonPhotoBooth::fileName(screen->width(), screen->height());
+    if (screen->SavePNG(path.string())) {
+        service->UploadImage(platform::Provider::FACEBOOK, path, "", UPLOAD_SCREENSHOT_PAYLOAD);
+    }
 }
 
 void SocialHelper::InviteFriendsWithReward(std::optional<platform::Provider> provider) {

@@ -111,8 +111,11 @@ class SocialHelper {
     /// story went out.
     static void ShareWithReward(std::optional<platform::Provider> provider,
                                 std::function<void(bool)> callback);
-    /// The photo booth's share: the login and connectivity checks.
+    /// The photo booth's share: after the login and connectivity checks, the booth on the camera takes its
+    /// picture now (saved in the data folder's screenshots folder) and that file goes to the active network.
     static void ShareSpecialScreenShot(platform::Camera* camera, platform::GameObject* photobooth);
+    /// After the two checks, and only when logged in to Facebook: uploads the screen as last drawn.
+    static void ShareCurrentScreenShot();
     /// After the two checks: sends the network's invitation.
     static void InviteFriendsWithReward(std::optional<platform::Provider> provider);
 
