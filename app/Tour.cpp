@@ -6,6 +6,7 @@
 #include "app/ScreenPoint.hpp"
 #include "app/ServiceTourStops.hpp"
 #include "app/ShopTourStops.hpp"
+#include "app/SocialTourStops.hpp"
 #include "app/UpgradeShopping.hpp"
 #include "app/WardrobeTourStops.hpp"
 #include "game/core/EnvironmentController.hpp"
@@ -546,6 +547,9 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .showing = GameOverShowing,
                      .limitSeconds = 15.0f,
                      .settleSeconds = 0.5f});
+    for (Stop& stop : SocialTourStops::Stops()) {
+        stops.push_back(std::move(stop));
+    }
     for (Stop& stop : ServiceTourStops::AdStops()) {
         stops.push_back(std::move(stop));
     }

@@ -437,6 +437,8 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
     platform::RectTransform* overHolder = SceneKit::AddStretch(scene, "OverHolder", canvasRoot);  // child 7
     parts.overPanel = GameOverSceneParts::AddOverPanel(scene, overHolder->transform());
     parts.missionComplete = EndOfRunSceneParts::AddMissionComplete(scene, overHolder->transform());
+    // Dialogs opened from the end-of-run panels (sharing, the connectivity alert) show over them.
+    modals->transform()->SetAsLastSibling();
     auto* missions = parts.missionComplete->GetComponent<MissionManager>();
     missions->persistentDataManager = parts.persistentData;
     for (std::size_t level = 0; level < 3; ++level) {
@@ -584,6 +586,7 @@ void GameScene::Build(platform::Scene& scene) {
     AddStore(scene, parts, ropes);
     GamesServiceSceneParts::Build(scene);
     PhotoBoothSceneParts::Build(scene, controller);
+    PhotoBoothSceneParts::AddShareButton(scene, *parts.overPanel, controller);
 
     // What the run indexes is checked now, so a faulty scene fails here and not halfway up a climb.
     controller.enemyGen->CheckSceneData(controller.stageMeters);

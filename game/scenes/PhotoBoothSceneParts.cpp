@@ -3,8 +3,11 @@
 #include "game/art/ArtPalette.hpp"
 #include "game/art/PhotoBoothArt.hpp"
 #include "game/core/EnvironmentController.hpp"
+#include "game/menus/MainMenuManager.hpp"
 #include "game/menus/raccoonPhotoBooth.hpp"
 #include "game/menus/raccoonPhotoModel.hpp"
+#include "game/progression/endGameController.hpp"
+#include "game/scenes/MenuSceneParts.hpp"
 #include "game/scenes/RaccoonSkeleton.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "platform/anim/SkeletonAnimation.hpp"
@@ -15,6 +18,8 @@
 #include "platform/render/Material.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextLabel.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 
 using platform::GameObject;
 
@@ -79,4 +84,24 @@ raccoonPhotoBooth& PhotoBoothSceneParts::Build(platform::Scene& scene, Environme
     controller.raccoonModelSkeletonAnim = model;
     set->SetActive(false);
     return *booth;
+}
+
+platform::Button* PhotoBoothSceneParts::AddShareButton(platform::Scene& scene, endGameController& overPanel,
+                                                       EnvironmentController& controller) {
+    platform::Transform* card = overPanel.transform()->Find("Results");
+    MainMenuManager* menu = overPanel.mainMenuScript.Get();
+    if (card == nullptr || menu == nullptr) {
+        return nullptr;
+    }
+    platform::Button* button =
+        MenuSceneParts::AddButton(scene, "ShareButton", card, {252.0f, 452.0f}, {120.0f, 60.0f},
+                                  SceneKit::Localised("over_share", "SHARE"), 24);
+    button->GetComponent<platform::Image>()->color = Art::ArtPalette::buttonTeal;
+    menu->buttonBindings.push_back(
+        button->onClick.AddListener([target = platform::Ref<EnvironmentController>(&controller)] {
+            if (target) {
+                target->UploadPhotoboothRaccoon();
+            }
+        }));
+    return button;
 }

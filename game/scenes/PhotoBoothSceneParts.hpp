@@ -5,7 +5,12 @@ class Scene;
 }
 
 class EnvironmentController;
+class endGameController;
 class raccoonPhotoBooth;
+
+namespace platform {
+class Button;
+}
 
 /// The photo booth's set in the game scene, far off to the side where no other camera looks: its own
 /// camera, a backdrop, the posed character model that the wardrobe dresses, and the best-score caption.
@@ -20,4 +25,8 @@ class PhotoBoothSceneParts {
 
     /// Builds the set and hands its camera, object, caption and model to the run controller.
     static raccoonPhotoBooth& Build(platform::Scene& scene, EnvironmentController& controller);
+    /// The game-over results card's "SHARE" button (top right, beside the new-best mark), which runs the
+    /// run controller's photo-booth share step. Its binding lives with the menu manager's.
+    static platform::Button* AddShareButton(platform::Scene& scene, endGameController& overPanel,
+                                            EnvironmentController& controller);
 };
