@@ -15,6 +15,7 @@
 #include "platform/text/Json.hpp"
 #include "platform/text/Localisation.hpp"
 #include "platform/text/TextFile.hpp"
+#include "platform/ui/Button.hpp"
 #include "tests/game/scenes/GameSceneFixture.hpp"
 
 namespace {
@@ -80,6 +81,22 @@ TEST_F(PhotoBoothScenePartsTest, WithoutALoginTheShareAsksForOneAndSendsNothing)
     RunFrames(2);
     EXPECT_FALSE(std::filesystem::exists(SharedFolder()));
     EXPECT_FALSE(std::filesystem::exists(folder / "screenshots"));
+}
+
+TEST_F(PhotoBoothScenePartsTest, TheGameOverShareButtonRunsTheShareStepAndItsDialogShowsOnTop) {
+    ReachHomeAt(std::chrono::local_days{std::chrono::year{2025} / 6 / 1} + 9h);
+    platform::GameObject* share = FindAny("ShareButton");
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->transform()->parent()->gameObject()->name(), "Results");
+    share->GetComponent<platform::Button>()->onClick.Invoke();
+    ASSERT_EQ(Dialogs(), 1) << "the share step asked for a login";
+
+    // Dialogs come after every panel of the canvas, the end-of-run ones included, so they are drawn and
+    // tapped over them.
+    platform::Transform* registry = ModalsManager::GetInstance()->transform();
+    platform::Transform* canvas = registry->parent();
+    EXPECT_EQ(registry->GetSiblingIndex(), canvas->childCount() - 1);
+    EXPECT_LT(FindAny("OverHolder")->transform()->GetSiblingIndex(), registry->GetSiblingIndex());
 }
 
 }  // namespace
