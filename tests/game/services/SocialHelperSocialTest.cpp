@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -17,6 +19,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/input/Device.hpp"
 #include "platform/process/ProcessState.hpp"
+#include "platform/render/Graphics.hpp"
 #include "platform/services/LocalSocialProfile.hpp"
 #include "platform/text/Localisation.hpp"
 #include "platform/ui/RichText.hpp"
@@ -350,6 +353,26 @@ TEST_F(SocialHelperLocalTest, AFailedLoginSwitchesAStoredLoginSettingOff) {
     const auto stored = SecurePlayerPrefs::GetString("ZIBBET_SETTINGS_IDS_FACEBOOK_LOGIN");
     EXPECT_NE(stored.find("false"), std::string::npos) << stored;
     EXPECT_TRUE(messages.empty()) << "an automatic login's failure shows nothing";
+}
+
+TEST_F(SocialHelperLocalTest, TheCurrentScreenGoesOnlyToFacebook) {
+    platform::Graphics::InitHeadless(32, 24);
+    platform::Graphics::CaptureFrame((folder / "drawn.png").string());
+    auto& fake = static_cast<FakeSocialProfile&>(
+        platform::SocialProfile::Activate(std::make_unique<FakeSocialProfile>()));
+    SocialHelper::Initialize();
+    fake.calls.clear();
+    fake.SetLoggedIn(Provider::TWITTER, true);
+    SocialHelper::ShareCurrentScreenShot();
+    EXPECT_TRUE(fake.calls.empty()) << "logged in to Twitter only";
+
+    platform::Device::SetLocalNow(std::chrono::local_days{std::chrono::year{2024} / 3 / 5} +
+                                  std::chrono::hours{14});
+    fake.SetLoggedIn(Provider::FACEBOOK, true);
+    SocialHelper::ShareCurrentScreenShot();
+    EXPECT_EQ(fake.calls, std::vector<std::string>{"upload FACEBOOK screen_32x24_2024-03-05_14-00-00.png "
+                                                   "UPLOAD_SCREENSHOTE_APP_HELLO_@_ZIBBET_THE_GORVANE"});
+    EXPECT_TRUE(std::filesystem::exists(folder / "screenshots" / "screen_32x24_2024-03-05_14-00-00.png"));
 }
 
 }  // namespace
