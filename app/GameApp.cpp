@@ -19,8 +19,11 @@
 #include "platform/input/Device.hpp"
 #include "platform/process/ProcessState.hpp"
 #include "platform/render/Graphics.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/KeyValueStore.hpp"
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cmath>
@@ -88,6 +91,20 @@ void GameApp::MaybeCapture(double secondsSoFar) {
     platform::Graphics::RequestCapture((*options_.screenshotDir / name).string());
 }
 
+void GameApp::Tick(float dt) {
+    platform::SceneManager::Tick(dt);
+    // Twice a second at 60 frames: often enough that a screen's pictures go soon after it closes, rare
+    // enough to cost nothing. Device copies go after two seconds unseen; they are sent again if needed.
+    // The heap then hands back what painting and the freed pictures left unused.
+    constexpr long long kTrimEveryFrames = 30;
+    constexpr std::uint64_t kDeviceCopyIdleFrames = 120;
+    if (platform::Time::frameCount() % kTrimEveryFrames == 0) {
+        platform::Texture::DropIdleNatives(kDeviceCopyIdleFrames);
+        Art::SpriteLibrary::TrimUnused();
+        malloc_trim(0);
+    }
+}
+
 bool GameApp::Stopping() {
     return platform::Device::quitRequested() || StopSignals::Received() != 0;
 }
@@ -100,7 +117,7 @@ void GameApp::RunFrames(double seconds, float dt) {
     const long long frames = seconds > 0 ? std::max(1LL, std::llround(seconds / dt)) : 0;
     for (long long i = 0; i < frames && !Stopping(); ++i) {
         MaybeCapture(static_cast<double>(i) * dt);
-        platform::SceneManager::Tick(dt);
+        Tick(dt);
     }
 }
 
@@ -113,7 +130,7 @@ void GameApp::RunWindow() {
         const float dt = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
         MaybeCapture(elapsed);
-        platform::SceneManager::Tick(dt);
+        Tick(dt);
         elapsed += dt;
 
         const auto spent = Clock::now() - frameStart;

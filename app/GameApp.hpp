@@ -37,6 +37,8 @@ class GameApp {
   private:
     // Writes the screen to the screenshot folder when a new second of frames has begun.
     void MaybeCapture(double secondsSoFar);
+    // Ticks the scenes once, then now and then lets the pictures nothing shows any more go.
+    static void Tick(float dt);
     // True when the frame loops should stop: a quit asked for, or a stop signal.
     static bool Stopping();
     // Logs an error no one can go on from, closes everything and gives the exit code.

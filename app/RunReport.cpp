@@ -11,6 +11,7 @@
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
 #include "game/models/GameStage.hpp"
+#include "game/progression/FreeCoinRewardManager.hpp"
 #include "game/progression/GiftManager.hpp"
 #include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/MissionManager.hpp"
@@ -18,6 +19,7 @@
 #include "game/progression/endGameController.hpp"
 #include "game/progression/headStartButton.hpp"
 #include "game/savedata/PlayerManager.hpp"
+#include "game/services/ZibAnalytics.hpp"
 #include "game/store/GiftsManager.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -299,6 +301,13 @@ std::string RunReport::ToJson() {
         prizes[kPrizeKinds[kind]] = gifts.prizes[static_cast<std::size_t>(kind)];
     }
     json["prizes"] = prizes;
+    const FreeCoinRewardManager* offers = FreeCoinRewardManager::Instance;
+    json["freeOffersTaken"] = offers != nullptr ? offers->offersTaken() : 0;
+    platform::Json analytics = platform::Json::object();
+    for (const auto& [name, count] : ZibAnalytics::EventCounts()) {
+        analytics[name] = count;
+    }
+    json["analyticsEvents"] = analytics;
     platform::Json screens = platform::Json::array();
     if (const Tour* tour = PlatformRuntime::tour()) {
         for (const std::string& screen : tour->visited()) {

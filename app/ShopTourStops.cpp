@@ -13,8 +13,10 @@
 #include "game/menus/MainMenuManager.hpp"
 #include "game/scenes/ShopSceneParts.hpp"
 #include "game/store/CustomClothTabScript.hpp"
+#include "game/store/FreeCoinsTabScript.hpp"
 #include "game/store/MoreAcornsTabScript.hpp"
 #include "game/store/StoreCustomClothesManager.hpp"
+#include "game/store/StoreFreeCoinsManager.hpp"
 #include "game/store/StoreMoreAcornsManager.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -28,6 +30,7 @@ namespace {
 // Places of the screens under the store panel's plate.
 constexpr int kClothesScreen = 2;
 constexpr int kMoreAcornsScreen = 3;
+constexpr int kFreeAcornsScreen = 4;
 
 MainMenuManager* Menu() {
     EnvironmentController* controller = EnvironmentController::GetInstance();
@@ -165,6 +168,25 @@ std::vector<Tour::Stop> ShopTourStops::Stops() {
                          },
                      .limitSeconds = 10.0f,
                      // The market prices arrive at the first pump after the store opened.
+                     .settleSeconds = 0.3f});
+    // The free offers with their countdowns, which run on while the game is frozen behind the store.
+    stops.push_back({.name = "free-acorns",
+                     .approach =
+                         [](Tour& hands) {
+                             if (!ToScreen(hands, kFreeAcornsScreen)) {
+                                 hands.Wait(0.1f);
+                             }
+                         },
+                     .showing =
+                         [] {
+                             const platform::GameObject* screen = Screen(kFreeAcornsScreen);
+                             const auto* offers =
+                                 screen != nullptr ? screen->GetComponent<StoreFreeCoinsManager>() : nullptr;
+                             return OnScreen(kFreeAcornsScreen) && offers != nullptr &&
+                                    !offers->freeCoinsScripts.empty() && offers->freeCoinsScripts[0] &&
+                                    offers->freeCoinsScripts[0]->active;
+                         },
+                     .limitSeconds = 10.0f,
                      .settleSeconds = 0.3f});
     return stops;
 }

@@ -3,8 +3,10 @@
 #include "app/AutoPlayer.hpp"
 #include "app/DresserTourStop.hpp"
 #include "app/GiftTourStops.hpp"
+#include "app/MissionTourStops.hpp"
 #include "app/ScreenPoint.hpp"
 #include "app/ServiceTourStops.hpp"
+#include "app/SettingsTourStops.hpp"
 #include "app/ShopTourStops.hpp"
 #include "app/SocialTourStops.hpp"
 #include "app/UpgradeShopping.hpp"
@@ -377,9 +379,17 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
          .approach = OpenFromHome("SettingsButton", true),
          .showing = [] { return Menu() != nullptr && PanelShowing(Menu()->OptionsPanel.Get(), "Starting"); },
          .limitSeconds = 10.0f});
+    for (Stop& confirmation : SettingsTourStops::ConfirmationStops()) {
+        stops.push_back(std::move(confirmation));
+    }
     stops.push_back(
         {.name = "credits",
-         .approach = OpenFromHome("CreditsButton", true),
+         .approach =
+             [open = OpenFromHome("CreditsButton", true)](Tour& hands) {
+                 if (!SettingsTourStops::CloseConfirmation(hands)) {
+                     open(hands);
+                 }
+             },
          .showing =
              [] { return Menu() != nullptr && PanelShowing(Menu()->CreditsPanel.Get(), "CreditsStarting"); },
          .limitSeconds = 10.0f});
@@ -499,6 +509,9 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .approach =
                          [](Tour& hands) {
                              const MainMenuManager* menu = Menu();
+                             if (!PauseShowing()) {
+                                 MissionTourStops::ArrangeLevelUp();  // for the end of this run
+                             }
                              if (PauseShowing() && menu->pauseBackButton) {
                                  if (const auto resume = ButtonOnScreen(menu->pauseBackButton.Get())) {
                                      hands.TapScreen(*resume);
@@ -519,13 +532,9 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                                     (controller != nullptr && !controller->reviveButton);
                          }});
     // Letting the offer run out leads to the end of the run.
-    stops.push_back({.name = "mission-complete",
-                     .approach = [](Tour& hands) { hands.Wait(0.1f); },
-                     .showing = MissionCompleteShowing,
-                     .limitSeconds = 15.0f,
-                     .settleSeconds = 6.0f,  // the stars are on their way into the level bar
-                     .chance = "it needs a mission completed in the run",
-                     .passed = RunEndShowing});
+    for (Stop& stop : MissionTourStops::Stops()) {
+        stops.push_back(std::move(stop));
+    }
     stops.push_back({.name = "rating-question",
                      .approach = [](Tour& hands) { hands.Wait(0.1f); },
                      .showing = RatingQuestionShowing,

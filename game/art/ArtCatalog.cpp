@@ -9,6 +9,7 @@
 #include "game/art/DialogArt.hpp"
 #include "game/art/DoorArt.hpp"
 #include "game/art/FireArt.hpp"
+#include "game/art/FreeOfferArt.hpp"
 #include "game/art/GameOverArt.hpp"
 #include "game/art/GearArt.hpp"
 #include "game/art/GiftArt.hpp"
@@ -35,6 +36,7 @@
 #include "game/art/RopeArt.hpp"
 #include "game/art/SatelliteArt.hpp"
 #include "game/art/ServiceScreenArt.hpp"
+#include "game/art/SettingsArt.hpp"
 #include "game/art/SharkArt.hpp"
 #include "game/art/StageBackdropArt.hpp"
 #include "game/art/StartLineArt.hpp"
@@ -103,6 +105,8 @@ void ArtCatalog::RegisterAll() {
     ClothArt::Register();
     StoreArt::Register();
     PackArt::Register();
+    FreeOfferArt::Register();
+    SettingsArt::Register();
 }
 
 }  // namespace Art

@@ -253,6 +253,17 @@ std::shared_ptr<platform::Texture2D> GiftArt::PaintShine() {
     return texture;
 }
 
+std::shared_ptr<platform::Texture2D> GiftArt::PaintSparkle() {
+    auto texture = ArtKit::Picture(32, 32, kSparkle);
+    Painter p(*texture);
+    p.Fill(
+        PaintShape::Circle({16.0f, 16.0f}, 15.0f),
+        Paint::Radial({16.0f, 16.0f}, 15.0f, Color(1.0f, 1.0f, 1.0f, 0.55f), Color(1.0f, 1.0f, 1.0f, 0.0f)),
+        platform::BlendMode::Additive);
+    Sparkle(p, {16.0f, 16.0f}, 15.0f, Color::white());
+    return texture;
+}
+
 std::shared_ptr<platform::Texture2D> GiftArt::PaintButton() {
     auto texture = ArtKit::Picture(kIconSize, kIconSize, kButton);
     Painter p(*texture);
@@ -365,6 +376,9 @@ void GiftArt::Register() {
     SpriteLibrary::Register(kShine, [] { return ArtKit::ToSprite(PaintShine()); });
     SpriteLibrary::Register(kButton, [] { return ArtKit::ToSprite(PaintButton()); });
     SpriteLibrary::Register(kBadge, [] { return ArtKit::ToSprite(PaintBadge()); });
+    // Painted the first time a prize sparkles.
+    SpriteLibrary::Register(
+        kSparkle, [] { return ArtKit::ToSprite(PaintSparkle()); }, SpriteLibrary::Runs::WhenAsked);
     for (const int id : {GiftPrize::kAcorns, GiftPrize::kHeadStart, GiftPrize::kRevive, GiftPrize::kGifts,
                          GiftPrize::kGoldenGifts, GiftPrize::kDiamondAcorns}) {
         SpriteLibrary::Register(PrizePicture(id), [id] { return ArtKit::ToSprite(PaintPrize(id)); });

@@ -21,6 +21,8 @@ class GiftArt {
     static constexpr const char* kShine = "gift_shine";
     static constexpr const char* kButton = "gift_button";
     static constexpr const char* kBadge = "gift_badge";
+    /// A white four-point sparkle with a soft glow, tinted by the prize display's particles.
+    static constexpr const char* kSparkle = "prize_sparkle";
 
     static constexpr int kMachineWidth = 560;
     static constexpr int kMachineHeight = 640;
@@ -45,6 +47,7 @@ class GiftArt {
     static std::shared_ptr<platform::Texture2D> PaintShine();
     static std::shared_ptr<platform::Texture2D> PaintButton();
     static std::shared_ptr<platform::Texture2D> PaintBadge();
+    static std::shared_ptr<platform::Texture2D> PaintSparkle();
     static std::shared_ptr<platform::Texture2D> PaintPrize(int prizeId);
 };
 

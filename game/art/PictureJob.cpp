@@ -1,5 +1,8 @@
 #include "game/art/PictureJob.hpp"
 
+#include "game/art/PictureScale.hpp"
+#include "platform/render/Texture.hpp"
+
 namespace Art {
 
 PictureJob::PictureJob(std::string name, Paint paint, std::shared_ptr<platform::PictureCache> cache)
@@ -26,6 +29,15 @@ std::shared_ptr<platform::Sprite> PictureJob::Take() {
     return sprite_;
 }
 
+bool PictureJob::FinishedInCache(int minimumPixels) {
+    const std::lock_guard lock(mutex_);
+    if (state_ != State::Done || !sprite_ || !cache_ || (!loaded_ && !storeError_.empty())) {
+        return false;
+    }
+    const auto& texture = sprite_->texture();
+    return texture != nullptr && texture->width() * texture->height() >= minimumPixels;
+}
+
 void PictureJob::Run() {
     std::shared_ptr<platform::Sprite> sprite;
     std::exception_ptr error;
@@ -37,7 +49,7 @@ void PictureJob::Run() {
             loaded = sprite != nullptr;
         }
         if (!sprite) {
-            sprite = paint_();
+            sprite = PictureScale::AtScreenScale(paint_());
             if (sprite && cache_) {
                 cache_->Store(name_, *sprite, &storeError);
             }

@@ -27,6 +27,9 @@ class PictureJob {
     /// The sprite, run here if nobody has started it, else waited for. Rethrows what the painter threw.
     std::shared_ptr<platform::Sprite> Take();
 
+    /// Whether the run has ended with a picture of at least minimumPixels that the cache holds (loaded from
+    /// it, or stored in it): such a job may be dropped unclaimed and the picture loaded again when asked.
+    bool FinishedInCache(int minimumPixels);
     /// After Take: the sprite came from the cache.
     bool loaded() const { return loaded_; }
     /// After Take: why the painted sprite could not be kept in the cache (empty when it was, or not asked).

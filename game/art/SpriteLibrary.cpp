@@ -8,8 +8,10 @@
 #include "game/art/ArtCatalog.hpp"
 #include "game/art/PaintWorkers.hpp"
 #include "game/art/PictureJob.hpp"
+#include "game/art/PictureScale.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/render/PictureCache.hpp"
+#include "platform/render/Texture.hpp"
 
 namespace Art {
 namespace {
@@ -19,6 +21,7 @@ struct Entry {
     SpriteLibrary::Runs runs = SpriteLibrary::Runs::OnAnyThread;
     std::uint64_t order = 0;  // registration order: the first screens' art is registered first
     std::shared_ptr<platform::Sprite> sprite;
+    bool cached = false;  // the disk cache holds the sprite, so it may be forgotten and loaded again
     std::shared_ptr<PictureJob> job;  // set while the sprite is being painted or loaded
 };
 
@@ -46,6 +49,11 @@ void EnsureCatalog() {
         return true;
     }();
     (void)done;
+}
+
+bool Big(const platform::Sprite& sprite) {
+    const auto& texture = sprite.texture();
+    return texture != nullptr && texture->width() * texture->height() >= PictureScale::kMinimumPixels;
 }
 
 void StartJob(Entry& entry, const std::string& name) {
@@ -89,6 +97,7 @@ const std::shared_ptr<platform::Sprite>& SpriteLibrary::Get(std::string_view nam
         }
         sprite->name = it->first;
         entry.sprite = std::move(sprite);
+        entry.cached = library.cache != nullptr && (job->loaded() || job->storeError().empty());
     }
     return entry.sprite;
 }
@@ -99,7 +108,7 @@ void SpriteLibrary::Register(std::string name, Paint paint, Runs runs) {
     }
     Library& library = State();
     library.entries.insert_or_assign(std::move(name),
-                                     Entry{std::move(paint), runs, ++library.registered, {}, {}});
+                                     Entry{std::move(paint), runs, ++library.registered, {}, false, {}});
 }
 
 bool SpriteLibrary::Has(std::string_view name) {
@@ -128,7 +137,8 @@ void SpriteLibrary::PaintAhead() {
     EnsureCatalog();
     for (auto* item : InRegistrationOrder()) {
         Entry& entry = item->second;
-        if (entry.sprite || entry.job || entry.runs == Runs::WhenAsked) {
+        if (entry.sprite || entry.job || entry.runs == Runs::WhenAsked ||
+            (State().cache != nullptr && State().cache->HasCurrent(item->first))) {
             continue;
         }
         StartJob(entry, item->first);
@@ -161,6 +171,20 @@ void SpriteLibrary::Forget() {
     for (auto& [name, entry] : State().entries) {
         entry.sprite.reset();
         entry.job.reset();
+    }
+}
+
+void SpriteLibrary::TrimUnused() {
+    for (auto& [name, entry] : State().entries) {
+        // Painted ahead (on a first start) and not asked for yet: the cache has it now.
+        if (entry.job && entry.job->FinishedInCache(PictureScale::kMinimumPixels)) {
+            entry.job.reset();
+        }
+        // A material may hold the texture without its sprite: then the pixels are still in use.
+        if (entry.sprite && entry.cached && entry.sprite.use_count() == 1 &&
+            entry.sprite->texture().use_count() == 1 && Big(*entry.sprite)) {
+            entry.sprite.reset();
+        }
     }
 }
 

@@ -12,10 +12,11 @@
 
 namespace Art {
 
-/// Every sprite the game names, painted in code the first time it is asked for and then kept for the
-/// process (scene reloads reuse them). The game ships no image files. Painters may run on worker threads
-/// ahead of time and their pictures may come from an on-disk cache; either way Get hands out the same
-/// pixels, and sprites are only ever handed out on the main thread.
+/// Every sprite the game names, painted in code the first time it is asked for. The game ships no image
+/// files. Painters may run on worker threads ahead of time and their pictures may come from an on-disk
+/// cache; either way Get hands out the same pixels, and sprites are only ever handed out on the main thread.
+/// Pictures are kept for the process (scene reloads reuse them) until TrimUnused lets the big ones that
+/// nothing uses go.
 class SpriteLibrary {
   public:
     using Paint = std::function<std::shared_ptr<platform::Sprite>()>;
@@ -37,8 +38,9 @@ class SpriteLibrary {
     /// Keeps painted pictures in folder between runs, so a later start loads them; none (the default) turns
     /// the cache off. A folder that cannot be written is logged once and pictures are painted as before.
     static void UseCache(std::optional<std::filesystem::path> folder);
-    /// Starts painting (or loading) every registered sprite not painted yet on worker threads, in the order
-    /// they were registered, and returns at once. Main-thread and WhenAsked painters wait for Get.
+    /// Starts painting every registered sprite that is neither painted yet nor kept in the disk cache on
+    /// worker threads, in the order they were registered, and returns at once (what the cache holds loads
+    /// quickly when asked for). Main-thread and WhenAsked painters wait for Get.
     static void PaintAhead();
     /// The game's start: UseCache(cacheFolder), then PaintAhead.
     static void StartPainting(std::optional<std::filesystem::path> cacheFolder);
@@ -46,6 +48,12 @@ class SpriteLibrary {
     static void PaintAll();
     /// Forgets the painted sprites (they are painted again on demand).
     static void Forget();
+    /// Forgets the big pictures that the disk cache holds and nothing but the library uses any more (a
+    /// stage's props once the climb has left it, a screen's art once its rows are rebuilt, what was painted
+    /// ahead on a first start and not asked for yet); the next Get
+    /// loads them again, which costs far less than keeping every picture for the whole session. Called
+    /// between frames, so a sprite asked for within a frame stays for that frame.
+    static void TrimUnused();
     /// Forgets one painted sprite: its memory goes once nothing shows it any more, and the next Get paints
     /// (or loads) it again. For the big pictures of a moment that passes, such as the loading screen.
     static void Release(std::string_view name);

@@ -13,6 +13,7 @@
 
 #include "game/art/ArtKit.hpp"
 #include "game/art/ArtPalette.hpp"
+#include "game/art/PictureScale.hpp"
 #include "game/art/SpriteLibrary.hpp"
 #include "platform/render/PaintNoise.hpp"
 #include "platform/render/Painter.hpp"
@@ -256,38 +257,12 @@ std::shared_ptr<platform::Texture2D> Picture(const std::string& name) {
     return ArtKit::Picture(StageBackdropArt::kWidth, StageBackdropArt::kHeight, name);
 }
 
-// Each 2 x 2 block becomes one pixel, its colour weighted by coverage so soft edges keep their hue.
-std::shared_ptr<platform::Texture2D> Halved(const platform::Texture2D& full) {
-    auto half = platform::Texture2D::Create(full.width() / 2, full.height() / 2);
-    const std::span<const platform::Color32> from = full.pixels();
-    const std::span<platform::Color32> to = half->MutablePixels();
-    for (int y = 0; y < half->height(); ++y) {
-        for (int x = 0; x < half->width(); ++x) {
-            int r = 0, g = 0, b = 0, a = 0;
-            for (const int dy : {0, 1}) {
-                for (const int dx : {0, 1}) {
-                    const platform::Color32 c =
-                        from[static_cast<std::size_t>((2 * y + dy) * full.width() + 2 * x + dx)];
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
-                }
-            }
-            auto channel = [a](int sum) { return static_cast<std::uint8_t>(a > 0 ? (sum + a / 2) / a : 0); };
-            to[static_cast<std::size_t>(y * half->width() + x)] = {channel(r), channel(g), channel(b),
-                                                                   static_cast<std::uint8_t>((a + 2) / 4)};
-        }
-    }
-    half->Apply();
-    return half;
-}
-
 // Painted at full size, where the painter's pixel measures were made, and kept at half: the backdrop is
 // far and soft, and the five stages' tiles at full size would hold a fifth of the game's memory.
 std::shared_ptr<platform::Sprite> ToSprite(std::shared_ptr<platform::Texture2D> painted,
                                            const std::string& name) {
-    std::shared_ptr<platform::Texture2D> texture = Halved(*painted);
+    std::shared_ptr<platform::Texture2D> texture =
+        PictureScale::Resampled(*painted, painted->width() / 2, painted->height() / 2);
     texture->name = name;
     auto sprite =
         platform::Sprite::Create(std::move(texture), {0.5f, 0.5f}, StageBackdropArt::kPixelsPerUnit * 0.5f);

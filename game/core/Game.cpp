@@ -8,6 +8,7 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/GameState.hpp"
 #include "game/core/ScoreController.hpp"
+#include "game/progression/FreeCoinRewardManager.hpp"
 #include "game/progression/GiftManager.hpp"
 #include "game/progression/endGameController.hpp"
 #include "game/services/AdHandler.hpp"
@@ -50,6 +51,7 @@ void Game::ResetForNewProcess() {
     ScoreController::hasNewHighscore = false;
     SocialHelper::ResetForNewProcess();
     AdHandler::ResetForNewProcess();
+    FreeCoinRewardManager::ResetForNewProcess();
     endGameController::ResetForNewProcess();
     ZibAnalytics::ClearSentEvents();
 }

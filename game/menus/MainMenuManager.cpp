@@ -7,6 +7,7 @@
 #include "game/core/GameState.hpp"
 #include "game/core/OptionsManager.hpp"
 #include "game/menus/ContentAnimHorizontal.hpp"
+#include "game/menus/ModalOptionsManager.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/ScreenManager.hpp"
 #include "game/models/Constants.hpp"
@@ -633,6 +634,13 @@ void MainMenuManager::EnterStore() {
     }
 }
 
+void MainMenuManager::EnterOptions() {
+    if (ModalOptionsManager* settings = ModalOptionsManager::GetInstance()) {
+        settings->WillBecomeActive();
+    }
+    StartScrollSoundEffect();
+}
+
 void MainMenuManager::LeaveStore() {
     EndScrollSoundEffect();
     if (EnvironmentController* controller = EnvironmentController::GetInstance()) {
@@ -647,6 +655,8 @@ platform::Routine MainMenuManager::MenuStarting(float delay, platform::Ref<platf
         panel->SetActive(true);
         if (panel == StorePanel) {
             EnterStore();
+        } else if (panel == OptionsPanel) {
+            EnterOptions();
         }
     }
     DisableMainMenuAnimator();
@@ -670,6 +680,8 @@ platform::Routine MainMenuManager::MenuEnding(float delay, platform::Ref<platfor
     StartCoroutine(SetMenuOverlay(kPanelUnfreezeDelay));
     if (panel && panel == StorePanel) {
         LeaveStore();
+    } else if (panel && panel == OptionsPanel) {
+        EndScrollSoundEffect();
     }
     co_await WaitForRealSeconds(delay);
     disableInput = false;

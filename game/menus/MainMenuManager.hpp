@@ -220,6 +220,8 @@ class MainMenuManager : public platform::Component {
     /// The store screens are told they become active, the scroll loop starts and the music turns to it.
     void EnterStore();
     void LeaveStore();
+    /// The settings screen refreshes before it opens, and its scroll loop starts.
+    void EnterOptions();
     void OpenLink(std::string_view name);
     void OnBackKey();
     /// Closes the open sub-panels; the shared part of a tap on empty screen and the back key.

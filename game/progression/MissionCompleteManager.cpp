@@ -9,7 +9,9 @@
 #include "game/savedata/PlayerManager.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/SocialHelper.hpp"
+#include "game/store/GiftPrize.hpp"
 #include "game/store/StoreAssets.hpp"
+#include "game/store/giftImage.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/Tween.hpp"
 #include "platform/audio/AudioSystem.hpp"
@@ -21,10 +23,10 @@
 #include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/engine/WaitInstruction.hpp"
-#include "platform/render/Material.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/services/Economy.hpp"
+#include "platform/services/VirtualItemNotFoundException.hpp"
 #include "platform/text/Localisation.hpp"
 #include "platform/text/NumberFormat.hpp"
 #include "platform/ui/Image.hpp"
@@ -445,78 +447,54 @@ void MissionCompleteManager::SpawnLevelGift() {
     const std::string& name = levelPrizeName[static_cast<std::size_t>(level)];
     const int amount = levelPrizeNumber[static_cast<std::size_t>(level)];
 
-    std::string second;
-    std::string amountText;
-    std::string picture;
+    // The kind by the level's table, and the key that names it under the caption.
+    int prizeId = GiftPrize::kNothing;
+    const char* nameKey = "";
+    if (name == "goldAcorn") {
+        prizeId = GiftPrize::kAcorns;
+        nameKey = "purchases_bag_pack";
+    } else if (name == "gift") {
+        prizeId = GiftPrize::kGifts;
+        nameKey = "purchases_chest_pack_gift";
+    } else if (name == "specialGift") {
+        prizeId = GiftPrize::kGoldenGifts;
+        nameKey = "purchases_chest_pack_gift";
+    } else if (name == "diamondAcorn") {
+        prizeId = GiftPrize::kDiamondAcorns;
+        nameKey = "purchases_bag_pack_diamond";
+    } else if (name == "clothes") {
+        prizeId =
+            platform::Random::Range(0, 100) < kRareBelow ? GiftPrize::kRareCloth : GiftPrize::kUltraRareCloth;
+    } else {
+        platform::Log::Warning("Level prize {} is not one the game gives", name);
+    }
+
+    std::string item = GiftPrize::ItemOf(prizeId);
+    std::string clothName;
     std::optional<Models::CustomClothInfo> clothLook;
-    std::string clothId;
-    int prizeId = 0;
-    auto giveCurrency = [&](std::string_view item, const char* unitKey) {
-        const std::string id(item);
-        const int balance = platform::Economy::GetItemBalance(id);
-        platform::Economy::GiveItem(id, amount);
-        amountText = "+" + platform::FormatInt(amount) + " " + L(unitKey) + "\n" + L("gift_text_total") +
-                     " " + platform::FormatInt(balance + amount) + " " + L("gift_text_total2");
-    };
-    auto giveGifts = [&](std::string_view item) {
-        const std::string id(item);
-        const int balance = platform::Economy::GetItemBalance(id);
-        platform::Economy::GiveItem(id, amount);
-        amountText = (amount == 1 ? "+1 " + L("gift_text_gift")
-                                  : "+" + platform::FormatInt(amount) + " " + L("gift_text_gifts")) +
-                     "\n" + L("gift_text_total") + " " + platform::FormatInt(balance + amount) + " " +
-                     L("gift_text_total2");
-    };
-    try {
-        if (name == "goldAcorn") {
-            giveCurrency(Constants::STORE_ACORN_CURRENCY_ID, "gift_text_gold_acorns");
-            second = L("purchases_bag_pack");
-            picture = "level_prize_acorns";
-            prizeId = 1;
-        } else if (name == "gift") {
-            giveGifts(Constants::STORE_GIFT_ID);
-            second = L("purchases_chest_pack_gift");
-            picture = "level_prize_gifts";
-            prizeId = 4;
-        } else if (name == "specialGift") {
-            giveGifts(Constants::STORE_GOLDEN_GIFT_ID);
-            second = L("purchases_chest_pack_gift");
-            picture = "level_prize_golden_gifts";
-            prizeId = 7;
-        } else if (name == "diamondAcorn") {
-            giveCurrency(Constants::STORE_DIAMOND_ACORN_CURRENCY_ID, "gift_text_diamond_acorns");
-            second = L("purchases_bag_pack_diamond");
-            picture = "level_prize_diamonds";
-            prizeId = 9;
-        } else if (name == "clothes") {
-            prizeId = platform::Random::Range(0, 100) < kRareBelow ? 6 : 8;
-            const std::string cloth = GetNewRandomGift(prizeId);
-            const Models::CustomClothInfo info = GetClothesInfo(cloth, prizeId);
-            if (cloth.empty()) {
-                platform::Log::Warning("No cloth of the level prize's rarity in the catalogue");
-                prizeId = 0;
-            } else {
-                if (platform::Economy::GetItemBalance(cloth) <= 0) {
-                    platform::Economy::GiveItem(cloth, 1);
-                }
-                second = L(platform::Economy::GetItemByItemId(cloth).name);
-                amountText = L(prizeId == 6 ? "ccloth_rarity_1" : "ccloth_rarity_2");
-                const std::string type = info.Type.value_or("");
-                picture = "Custom/" + type + "/" + std::to_string(info.PathIndex) + type;
-                clothLook = info;
-                clothId = cloth;
-            }
+    if (GiftPrize::IsCloth(prizeId)) {
+        item = GetNewRandomGift(prizeId);
+        if (item.empty()) {
+            platform::Log::Warning("No cloth of the level prize's rarity in the catalogue");
+            prizeId = GiftPrize::kNothing;
         } else {
-            platform::Log::Warning("Level prize {} is not one the game gives", name);
+            clothLook = GetClothesInfo(item, prizeId);
+            try {
+                clothName = L(platform::Economy::GetItemByItemId(item).name);
+            } catch (const platform::VirtualItemNotFoundException&) {
+                clothName = item;
+            }
         }
-    } catch (const std::exception& error) {
-        // The player goes on: the level still changes, the prize is logged as not given.
-        platform::Log::Warning("Level prize {} not given: {}", name, error.what());
-        prizeId = 0;
-        amountText.clear();
+    }
+    const GiftPrize::Outcome outcome =
+        GiftPrize::Give(prizeId, item, GiftPrize::IsCloth(prizeId) ? 1 : amount);
+    GiftPrize::Texts texts = GiftPrize::TextsFor(outcome, clothName);
+    if (!texts.title.empty()) {
+        // The level's own heading over what the gifts would say.
+        texts.title = L("level_prize_text") + "\n" + (clothLook ? clothName : L(nameKey));
     }
     spawnedPrizeId = prizeId;
-    spawnedCloth = clothId;
+    spawnedCloth = clothLook ? item : std::string();
     if (!giftImage) {
         return;
     }
@@ -526,44 +504,24 @@ void MissionCompleteManager::SpawnLevelGift() {
     platform::GameObject* prize = platform::Object::Instantiate(giftImage, transform());
     spawnedGiftImage = prize;
     if (auto* rect = prize->GetComponent<platform::RectTransform>()) {
-        rect->SetAnchoredPosition({0.0f, -450.0f});
+        rect->SetAnchoredPosition(kPrizePosition);
     }
-    platform::Transform* parts = prize->transform();
-    if (prizeId != 0 && parts->childCount() > 2) {
-        if (auto* caption = parts->GetChild(0)->gameObject()->GetComponent<platform::Text>()) {
-            caption->text = L("level_prize_text") + "\n" + second;
-        }
-        if (auto* label = parts->GetChild(1)->gameObject()->GetComponent<platform::Text>()) {
-            label->text = amountText;
-        }
-        if (auto* image = parts->GetChild(2)->gameObject()->GetComponent<platform::Image>()) {
-            if (Art::SpriteLibrary::Has(picture)) {
-                image->sprite = Art::SpriteLibrary::Get(picture);
-            }
-            if (clothLook && clothLook->HasColor()) {
-                // Shown in the colour the player keeps for it, as the wardrobe shows it.
-                const std::string type = clothLook->Type.value_or("");
-                const std::string mask =
-                    "Custom/" + type + "/mask" + std::to_string(clothLook->PathIndex) + type;
-                int index = 0;
-                if (const PersistentDataManager* data = PersistentDataManager::instance) {
-                    if (auto it = data->ClothEquipedColorsMap.find(clothId);
-                        it != data->ClothEquipedColorsMap.end()) {
-                        index = it->second;
-                    }
-                }
-                if (index < 0 || index >= clothLook->GetColorsCount()) {
-                    index = 0;
-                }
-                if (Art::SpriteLibrary::Has(mask)) {
-                    auto material = platform::Material::Create("Sprites/Cloth");
-                    material->SetTexture("_TexMask", Art::SpriteLibrary::Get(mask)->texture());
-                    material->SetColor("_Color", clothLook->GetColor(index));
-                    image->material = std::move(material);
-                }
+    auto* display = prize->GetComponent<::giftImage>();
+    if (display == nullptr) {
+        return;
+    }
+    std::shared_ptr<platform::Sprite> clothPicture;
+    if (clothLook) {
+        // Shown in the colour the player keeps for it, as the wardrobe shows it.
+        int colour = 0;
+        if (const PersistentDataManager* data = PersistentDataManager::instance) {
+            if (auto it = data->ClothEquipedColorsMap.find(item); it != data->ClothEquipedColorsMap.end()) {
+                colour = it->second;
             }
         }
+        clothPicture = display->DressCloth(*clothLook, colour);
     }
+    display->ShowPrize(outcome, texts, std::move(clothPicture));
     if (auto* animator = prize->GetComponent<platform::Animator>()) {
         animator->Play("ShowImage");
     }

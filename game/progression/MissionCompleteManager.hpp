@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/Template.hpp"
+#include "platform/engine/Vector2.hpp"
 
 #include <array>
 #include <map>
@@ -36,6 +37,9 @@ class MissionCompleteManager : public platform::Component {
     static constexpr float kLongestSeconds = 75.0f;
     /// Draws of [0, 100) below this give a rare cloth, the rest an ultra-rare one.
     static constexpr int kRareBelow = 86;
+
+    /// Where the level prize shows, from the screen's centre (canvas units): over the missions.
+    static constexpr platform::Vector2 kPrizePosition{0.0f, 100.0f};
 
     /// Level changes in this process, for the run report.
     static inline int levelUps = 0;
@@ -67,7 +71,8 @@ class MissionCompleteManager : public platform::Component {
     std::array<int, 15> levelNumStars{};
     std::array<std::string, 15> levelPrizeName{};
     std::array<int, 15> levelPrizeNumber{};
-    /// The prize picture: child 0 the caption, child 1 the amount, child 2 the picture.
+    /// The prize display (a giftImage, as the gifts show theirs): child 0 the caption, child 1 the amount,
+    /// child 2 the picture.
     platform::Template giftImage;
     platform::Ref<platform::GameObject> spawnedGiftImage;
     /// The prize id of the prize last shown (1 acorns, 4 gifts, 6 rare cloth, 7 golden gifts, 8 ultra-rare

@@ -2,7 +2,9 @@
 
 #include "game/core/ListExtenstions.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
+#include "game/menus/ModalOptionsManager.hpp"
 #include "game/models/Constants.hpp"
+#include "game/progression/FreeCoinRewardManager.hpp"
 #include "game/progression/GiftManager.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/PopulateMissionStars.hpp"
@@ -16,6 +18,7 @@
 #include "game/store/MainCustomClothesManager.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "game/store/StoreCustomClothesManager.hpp"
+#include "game/store/StoreFreeCoinsManager.hpp"
 #include "game/store/StoreMoreAcornsManager.hpp"
 #include "game/store/StoreUpgradesManager.hpp"
 #include "platform/engine/Log.hpp"
@@ -178,8 +181,8 @@ void PersistentDataManager::onStoreInitialized() {
         setUpSteps.push_back(name);
     };
     // The order is fixed: later steps read what earlier ones set up. Steps whose managers the game does
-    // not have yet are left out where they stand: the free offers (1), the free-acorns screen (5) and the
-    // settings screen (6).
+    // not have yet are left out where they stand (none now).
+    step("freeOffers", [] { FreeCoinRewardManager::Initialize(); });
     if (missionManager) {
         step("missions", [&] { missionManager->Setup(); });
     }
@@ -188,6 +191,12 @@ void PersistentDataManager::onStoreInitialized() {
     }
     if (upgradesManager) {
         step("upgrades", [&] { upgradesManager->Setup(); });
+    }
+    if (freeCoinsManager) {
+        step("freeAcorns", [&] { freeCoinsManager->Setup(); });
+    }
+    if (optionsManager) {
+        step("settings", [&] { optionsManager->Setup(); });
     }
     if (powerUpsGenerator) {
         step("powerUps", [&] { powerUpsGenerator->Setup(); });

@@ -14,10 +14,12 @@
 
 class MainCustomClothesManager;
 class MissionManager;
+class ModalOptionsManager;
 class PopulateMissionStars;
 class PowerUpsGen;
 class StoreUpgradesManager;
 class StoreCustomClothesManager;
+class StoreFreeCoinsManager;
 class StoreMoreAcornsManager;
 
 /// Owner of saved data while the game scene lives. At creation it wipes the preference store when the
@@ -51,9 +53,11 @@ class PersistentDataManager : public platform::Component {
     /// The home screen's level bar, redrawn on every load.
     platform::Ref<PopulateMissionStars> starsPopulateScript;
     platform::Ref<StoreMoreAcornsManager> moreAcornsManager;
+    platform::Ref<StoreFreeCoinsManager> freeCoinsManager;
     platform::Ref<StoreUpgradesManager> upgradesManager;
     platform::Ref<MainCustomClothesManager> mainClothsManager;
     platform::Ref<StoreCustomClothesManager> customClothesManager;
+    platform::Ref<ModalOptionsManager> optionsManager;
 
     /// The steps the set-up ran on this load, by name, in order (for tests and the debug aids).
     std::vector<std::string_view> setUpSteps;

@@ -20,6 +20,7 @@
 #include "game/core/startLine.hpp"
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
+#include "game/hazards/WarningSigns.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/TutorialHelpBird.hpp"
@@ -43,12 +44,15 @@
 #include "game/scenes/MenuSceneParts.hpp"
 #include "game/scenes/OfferSceneParts.hpp"
 #include "game/scenes/PhotoBoothSceneParts.hpp"
+#include "game/scenes/PicturesWhileShown.hpp"
 #include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ScoreSceneParts.hpp"
+#include "game/scenes/SettingsSceneParts.hpp"
 #include "game/scenes/StageSceneParts.hpp"
 #include "game/scenes/StoreSceneParts.hpp"
 #include "game/scenes/WardrobeSceneParts.hpp"
+#include "game/services/ZibAnalytics.hpp"
 #include "game/store/CustomClothesManager.hpp"
 #include "game/store/UpgradesManager.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -290,6 +294,8 @@ GameObject* AddDoor(platform::Scene& scene, std::string name,
     auto* animator = AddAnimator(*door, std::move(controller), true);
     animator->SetEnabled(false);
     door->AddComponent<BlackScreenScript>()->doorCamera = doorCamera;
+    // The doors cover the whole screen for a moment at a load; their pictures go while they are open.
+    door->AddComponent<PicturesWhileShown>();
     door->SetActive(false);
     return door;
 }
@@ -328,6 +334,7 @@ void AddSavedData(platform::Scene& scene, Parts& parts) {
     saved->AddComponent<OptionsManager>();
     saved->AddComponent<PlayerManager>();
     saved->AddComponent<CharactersManager>();
+    saved->AddComponent<ZibAnalytics>();
 }
 
 // Cameras: the world, the UI over it, the doors over everything; the blur camera only for snapshots.
@@ -564,6 +571,8 @@ void GameScene::Build(platform::Scene& scene) {
     // Before the menu: the store's switcher hides its panel in the first frame, ahead of the menu's start.
     const StoreSceneParts::Store store =
         StoreSceneParts::Build(scene, *parts.store.panel, parts.persistentData);
+    const SettingsSceneParts::Settings settings =
+        SettingsSceneParts::Build(scene, *parts.options.panel, parts.persistentData);
     AddMainMenu(parts);
     StoreSceneParts::WireMenu(store, parts.pause->manager.Get());
     WardrobeSceneParts::Build(scene, *parts.pause->manager, *parts.persistentData);
@@ -587,6 +596,8 @@ void GameScene::Build(platform::Scene& scene) {
     GamesServiceSceneParts::Build(scene);
     PhotoBoothSceneParts::Build(scene, controller);
     PhotoBoothSceneParts::AddShareButton(scene, *parts.overPanel, controller);
+    SettingsSceneParts::Wire(settings, parts.pause->manager.Get(), parts.overPanel,
+                             controller.warnings.Get());
 
     // What the run indexes is checked now, so a faulty scene fails here and not halfway up a climb.
     controller.enemyGen->CheckSceneData(controller.stageMeters);

@@ -25,6 +25,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Transform.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Image.hpp"
@@ -212,39 +213,70 @@ std::shared_ptr<const AnimatorController> GiftStates() {
 }
 
 std::shared_ptr<const AnimatorController> DisplayStates() {
-    auto show = Clip("ShowImage", 0.45f);
-    ScaleTrack(*show, "", AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.12f}, {0.45f, 1.0f}}));
-    auto close = Clip("CloseImage", 0.3f);
-    ScaleTrack(*close, "", Ease(0.0f, 1.0f, 0.3f, 0.0f));
-    close->AddEvent(0.3f, "AnimDestroy");
-    auto states = std::make_shared<AnimatorController>();
-    states->AddState("Idle", nullptr);
-    states->AddState(show->name(), show);
-    states->AddState(close->name(), close);
+    static const auto states = [] {
+        auto show = Clip("ShowImage", 0.45f);
+        ScaleTrack(*show, "", AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.12f}, {0.45f, 1.0f}}));
+        show->AddEvent(0.1f, "Burst");
+        show->AddEvent(0.3f, "Flow");
+        auto close = Clip("CloseImage", 0.3f);
+        ScaleTrack(*close, "", Ease(0.0f, 1.0f, 0.3f, 0.0f));
+        close->AddEvent(0.3f, "AnimDestroy");
+        auto made = std::make_shared<AnimatorController>();
+        made->AddState("Idle", nullptr);
+        made->AddState(show->name(), show);
+        made->AddState(close->name(), close);
+        return made;
+    }();
     return states;
 }
 
-// The prize display: the title over the picture, the detail under it; hidden until the gift bursts.
+// Sparkles in canvas units around the picture; hidden until the prize's Setup shows its own. Drawn over
+// the canvas, in real time: the game may be frozen behind the prize.
+platform::ParticleSystem* AddSparkles(platform::Scene& scene, std::string name, Transform* parent, Color tint,
+                                      bool burst) {
+    platform::RectTransform* rect = SceneKit::AddRect(scene, std::move(name), parent, {0.5f, 0.5f},
+                                                      {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* particles = rect->gameObject()->AddComponent<platform::ParticleSystem>();
+    particles->SetSortingLayerName("UI");
+    particles->sortingOrder = GiftSceneParts::kSparkleOrder;
+    particles->main.simulationSpace = platform::ParticleSystemSimulationSpace::Local;
+    particles->main.useUnscaledTime = true;
+    particles->main.playOnAwake = false;
+    particles->main.startColor = tint;
+    particles->main.startRotation = {0.0f, 360.0f};
+    particles->shape.shapeType = platform::ParticleSystemShapeType::Circle;
+    particles->overLifetime.enabled = true;
+    particles->overLifetime.endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
+    particles->overLifetime.endSize = 0.35f;
+    if (burst) {
+        particles->main.loop = false;
+        particles->main.duration = 0.1f;
+        particles->emission.rateOverTime = 420.0f;
+        particles->main.startSpeed = {260.0f, 560.0f};
+        particles->main.startSize = {22.0f, 44.0f};
+        particles->main.startLifetime = {0.45f, 0.85f};
+        particles->main.gravityModifier = 40.0f;
+        particles->shape.radius = 30.0f;
+    } else {
+        particles->main.loop = true;
+        particles->main.duration = 1.0f;
+        particles->emission.rateOverTime = 16.0f;
+        particles->main.startSpeed = {20.0f, 70.0f};
+        particles->main.startSize = {16.0f, 34.0f};
+        particles->main.startLifetime = {0.8f, 1.4f};
+        particles->shape.radius = 150.0f;
+    }
+    rect->gameObject()->SetActive(false);
+    return particles;
+}
+
+// The prize display inside each gift; it leaves the gift when the gift bursts.
 void AddDisplay(platform::Scene& scene, GameObject& gift, GiftController& controller) {
     platform::RectTransform* rect = SceneKit::AddRect(scene, "Prize", gift.transform(), {0.5f, 0.5f},
                                                       {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 520.0f});
-    GameObject& display = *rect->gameObject();
-    platform::Text* title = AddLabel(scene, "Title", rect->transform(), {0.0f, 190.0f}, {520.0f, 110.0f}, 40,
-                                     ArtPalette::brassShine);
-    title->resizeTextForBestFit = true;
-    title->resizeTextMinSize = 20;
-    title->resizeTextMaxSize = 40;
-    platform::Text* detail =
-        AddLabel(scene, "Detail", rect->transform(), {0.0f, -190.0f}, {520.0f, 110.0f}, 30, Color::white());
-    detail->supportRichText = true;
-    detail->resizeTextForBestFit = true;
-    detail->resizeTextMinSize = 16;
-    detail->resizeTextMaxSize = 30;
-    AddPicture(scene, "Picture", rect->transform(), {0.0f, 0.0f}, {80.0f, 80.0f}, "");
-    display.AddComponent<giftImage>();
-    AddAnimator(display, DisplayStates());
-    display.SetActive(false);
-    controller.imageWraper = &display;
+    GiftSceneParts::BuildPrizeDisplay(*rect->gameObject());
+    rect->gameObject()->SetActive(false);
+    controller.imageWraper = rect->gameObject();
 }
 
 void BuildGift(GameObject& root) {
@@ -284,6 +316,44 @@ void BuildGift(GameObject& root) {
 }
 
 }  // namespace
+
+giftImage* GiftSceneParts::BuildPrizeDisplay(GameObject& display) {
+    platform::Scene& scene = *display.scene();
+    Transform* root = display.transform();
+    platform::Text* title =
+        AddLabel(scene, "Title", root, {0.0f, 190.0f}, {520.0f, 110.0f}, 40, ArtPalette::brassShine);
+    title->resizeTextForBestFit = true;
+    title->resizeTextMinSize = 20;
+    title->resizeTextMaxSize = 40;
+    platform::Text* detail =
+        AddLabel(scene, "Detail", root, {0.0f, -190.0f}, {520.0f, 110.0f}, 30, Color::white());
+    detail->supportRichText = true;
+    detail->resizeTextForBestFit = true;
+    detail->resizeTextMinSize = 16;
+    detail->resizeTextMaxSize = 30;
+    AddPicture(scene, "Picture", root, {0.0f, 0.0f}, {80.0f, 80.0f}, "");
+    auto* shown = display.AddComponent<giftImage>();
+    shown->sparkleSprite = GiftArt::kSparkle;
+    platform::RectTransform* sparkles =
+        SceneKit::AddRect(scene, "Sparkles", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Transform* holder = sparkles->transform();
+    // Cloth sparkles are tinted by rarity when shown; the others keep the colour of what they stand for.
+    shown->stars = AddSparkles(scene, "Stars", holder, Color::white(), false);
+    shown->starsBurst = AddSparkles(scene, "StarsBurst", holder, Color::white(), true);
+    const Color legendary(0.85f, 0.55f, 1.0f, 1.0f);
+    shown->starsL = AddSparkles(scene, "StarsLegendary", holder, legendary, false);
+    shown->starsBurstL = AddSparkles(scene, "StarsLegendaryBurst", holder, legendary, true);
+    const Color diamond(0.6f, 0.9f, 1.0f, 1.0f);
+    shown->acornsD = AddSparkles(scene, "Diamonds", holder, diamond, false);
+    shown->acornsBurstD = AddSparkles(scene, "DiamondsBurst", holder, diamond, true);
+    shown->acornsG = AddSparkles(scene, "Acorns", holder, ArtPalette::brassShine, false);
+    shown->acornsBurstG = AddSparkles(scene, "AcornsBurst", holder, ArtPalette::brassShine, true);
+    const Color ribbon(1.0f, 0.55f, 0.6f, 1.0f);
+    shown->gifts = AddSparkles(scene, "Gifts", holder, ribbon, false);
+    shown->giftsBurst = AddSparkles(scene, "GiftsBurst", holder, ribbon, true);
+    AddAnimator(display, DisplayStates());
+    return shown;
+}
 
 platform::Template GiftSceneParts::GiftTemplate() {
     return platform::Template("Gift", &BuildGift);

@@ -9,6 +9,7 @@ class GameObject;
 class Scene;
 }  // namespace platform
 class GiftsManager;
+class giftImage;
 class MainMenuManager;
 class PersistentDataManager;
 
@@ -34,6 +35,14 @@ class GiftSceneParts {
     /// A gift: a GiftController on a 150 x 150 root with four paper corners, the bow (its button), the
     /// golden sparkles and the prize display; "Tremble" ends with OpenGift, "Blow" bursts it and ends it.
     static platform::Template GiftTemplate();
+    /// Sorting order of the prize sparkles on the UI sorting layer: over the whole canvas.
+    static constexpr int kSparkleOrder = 10;
+
+    /// Builds the prize display on `display`, a 520 x 520 rect: the title (child 0), the detail (child 1),
+    /// the picture (child 2), the hidden sparkles of each prize kind (under child 3) and the states
+    /// "ShowImage" (bursts, then flows) and "CloseImage" (ends with the display). Used by the gifts and by
+    /// the level prizes.
+    static giftImage* BuildPrizeDisplay(platform::GameObject& display);
     /// The machine's states on the home screen's animator: "GiftsIn" and "GiftsOut".
     static void AddMenuStates(platform::AnimatorController& controller);
     /// Builds the machine in the menu's home content and wires it to the menu and the saved-data owner.

@@ -3,12 +3,14 @@
 #include "game/art/ArtPalette.hpp"
 #include "game/art/LevelBarArt.hpp"
 #include "game/art/MissionArt.hpp"
+#include "game/art/SpriteLibrary.hpp"
 #include "game/menus/specialBackground.hpp"
 #include "game/progression/LevelTexts.hpp"
 #include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/PopulateMissionStars.hpp"
 #include "game/progression/missionAnim.hpp"
 #include "game/scenes/DialogSceneParts.hpp"
+#include "game/scenes/GiftSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
@@ -16,6 +18,8 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Template.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -30,6 +34,8 @@ namespace {
 
 constexpr platform::Vector2 kCentre{0.5f, 0.5f};
 constexpr float kSlotSize = 40.0f;
+// The level prize's display, as the gifts show theirs.
+constexpr platform::Vector2 kPrizeSize{560.0f, 540.0f};
 
 }  // namespace
 
@@ -124,8 +130,10 @@ std::shared_ptr<const AnimatorController> ScreenController() {
     ending->AddEvent(0.0f, "MissionsSlideSound");
     auto levelOut = std::make_shared<AnimationClip>("CurrentLevelOut", 0.4f);
     Scale(*levelOut, "Panel/Dialog/LevelBar", AnimationCurve{{0.0f, 1.0f}, {0.2f, 1.15f}, {0.4f, 0.0f}});
-    auto levelIn = std::make_shared<AnimationClip>("NewLevelIn", 0.4f);
+    // The new level's bar pops in under the prize; once the prize has been seen the stars go on.
+    auto levelIn = std::make_shared<AnimationClip>("NewLevelIn", 2.2f);
     Scale(*levelIn, "Panel/Dialog/LevelBar", AnimationCurve{{0.0f, 0.0f}, {0.3f, 1.1f}, {0.4f, 1.0f}});
+    levelIn->AddEvent(2.2f, "SetLevelContinue");
     auto out = std::make_shared<AnimationClip>("LevelUpOut", 0.4f);
     Scale(*out, "Panel/Dialog", AnimationCurve{{0.0f, 1.0f}, {0.1f, 1.04f}, {0.4f, 0.0f}});
     out->AddEvent(0.0f, "LevelExitSound");
@@ -137,43 +145,47 @@ std::shared_ptr<const AnimatorController> ScreenController() {
     return states;
 }
 
-std::shared_ptr<const AnimatorController> PrizeController() {
-    auto show = std::make_shared<AnimationClip>("ShowImage", 0.45f);
-    Scale(*show, "", AnimationCurve{{0.0f, 0.0f}, {0.3f, 1.1f}, {0.45f, 1.0f}});
-    auto close = std::make_shared<AnimationClip>("CloseImage", 0.3f);
-    Scale(*close, "", AnimationCurve{{0.0f, 1.0f}, {0.3f, 0.0f}});
-    auto states = std::make_shared<AnimatorController>();
-    states->AddState("Idle", nullptr);
-    states->AddState("ShowImage", show);
-    states->AddState("CloseImage", close);
-    return states;
-}
-
+// A level's prize in the gifts' prize display, on a plate of its own over the screen.
 platform::Template PrizeTemplate() {
     return platform::Template("LevelPrize", [](GameObject& root) {
-        platform::Scene& scene = *root.scene();
         auto* rect = root.AddComponent<platform::RectTransform>();
         root.SetLayer(SceneKit::kLayerUI);
         rect->SetAnchorMin(kCentre);
         rect->SetAnchorMax(kCentre);
-        rect->SetSizeDelta({560.0f, 300.0f});
-        SceneKit::AddImage(root, "menu_panel", Color(1.0f, 1.0f, 1.0f, 0.95f))->type =
-            platform::Image::Type::Sliced;
-        platform::RectTransform* caption = SceneKit::AddRect(scene, "Caption", root.transform(), kCentre,
-                                                             kCentre, {90.0f, 80.0f}, {360.0f, 90.0f});
-        SceneKit::AddText(*caption->gameObject(), "", 28, Art::ArtPalette::brassShine);
-        platform::RectTransform* amount = SceneKit::AddRect(scene, "Amount", root.transform(), kCentre,
-                                                            kCentre, {90.0f, -50.0f}, {360.0f, 110.0f});
-        SceneKit::AddText(*amount->gameObject(), "", 26, Color::white());
-        platform::RectTransform* picture = SceneKit::AddRect(scene, "Picture", root.transform(), kCentre,
-                                                             kCentre, {-180.0f, 0.0f}, {60.0f, 60.0f});
-        platform::Image* image =
-            SceneKit::AddImage(*picture->gameObject(), "level_prize_gifts", Color::white());
-        image->preserveAspect = true;
-        image->raycastTarget = false;
-        picture->transform()->localScale = {3.0f, 3.0f, 1.0f};
-        AddRealTimeAnimator(root, PrizeController());
+        rect->SetSizeDelta(kPrizeSize);
+        platform::Image* plate = SceneKit::AddImage(root, "menu_panel", Color(1.0f, 1.0f, 1.0f, 0.96f));
+        plate->type = platform::Image::Type::Sliced;
+        GiftSceneParts::BuildPrizeDisplay(root);
     });
+}
+
+// The burst where stars leave a frame and where they land in the bar; emitted by the screen.
+platform::ParticleSystem* AddStarBurst(platform::Scene& scene, platform::Transform* parent) {
+    platform::RectTransform* rect =
+        SceneKit::AddRect(scene, "StarBurst", parent, kCentre, kCentre, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* burst = rect->gameObject()->AddComponent<platform::ParticleSystem>();
+    auto material = platform::Material::Create("Sprites/Default");
+    material->SetMainTexture(Art::SpriteLibrary::Get("mission_star")->texture());
+    burst->SetMaterial(std::move(material));
+    burst->SetSortingLayerName("UI");
+    burst->sortingOrder = GiftSceneParts::kSparkleOrder;
+    burst->main.simulationSpace = platform::ParticleSystemSimulationSpace::Local;
+    burst->main.useUnscaledTime = true;
+    burst->main.playOnAwake = false;
+    burst->main.loop = false;
+    burst->emission.enabled = false;
+    burst->main.startSpeed = {120.0f, 360.0f};
+    burst->main.startSize = {10.0f, 24.0f};
+    burst->main.startLifetime = {0.35f, 0.7f};
+    burst->main.startRotation = {0.0f, 360.0f};
+    burst->main.startColor = Color(1.0f, 0.95f, 0.6f, 1.0f);
+    burst->main.gravityModifier = 30.0f;
+    burst->shape.shapeType = platform::ParticleSystemShapeType::Circle;
+    burst->shape.radius = 12.0f;
+    burst->overLifetime.enabled = true;
+    burst->overLifetime.endColor = Color(1.0f, 0.8f, 0.3f, 0.0f);
+    burst->overLifetime.endSize = 0.4f;
+    return burst;
 }
 
 }  // namespace
@@ -251,6 +263,8 @@ MissionCompleteManager* MissionCompleteSceneParts::AddScreen(platform::Scene& sc
     }
 
     screen->levelTemplate = AddLevelBar(scene, dialog->transform(), screen, kCentre, {0.0f, -290.0f});
+    // Last in the dialog: the burst shows over the stars and the bar.
+    screen->starPart = AddStarBurst(scene, dialog->transform());
     screen->giftImage = PrizeTemplate();
     panel->gameObject()->SetActive(false);
     return screen;

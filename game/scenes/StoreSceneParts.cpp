@@ -10,11 +10,13 @@
 #include "game/menus/MainMenuManager.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/scenes/DialogSceneParts.hpp"
+#include "game/scenes/FreeAcornsSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/ShopSceneParts.hpp"
 #include "game/store/StoreAcornsTextUpdater.hpp"
 #include "game/store/StoreCustomClothesManager.hpp"
 #include "game/store/StoreEnabler.hpp"
+#include "game/store/StoreFreeCoinsManager.hpp"
 #include "game/store/StoreMoreAcornsManager.hpp"
 #include "game/store/StoreTexts.hpp"
 #include "game/store/StoreUpgradesManager.hpp"
@@ -107,22 +109,7 @@ platform::Text* AddCounter(platform::Scene& scene, Transform* parent, std::strin
                               ArtPalette::brassShine, platform::TextAnchor::MiddleRight);
 }
 
-// The pulley over the well: a rope between two cogs, both driven by the scroll.
-void AddPulley(platform::Scene& scene, Transform* screen, StoreUpgradesManager& upgrades) {
-    const float y = kWellSize.y * 0.5f + 6.0f;
-    platform::RectTransform* rope = SceneKit::AddRect(scene, "Rope", screen, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                      {0.0f, y}, {kWellSize.x - 60.0f, 26.0f});
-    auto* ropeImage = rope->gameObject()->AddComponent<platform::RawImage>();
-    ropeImage->texture = Art::SpriteLibrary::Get("pause_rope")->texture();
-    ropeImage->uvRect = {0.0f, 0.0f, 8.5f, 1.0f};
-    ropeImage->raycastTarget = false;
-    upgrades.rope = ropeImage;
-    const float x = kWellSize.x * 0.5f - 26.0f;
-    upgrades.cog1 = SceneKit::AddPicture(scene, "Cog1", screen, {-x, y}, {84.0f, 84.0f}, "brass_gear");
-    upgrades.cog2 = SceneKit::AddPicture(scene, "Cog2", screen, {x, y}, {84.0f, 84.0f}, "brass_gear");
-}
-
-// An empty screen that later work fills; hidden, as every screen but the shown one.
+// An empty screen for a screen's builder to fill; hidden, as every screen but the shown one.
 GameObject* AddSpareScreen(platform::Scene& scene, Transform* plate, std::string name, int index) {
     platform::RectTransform* screen = SceneKit::AddRect(scene, std::move(name), plate, {0.5f, 0.5f},
                                                         {0.5f, 0.5f}, kWellPosition, kWellSize);
@@ -256,6 +243,39 @@ std::shared_ptr<const AnimatorController> StoreSceneParts::RowController() {
     return controller;
 }
 
+platform::RectTransform* StoreSceneParts::AddScrollingRows(platform::Scene& scene, Transform* screen) {
+    platform::RectTransform* viewport = SceneKit::AddStretch(scene, "Viewport", screen);
+    viewport->SetOffsetMin({8.0f, 8.0f});
+    viewport->SetOffsetMax({-8.0f, -8.0f});
+    viewport->gameObject()->AddComponent<platform::RectMask2D>();
+    SceneKit::AddImage(*viewport->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    platform::RectTransform* rows = SceneKit::AddRect(scene, "Rows", viewport->transform(), {0.5f, 1.0f},
+                                                      {0.5f, 1.0f}, {0.0f, 0.0f}, {kRowSize.x, kWellSize.y});
+    rows->SetPivot({0.5f, 1.0f});
+    auto* scroll = viewport->gameObject()->AddComponent<platform::ScrollRect>();
+    scroll->content = rows;
+    scroll->viewport = viewport;
+    scroll->horizontal = false;
+    scroll->movementType = platform::ScrollRect::MovementType::Elastic;
+    return rows;
+}
+
+void StoreSceneParts::AddPulley(platform::Scene& scene, Transform* screen,
+                                platform::Ref<platform::Image>& cog1, platform::Ref<platform::Image>& cog2,
+                                platform::Ref<platform::RawImage>& rope) {
+    const float y = kWellSize.y * 0.5f + 6.0f;
+    platform::RectTransform* ropeRect = SceneKit::AddRect(scene, "Rope", screen, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                          {0.0f, y}, {kWellSize.x - 60.0f, 26.0f});
+    auto* ropeImage = ropeRect->gameObject()->AddComponent<platform::RawImage>();
+    ropeImage->texture = Art::SpriteLibrary::Get("pause_rope")->texture();
+    ropeImage->uvRect = {0.0f, 0.0f, 8.5f, 1.0f};
+    ropeImage->raycastTarget = false;
+    rope = ropeImage;
+    const float x = kWellSize.x * 0.5f - 26.0f;
+    cog1 = SceneKit::AddPicture(scene, "Cog1", screen, {-x, y}, {84.0f, 84.0f}, "brass_gear");
+    cog2 = SceneKit::AddPicture(scene, "Cog2", screen, {x, y}, {84.0f, 84.0f}, "brass_gear");
+}
+
 platform::Template StoreSceneParts::UpgradeRowTemplate() {
     return platform::Template("UpgradeRow", BuildRow);
 }
@@ -289,6 +309,9 @@ void StoreSceneParts::WireMenu(const Store& store, MainMenuManager* menu) {
     if (store.moreAcorns != nullptr) {
         store.moreAcorns->mainMenu = menu;
     }
+    if (store.freeAcorns != nullptr) {
+        store.freeAcorns->mainMenu = menu;
+    }
 }
 
 StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject& storePanel,
@@ -304,19 +327,7 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
     auto* screenRect = platform::RectTransform::Of(screen->gameObject());
     screenRect->SetAnchoredPosition(kWellPosition);
     screenRect->SetSizeDelta(kWellSize);
-    platform::RectTransform* viewport = SceneKit::AddStretch(scene, "Viewport", screen);
-    viewport->SetOffsetMin({8.0f, 8.0f});
-    viewport->SetOffsetMax({-8.0f, -8.0f});
-    viewport->gameObject()->AddComponent<platform::RectMask2D>();
-    SceneKit::AddImage(*viewport->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
-    platform::RectTransform* rows = SceneKit::AddRect(scene, "Rows", viewport->transform(), {0.5f, 1.0f},
-                                                      {0.5f, 1.0f}, {0.0f, 0.0f}, {kRowSize.x, kWellSize.y});
-    rows->SetPivot({0.5f, 1.0f});
-    auto* scroll = viewport->gameObject()->AddComponent<platform::ScrollRect>();
-    scroll->content = rows;
-    scroll->viewport = viewport;
-    scroll->horizontal = false;
-    scroll->movementType = platform::ScrollRect::MovementType::Elastic;
+    platform::RectTransform* rows = AddScrollingRows(scene, screen);
 
     auto* upgrades = screen->gameObject()->AddComponent<StoreUpgradesManager>();
     upgrades->content = rows;
@@ -324,19 +335,18 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
     upgrades->redishTab = Art::SpriteLibrary::Get("store_row_reddish");
     upgrades->bottomLimit = kBandBottom;
     upgrades->topLimit = kBandTop;
-    AddPulley(scene, screen, *upgrades);
+    AddPulley(scene, screen, upgrades->cog1, upgrades->cog2, upgrades->rope);
     built.upgrades = upgrades;
 
-    // Screens 2 and 3 are the clothes and more-acorns stores; 4 waits for the free-acorns one; the back
-    // button follows.
+    // Screens 2 to 4 are the clothes, more-acorns and free-acorns stores; the back button follows.
     GameObject* clothesScreen = AddSpareScreen(scene, plate, "ClothesScreen", 2);
     built.clothes = ShopSceneParts::BuildClothesScreen(
         scene, *clothesScreen, storePanel.GetComponent<platform::Animator>(), persistentData);
     GameObject* moreAcornsScreen = AddSpareScreen(scene, plate, "MoreAcornsScreen", 3);
     built.moreAcorns = ShopSceneParts::BuildMoreAcornsScreen(scene, *moreAcornsScreen);
-    AddSpareScreen(scene, plate, "FreeAcornsScreen", 4);
+    GameObject* freeAcornsScreen = AddSpareScreen(scene, plate, "FreeAcornsScreen", 4);
 
-    // The tab row, one tab per screen; only the built screens' tabs show.
+    // The tab row, one tab per screen.
     platform::RectTransform* tabRow = SceneKit::AddRect(scene, "Tabs", plate, {0.5f, 0.5f}, {0.5f, 0.5f},
                                                         {0.0f, kTabY}, {kWellSize.x, kTabSize.y});
     tabRow->transform()->SetSiblingIndex(kTabRow);
@@ -348,7 +358,6 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
         tabButtons[i] =
             DialogSceneParts::AddTab(scene, tabRow->transform(), std::string("Tab") + std::to_string(i + 1),
                                      SceneKit::Localised(tabs[i].first, tabs[i].second), {}, kTabSize);
-        tabButtons[i]->gameObject()->SetActive(i <= 2);
         // Side by side the longer names would run into each other at the tab's font size.
         auto* label = tabButtons[i]->transform()->GetChild(1)->gameObject()->GetComponent<platform::Text>();
         label->resizeTextForBestFit = true;
@@ -364,6 +373,8 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
     tabButtons[0]->transform()->GetChild(1)->gameObject()->GetComponent<platform::Text>()->color =
         Color::white();
     ArrangeTabs(*tabRow->transform());
+    built.freeAcorns =
+        FreeAcornsSceneParts::BuildFreeAcornsScreen(scene, *freeAcornsScreen, tabButtons[3]->transform());
 
     // The wallet at the top of the plate.
     platform::RectTransform* wallet = SceneKit::AddRect(scene, "Wallet", plate, {0.5f, 0.5f}, {0.5f, 0.5f},
@@ -394,6 +405,7 @@ StoreSceneParts::Store StoreSceneParts::Build(platform::Scene& scene, GameObject
     if (persistentData != nullptr) {
         persistentData->upgradesManager = upgrades;
         persistentData->moreAcornsManager = built.moreAcorns;
+        persistentData->freeCoinsManager = built.freeAcorns;
     }
     // Active for one frame: the switcher hides its panel at its first frame.
     storePanel.SetActive(true);

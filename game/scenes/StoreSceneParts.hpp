@@ -2,11 +2,15 @@
 
 #include <memory>
 
+#include "platform/engine/Ref.hpp"
 #include "platform/engine/Template.hpp"
 
 namespace platform {
 class AnimatorController;
 class GameObject;
+class Image;
+class RawImage;
+class RectTransform;
 class Scene;
 class Transform;
 }  // namespace platform
@@ -15,12 +19,13 @@ class MainMenuManager;
 class PersistentDataManager;
 class StoreAcornsTextUpdater;
 class StoreCustomClothesManager;
+class StoreFreeCoinsManager;
 class StoreMoreAcornsManager;
 class StoreUpgradesManager;
 
 /// The store panel's content: the screen switcher on the panel with its screens under the panel's plate
-/// (the upgrades, clothes and more-acorns screens in places 1 to 3; the free-acorns screen waits empty and
-/// hidden in place 4, its tab hidden in the tab row), the wallet counters at the top, and the billing switch.
+/// (the upgrades, clothes, more-acorns and free-acorns screens in places 1 to 4), the wallet counters at the
+/// top, and the billing switch.
 class StoreSceneParts {
   public:
     StoreSceneParts() = delete;
@@ -35,6 +40,7 @@ class StoreSceneParts {
         StoreUpgradesManager* upgrades = nullptr;
         StoreCustomClothesManager* clothes = nullptr;
         StoreMoreAcornsManager* moreAcorns = nullptr;
+        StoreFreeCoinsManager* freeAcorns = nullptr;
         StoreAcornsTextUpdater* counters = nullptr;
     };
 
@@ -51,6 +57,12 @@ class StoreSceneParts {
     static platform::Template UpgradeRowTemplate();
     /// A store row's animator: "Idle", the purchase pop and the refusal shake, in real time.
     static std::shared_ptr<const platform::AnimatorController> RowController();
+    /// A masked viewport over a screen's well whose content, returned, scrolls vertically.
+    static platform::RectTransform* AddScrollingRows(platform::Scene& scene, platform::Transform* screen);
+    /// The pulley over a screen's well: a rope between two cogs, for the screen's scroll decoration.
+    static void AddPulley(platform::Scene& scene, platform::Transform* screen,
+                          platform::Ref<platform::Image>& cog1, platform::Ref<platform::Image>& cog2,
+                          platform::Ref<platform::RawImage>& rope);
     /// Spaces the shown tabs of the tab row evenly, centred: showing a screen's tab is then one line.
     static void ArrangeTabs(platform::Transform& tabRow);
 };

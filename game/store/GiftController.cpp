@@ -17,7 +17,6 @@
 #include "platform/engine/MethodTable.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/engine/Transform.hpp"
-#include "platform/render/Material.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/services/Economy.hpp"
 #include "platform/text/Localisation.hpp"
@@ -27,7 +26,6 @@
 
 namespace {
 
-constexpr const char* kClothShader = "Sprites/Cloth";
 const std::string kGift(Constants::STORE_GIFT_ID);
 const std::string kGoldenGift(Constants::STORE_GOLDEN_GIFT_ID);
 
@@ -173,26 +171,13 @@ void GiftController::OpenGift() {
         std::shared_ptr<platform::Sprite> clothPicture;
         std::string clothName;
         if (GiftPrize::IsCloth(currentGiftId) && !item.empty() && machine != nullptr) {
-            const Models::CustomClothInfo info = machine->GetClothesInfo(item, currentGiftId);
-            const std::string type = info.Type.value_or("");
-            const std::string number = std::to_string(info.PathIndex);
-            clothPicture = Picture("Custom/" + type + "/" + number + type);
-            const std::shared_ptr<platform::Sprite> mask =
-                Picture("Custom/" + type + "/mask" + number + type);
-            if (info.HasColor() && mask != nullptr && display->transform()->childCount() > 2) {
-                int index = 0;
-                if (machine->persistDataManager) {
-                    const auto& colours = machine->persistDataManager->ClothEquipedColorsMap;
-                    const auto found = colours.find(item);
-                    index = found != colours.end() ? found->second : 0;
-                }
-                auto material = platform::Material::Create(kClothShader);
-                material->SetTexture("_TexMask", mask->texture());
-                material->SetColor("_Color", info.GetColor(index));
-                if (auto* image = display->transform()->GetChild(2)->GetComponent<platform::Image>()) {
-                    image->material = std::move(material);
-                }
+            int colour = 0;
+            if (machine->persistDataManager) {
+                const auto& colours = machine->persistDataManager->ClothEquipedColorsMap;
+                const auto found = colours.find(item);
+                colour = found != colours.end() ? found->second : 0;
             }
+            clothPicture = display->DressCloth(machine->GetClothesInfo(item, currentGiftId), colour);
             clothName = ClothName(item);
         }
         display->ShowPrize(outcome_, GiftPrize::TextsFor(outcome_, clothName), std::move(clothPicture));

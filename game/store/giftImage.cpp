@@ -7,17 +7,13 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/MethodTable.hpp"
 #include "platform/engine/Transform.hpp"
+#include "platform/render/Material.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace {
-
-void Show(const platform::Ref<platform::ParticleSystem>& particles) {
-    if (particles) {
-        particles->gameObject()->SetActive(true);
-    }
-}
 
 void Tint(const platform::Ref<platform::ParticleSystem>& particles, platform::Color color) {
     if (particles) {
@@ -63,6 +59,22 @@ std::shared_ptr<platform::Sprite> giftImage::PictureOf(int prizeId) {
     return Art::SpriteLibrary::Get(Art::GiftArt::PrizePicture(prizeId));
 }
 
+std::shared_ptr<platform::Sprite> giftImage::DressCloth(const Models::CustomClothInfo& info, int colour) {
+    const std::string type = info.Type.value_or("");
+    const std::string number = std::to_string(info.PathIndex);
+    const std::string picture = "Custom/" + type + "/" + number + type;
+    const std::string mask = "Custom/" + type + "/mask" + number + type;
+    platform::GameObject* shown = ChildObject(transform(), 2);
+    auto* image = shown != nullptr ? shown->GetComponent<platform::Image>() : nullptr;
+    if (image != nullptr && info.HasColor() && Art::SpriteLibrary::Has(mask)) {
+        auto material = platform::Material::Create("Sprites/Cloth");
+        material->SetTexture("_TexMask", Art::SpriteLibrary::Get(mask)->texture());
+        material->SetColor("_Color", info.GetColor(colour));
+        image->material = std::move(material);
+    }
+    return Art::SpriteLibrary::Has(picture) ? Art::SpriteLibrary::Get(picture) : nullptr;
+}
+
 void giftImage::ShowPrize(const GiftPrize::Outcome& outcome, const GiftPrize::Texts& texts,
                           std::shared_ptr<platform::Sprite> clothPicture) {
     id = outcome.id;
@@ -88,6 +100,17 @@ void giftImage::ShowPrize(const GiftPrize::Outcome& outcome, const GiftPrize::Te
         }
     }
     Setup();
+}
+
+void giftImage::Show(const platform::Ref<platform::ParticleSystem>& particles) const {
+    if (!particles) {
+        return;
+    }
+    if (!sparkleSprite.empty() && particles->material()->mainTexture() == nullptr &&
+        Art::SpriteLibrary::Has(sparkleSprite)) {
+        particles->material()->SetMainTexture(Art::SpriteLibrary::Get(sparkleSprite)->texture());
+    }
+    particles->gameObject()->SetActive(true);
 }
 
 void giftImage::Setup() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/models/CustomClothInfo.hpp"
 #include "game/store/GiftPrize.hpp"
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Component.hpp"
@@ -38,6 +39,9 @@ class giftImage : public platform::Component {
     platform::Ref<platform::ParticleSystem> acornsD, acornsBurstD;
     platform::Ref<platform::ParticleSystem> acornsG, acornsBurstG;
     platform::Ref<platform::ParticleSystem> gifts, giftsBurst;
+    /// The picture every sparkle draws; given to a particle system the first time it is shown, so a
+    /// display that never sparkles never paints it.
+    std::string sparkleSprite;
 
     void Update() override;
     const platform::MethodTable& Methods() const override;
@@ -46,6 +50,10 @@ class giftImage : public platform::Component {
     /// detail lines, then Setup for its sparkles. Nothing and named entries keep what the display has.
     void ShowPrize(const GiftPrize::Outcome& outcome, const GiftPrize::Texts& texts,
                    std::shared_ptr<platform::Sprite> clothPicture = nullptr);
+    /// Readies the picture (child 2) for a cloth prize: a cloth that takes colours is tinted through the
+    /// cloth shader in its colour at `colour` (an index outside its list takes the first). Returns the
+    /// cloth's own picture for ShowPrize; null when there is none to show.
+    std::shared_ptr<platform::Sprite> DressCloth(const Models::CustomClothInfo& info, int colour);
     /// The picture a prize id shows; null for cloth ids, nothing and named entries.
     static std::shared_ptr<platform::Sprite> PictureOf(int id);
 
@@ -57,4 +65,7 @@ class giftImage : public platform::Component {
     void Flow();
     /// The end of "CloseImage": the display goes.
     void AnimDestroy();
+
+  private:
+    void Show(const platform::Ref<platform::ParticleSystem>& particles) const;
 };

@@ -9,6 +9,7 @@
 #include "platform/render/RenderTexture.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/services/AdMediation.hpp"
+#include "platform/services/Analytics.hpp"
 #include "platform/services/Economy.hpp"
 #include "platform/services/GamesService.hpp"
 #include "platform/services/RatingPrompt.hpp"
@@ -25,6 +26,7 @@ void ResetProcessState() {
     AdMediation::Shutdown();
     RatingPrompt::Shutdown();
     SocialProfile::Shutdown();
+    Analytics::Shutdown();
     SceneManager::Reset();
     Input::Reset();
     AudioSystem::Reset();

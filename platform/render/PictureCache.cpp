@@ -125,6 +125,18 @@ std::filesystem::path PictureCache::PathOf(std::string_view key) const {
     return folder_ / (file + suffix);
 }
 
+bool PictureCache::HasCurrent(std::string_view key) const {
+    std::FILE* file = std::fopen(PathOf(key).c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    Header header;
+    const bool read = std::fread(&header, sizeof header, 1, file) == 1;
+    std::fclose(file);
+    return read && std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.layout == kLayout &&
+           header.version == version_ && header.keyLength == key.size();
+}
+
 std::shared_ptr<Sprite> PictureCache::Load(std::string_view key) const {
     std::vector<unsigned char> bytes;
     if (!ReadWhole(PathOf(key), bytes) || bytes.size() < sizeof(Header) + sizeof(std::uint64_t)) {

@@ -31,6 +31,9 @@ class PictureCache {
 
     /// The stored sprite (a new Texture2D of its own), or null when the entry is missing, damaged or stale.
     std::shared_ptr<Sprite> Load(std::string_view key) const;
+    /// Whether an entry of this version is kept for key (only its header is read: a damaged body still reads
+    /// as missing on Load).
+    bool HasCurrent(std::string_view key) const;
     /// Keeps a sprite whose texture is a Texture2D. Returns false and says why in error when it cannot; after
     /// one failed write the cache stops trying, so a folder that cannot be written costs nothing more.
     bool Store(std::string_view key, const Sprite& sprite, std::string* error = nullptr);

@@ -4,8 +4,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/engine/Log.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/render/Graphics.hpp"
 
 namespace platform {
@@ -13,6 +16,12 @@ namespace {
 
 void ApplyFilter(SDL_Texture* native, FilterMode mode) {
     SDL_SetTextureScaleMode(native, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+// Textures holding a device copy; they are made and drawn on the main thread only.
+std::unordered_set<Texture*>& WithNatives() {
+    static std::unordered_set<Texture*> textures;
+    return textures;
 }
 
 }  // namespace
@@ -54,7 +63,9 @@ SDL_Texture* Texture::NativeTexture() {
         }
         ApplyFilter(native_, filterMode_);
         SDL_SetTextureBlendMode(native_, SDL_BLENDMODE_BLEND);
+        WithNatives().insert(this);
     }
+    lastDrawnFrame_ = static_cast<std::uint64_t>(Time::frameCount());
     RefreshNative(native_);
     return native_;
 }
@@ -73,7 +84,27 @@ void Texture::DropNative() {
     if (SDL_Texture* native = CurrentNative()) {
         SDL_DestroyTexture(native);
     }
+    if (native_ != nullptr) {
+        WithNatives().erase(this);
+    }
     native_ = nullptr;
+}
+
+void Texture::DropIdleNatives(std::uint64_t idleFrames) {
+    const auto now = static_cast<std::uint64_t>(Time::frameCount());
+    std::vector<Texture*> idle;
+    for (Texture* texture : WithNatives()) {
+        if (texture->CanRemakeNative() && now - texture->lastDrawnFrame_ > idleFrames) {
+            idle.push_back(texture);
+        }
+    }
+    for (Texture* texture : idle) {
+        texture->DropNative();
+    }
+}
+
+std::size_t Texture::NativeCount() {
+    return WithNatives().size();
 }
 
 void Texture::SetSize(int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct SDL_Renderer;
@@ -36,6 +37,12 @@ class Texture {
     /// True when the current device refused this texture.
     bool refused() const;
 
+    /// Drops the device copies of textures that can be sent again (Texture2D) and were not drawn for
+    /// idleFrames frames: a screen seen once then holds no device memory for the rest of the session.
+    static void DropIdleNatives(std::uint64_t idleFrames);
+    /// How many textures hold a device copy now.
+    static std::size_t NativeCount();
+
   protected:
     Texture(int width, int height);
 
@@ -47,6 +54,8 @@ class Texture {
     SDL_Texture* CurrentNative() const;
     /// Forgets the device copy (destroying it when its device is still alive).
     void DropNative();
+    /// Whether the device copy can be made again from what the texture keeps (not a render target's).
+    virtual bool CanRemakeNative() const { return false; }
     void SetSize(int width, int height);
 
   private:
@@ -56,6 +65,7 @@ class Texture {
     SDL_Texture* native_ = nullptr;
     std::uint64_t generation_ = 0;
     std::uint64_t refusedGeneration_ = 0;  // the device that refused this size; 0: none
+    std::uint64_t lastDrawnFrame_ = 0;
 };
 
 }  // namespace platform

@@ -55,6 +55,7 @@ class Texture2D : public Texture {
   protected:
     SDL_Texture* CreateNative(SDL_Renderer* device) override;
     void RefreshNative(SDL_Texture* native) override;
+    bool CanRemakeNative() const override { return true; }
 
   private:
     std::vector<Color32> pixels_;

@@ -65,6 +65,22 @@ TEST(DemoSessionTest, TheDemoPlayerGoesThroughSeveralRunsAndTheReportNamesEachDe
         EXPECT_TRUE(
             platform::LocalRatingPrompt(folder / "data" / platform::LocalRatingPrompt::kFileName).Settled());
     }
+    // Each lost run is reported (the last one may end the session before its panel), and every event
+    // sent is one line of the analytics file in the data folder.
+    const auto& analytics = report.at("analyticsEvents");
+    const int lost = analytics.value("OnPlayerLost", 0);
+    EXPECT_GE(lost, report.at("gameOvers").get<int>()) << report.dump();
+    EXPECT_LE(lost, report.at("gameOvers").get<int>() + 1) << report.dump();
+    int sent = 0;
+    for (const auto& [name, count] : analytics.items()) {
+        sent += count.get<int>();
+    }
+    std::ifstream lines(folder / "data" / "analytics.jsonl");
+    int written = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++written;
+    }
+    EXPECT_EQ(written, sent);
     std::filesystem::remove_all(folder);
 
     EXPECT_GE(report.at("runsStarted").get<int>(), 2) << report.dump();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "game/art/GearArt.hpp"
+#include "game/art/PictureScale.hpp"
 #include "game/art/SpriteLibrary.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/process/ProcessState.hpp"
@@ -23,6 +24,13 @@
 
 namespace Art {
 namespace {
+
+// Big pictures are kept at the screen's share of their painted size (same size in the world).
+int Kept(int side, const int width, const int height) {
+    return width * height >= PictureScale::kMinimumPixels
+               ? static_cast<int>(std::lround(side * PictureScale::kScreenScale))
+               : side;
+}
 
 const platform::Texture2D& PictureOf(const platform::Sprite& sprite) {
     const auto* texture = dynamic_cast<const platform::Texture2D*>(sprite.texture().get());
@@ -49,8 +57,10 @@ TEST(GearArtTest, EveryGearSpriteIsShadedArtWithAShapedOutline) {
     for (const Expected& e : sprites) {
         const auto& sprite = SpriteLibrary::Get(e.name);
         const platform::Texture2D& picture = PictureOf(*sprite);
-        EXPECT_EQ(picture.width(), e.width) << e.name;
-        EXPECT_EQ(picture.height(), e.height) << e.name;
+        EXPECT_EQ(picture.width(), Kept(e.width, e.width, e.height)) << e.name;
+        EXPECT_EQ(picture.height(), Kept(e.height, e.width, e.height)) << e.name;
+        EXPECT_NEAR(sprite->size().x, e.width / 100.0f, 0.01f) << e.name;
+        EXPECT_NEAR(sprite->size().y, e.height / 100.0f, 0.01f) << e.name;
         EXPECT_EQ(sprite->name, e.name);
         std::set<std::uint32_t> colours;
         int transparent = 0;
@@ -83,7 +93,7 @@ TEST(GearArtTest, GearFacesAreNeutralSoTheMaterialGivesTheKind) {
             const int spread = std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b});
             tinted += spread > 24 ? 1 : 0;
         }
-        ASSERT_GT(opaque, 10000) << name;
+        ASSERT_GT(opaque, picture.width() * picture.height() / 4) << name;
         // The rivets and outline may carry a hint of colour; the metal itself does not.
         EXPECT_LT(tinted, opaque / 20) << name;
     }

@@ -117,6 +117,39 @@ TEST_F(PaintAheadTest, AStoredPictureIsLoadedInsteadOfPainted) {
     EXPECT_EQ(loaded->name, "test_counted");
 }
 
+TEST_F(PaintAheadTest, TrimmingForgetsOnlyBigCachedPicturesThatNothingUses) {
+    SpriteLibrary::Register("test_big", [count = paintings_] {
+        ++*count;
+        auto texture = platform::Texture2D::Create(256, 256);
+        texture->Fill({10, 20, 30, 255});
+        return platform::Sprite::Create(texture);
+    });
+    RegisterCounted("test_counted", {1, 2, 3, 255});  // small
+
+    // Without a cache nothing could be loaded again, so nothing goes.
+    std::weak_ptr<platform::Sprite> uncached = SpriteLibrary::Get("test_big");
+    SpriteLibrary::TrimUnused();
+    EXPECT_FALSE(uncached.expired());
+
+    SpriteLibrary::Forget();
+    *paintings_ = 0;
+    SpriteLibrary::UseCache(folder_);
+    std::shared_ptr<platform::Sprite> held = SpriteLibrary::Get("test_big");
+    const std::weak_ptr<platform::Sprite> small = SpriteLibrary::Get("test_counted");
+    const std::weak_ptr<platform::Sprite> big = held;
+    SpriteLibrary::TrimUnused();
+    EXPECT_FALSE(big.expired()) << "in use: kept";
+    EXPECT_FALSE(small.expired()) << "small: kept";
+
+    const Snapshot painted = Take(*held);
+    held.reset();
+    SpriteLibrary::TrimUnused();
+    EXPECT_TRUE(big.expired()) << "forgotten once nothing used it";
+    EXPECT_FALSE(small.expired());
+    EXPECT_EQ(Take(*SpriteLibrary::Get("test_big")), painted);
+    EXPECT_EQ(*paintings_, 2) << "loaded from the cache, not painted again";
+}
+
 TEST_F(PaintAheadTest, ADamagedOrStaleEntryIsPaintedAgainAndRewritten) {
     const platform::Color32 colour{10, 20, 30, 255};
     struct Case {

@@ -5,12 +5,20 @@
 #include <set>
 #include <stdexcept>
 
+#include "game/art/PictureScale.hpp"
 #include "game/art/SpriteLibrary.hpp"
 #include "game/art/WallArt.hpp"
 #include "platform/render/Texture2D.hpp"
 
 namespace Art {
 namespace {
+
+// Big pictures are kept at the screen's share of their painted size (same size in the world).
+int Kept(int side, const int width, const int height) {
+    return width * height >= PictureScale::kMinimumPixels
+               ? static_cast<int>(std::lround(side * PictureScale::kScreenScale))
+               : side;
+}
 
 const platform::Texture2D& PictureOf(const platform::Sprite& sprite) {
     const auto* texture = dynamic_cast<const platform::Texture2D*>(sprite.texture().get());
@@ -39,9 +47,10 @@ TEST(SpriteLibraryTest, FirstScreenSpritesArePaintedAtTheirSizeWithRealDetail) {
         const auto& sprite = SpriteLibrary::Get(e.name);
         ASSERT_NE(sprite, nullptr) << e.name;
         const platform::Texture2D& picture = PictureOf(*sprite);
-        EXPECT_EQ(picture.width(), e.width) << e.name;
-        EXPECT_EQ(picture.height(), e.height) << e.name;
-        EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 100.0f) << e.name;
+        EXPECT_EQ(picture.width(), Kept(e.width, e.width, e.height)) << e.name;
+        EXPECT_EQ(picture.height(), Kept(e.height, e.width, e.height)) << e.name;
+        EXPECT_NEAR(sprite->size().x, e.width / 100.0f, 0.01f) << e.name;
+        EXPECT_NEAR(sprite->size().y, e.height / 100.0f, 0.01f) << e.name;
         EXPECT_EQ(sprite->name, e.name);
 
         // Shaded art, not a flat box: many colours and a real spread of brightness.
@@ -51,7 +60,7 @@ TEST(SpriteLibraryTest, FirstScreenSpritesArePaintedAtTheirSizeWithRealDetail) {
         int seen = 0;
         int transparent = 0;
         for (const platform::Color32& p : picture.pixels()) {
-            if (p.a < 8) {
+            if (p.a < 128) {  // mostly see-through: kept pictures average their outlines
                 ++transparent;
                 continue;
             }

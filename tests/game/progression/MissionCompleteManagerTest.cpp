@@ -7,6 +7,7 @@
 #include "game/scenes/SceneKit.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "game/store/StoreAssets.hpp"
+#include "game/store/giftImage.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Random.hpp"
@@ -14,6 +15,7 @@
 #include "platform/engine/Time.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/render/Material.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/services/Economy.hpp"
 #include "platform/text/Localisation.hpp"
 #include "platform/ui/Image.hpp"
@@ -160,7 +162,9 @@ TEST_F(MissionCompleteManagerTest, SixStarsOverAFullingBarLevelUpAndLandTheRestI
     Prepare(0, 4, 2);
     screen->levelNumStars[1] = 5;
     const int acorns = platform::Economy::GetItemBalance(kAcorns);
-    ASSERT_TRUE(Play({1, 2, 3}));
+    bool levelSignalled = false;
+    ASSERT_TRUE(Play({1, 2, 3}, [&] { levelSignalled = levelSignalled || screen->levelContinue; }));
+    EXPECT_TRUE(levelSignalled) << "the new level's animation says the prize has been seen";
     EXPECT_EQ(std::count(stages.begin(), stages.end(), "levelUp"), 1);
     EXPECT_EQ(player->GetLevel(), 1);
     EXPECT_EQ(player->GetCurrentLevelStars(), 4) << "two filled level 0, four landed in level 1";
@@ -169,21 +173,45 @@ TEST_F(MissionCompleteManagerTest, SixStarsOverAFullingBarLevelUpAndLandTheRestI
     EXPECT_EQ(screen->levelTemplate->levelText->text, "LEVEL 2");
 }
 
-TEST_F(MissionCompleteManagerTest, EachPrizeKindIsGivenAndToldByItsLevel) {
+// Every sparkle of the prize display that is switched on.
+std::vector<std::string> ShownSparkles(const giftImage& display) {
+    std::vector<std::string> shown;
+    for (const auto* sparkle : {&display.stars, &display.starsBurst, &display.starsL, &display.starsBurstL,
+                                &display.acornsD, &display.acornsBurstD, &display.acornsG,
+                                &display.acornsBurstG, &display.gifts, &display.giftsBurst}) {
+        if (*sparkle && (*sparkle)->gameObject()->activeSelf()) {
+            shown.push_back((*sparkle)->gameObject()->name());
+        }
+    }
+    return shown;
+}
+
+TEST_F(MissionCompleteManagerTest, EachPrizeKindIsGivenAndShownByTheGiftsPrizeDisplay) {
     struct Case {
         std::string name;
         int amount;
         std::string item;  // empty: nothing counted
         int prizeId;
         std::string amountText;
+        std::vector<std::string> sparkles;
     };
     const std::vector<Case> cases = {
-        {"goldAcorn", 150, kAcorns, 1, "+150 gold acorns\nYou now have {} in total"},
-        {"gift", 1, kGifts, 4, "+1 gift\nYou now have {} in total"},
-        {"gift", 3, kGifts, 4, "+3 gifts\nYou now have {} in total"},
-        {"specialGift", 2, kGolden, 7, "+2 gifts\nYou now have {} in total"},
-        {"diamondAcorn", 2, kDiamonds, 9, "+2 diamond acorns\nYou now have {} in total"},
-        {"nothing", 5, "", 0, ""},
+        {"goldAcorn",
+         150,
+         kAcorns,
+         1,
+         "+150 gold acorns\nYou now have {} in total",
+         {"Acorns", "AcornsBurst"}},
+        {"gift", 1, kGifts, 4, "+1 gift\nYou now have {} in total", {"Gifts", "GiftsBurst"}},
+        {"gift", 3, kGifts, 4, "+3 gifts\nYou now have {} in total", {"Gifts", "GiftsBurst"}},
+        {"specialGift", 2, kGolden, 7, "+2 gifts\nYou now have {} in total", {"Gifts", "GiftsBurst"}},
+        {"diamondAcorn",
+         2,
+         kDiamonds,
+         9,
+         "+2 diamond acorns\nYou now have {} in total",
+         {"Diamonds", "DiamondsBurst"}},
+        {"nothing", 5, "", 0, "", {}},
     };
     for (const Case& c : cases) {
         screen->levelPrizeName[3] = c.name;
@@ -191,7 +219,13 @@ TEST_F(MissionCompleteManagerTest, EachPrizeKindIsGivenAndToldByItsLevel) {
         player->SetLevel(3);
         const int before = c.item.empty() ? 0 : platform::Economy::GetItemBalance(c.item);
         screen->SpawnLevelGift();
+        Frame();  // the display of the prize before is gone, this one grows in
         EXPECT_EQ(screen->spawnedPrizeId, c.prizeId) << c.name;
+        ASSERT_TRUE(screen->spawnedGiftImage) << c.name;
+        const auto* display = screen->spawnedGiftImage->GetComponent<giftImage>();
+        ASSERT_NE(display, nullptr) << c.name;
+        EXPECT_EQ(display->id, c.prizeId) << c.name;
+        EXPECT_EQ(ShownSparkles(*display), c.sparkles) << c.name;
         if (c.item.empty()) {
             continue;
         }
@@ -200,6 +234,11 @@ TEST_F(MissionCompleteManagerTest, EachPrizeKindIsGivenAndToldByItsLevel) {
         expected.replace(expected.find("{}"), 2, std::to_string(before + c.amount));
         EXPECT_EQ(PrizeText(1), expected) << c.name;
         EXPECT_EQ(PrizeText(0).rfind("LEVEL PRIZE!\n", 0), 0u) << PrizeText(0);
+        const auto* picture =
+            screen->spawnedGiftImage->transform()->GetChild(2)->gameObject()->GetComponent<platform::Image>();
+        EXPECT_EQ(picture->sprite, giftImage::PictureOf(c.prizeId)) << c.name << ": the gifts' own picture";
+        const auto* animator = screen->spawnedGiftImage->GetComponent<platform::Animator>();
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("ShowImage")) << c.name;
     }
 }
 

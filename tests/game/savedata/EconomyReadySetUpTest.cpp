@@ -23,8 +23,8 @@ namespace {
 
 const std::string kRaccoon(Constants::STORE_CHARACTERS_RACCOON);
 const std::string kAcorns(Constants::STORE_ACORN_CURRENCY_ID);
-const std::vector<std::string_view> kSteps = {"missions", "powerUps",         "gifts",       "visitTimer",
-                                              "player",   "defaultCharacter", "clothColours"};
+const std::vector<std::string_view> kSteps = {"freeOffers", "missions", "powerUps",         "gifts",
+                                              "visitTimer", "player",   "defaultCharacter", "clothColours"};
 
 // The saved-data owner with the managers its set-up calls, as the game scene has them.
 class EconomyReadySetUpTest : public SaveDataScene {
@@ -113,8 +113,8 @@ TEST_F(EconomyReadySetUpTest, StepsWhoseManagersAreAbsentAreSkippedInOrder) {
     PersistentDataManager& data = Load();  // no mission service, no player record
     Frame();
     Frame();
-    EXPECT_EQ(data.setUpSteps,
-              (std::vector<std::string_view>{"gifts", "visitTimer", "defaultCharacter", "clothColours"}));
+    EXPECT_EQ(data.setUpSteps, (std::vector<std::string_view>{"freeOffers", "gifts", "visitTimer",
+                                                              "defaultCharacter", "clothColours"}));
     EXPECT_EQ(MissionManager::GetInstance(), nullptr);
 }
 

@@ -15,6 +15,8 @@
 #include "game/menus/TutorialHelpBird.hpp"
 #include "platform/anim/AnimatorController.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "tests/game/scenes/GameSceneFixture.hpp"
@@ -166,6 +168,24 @@ TEST_F(GameSceneTest, HomeLoadPlaysTheShortDoor) {
             "StartHome"));
     ASSERT_TRUE(RunUntil([] { return TapToPlayArmed(); }, 3.0f));
     EXPECT_FALSE(Menu().screenLock->activeSelf());
+}
+
+// The doors cover the whole screen for a moment; while hidden they must not keep their big pictures.
+TEST_F(GameSceneTest, AHiddenDoorHoldsNoPicturesAndGetsThemBackWhenShown) {
+    LoadGame(std::nullopt);
+    RunFrames(2);
+    platform::GameObject& shortDoor = *Controller().DoorScreen2;
+    ASSERT_FALSE(shortDoor.activeSelf());
+    const auto halves = shortDoor.GetComponentsInChildren<platform::SpriteRenderer>(true);
+    ASSERT_EQ(halves.size(), 2u);
+    for (const platform::SpriteRenderer* half : halves) {
+        EXPECT_EQ(half->sprite, nullptr) << half->gameObject()->name();
+    }
+    shortDoor.SetActive(true);
+    for (const platform::SpriteRenderer* half : halves) {
+        ASSERT_NE(half->sprite, nullptr) << half->gameObject()->name();
+        EXPECT_EQ(half->sprite->name, half->gameObject()->name() == "Left" ? "door_left" : "door_right");
+    }
 }
 
 TEST_F(GameSceneTest, RestartLoadGoesStraightIntoARun) {
