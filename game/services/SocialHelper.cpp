@@ -1,6 +1,7 @@
 #include "game/services/SocialHelper.hpp"
 
 #include "game/core/OptionsManager.hpp"
+#include "game/menus/ModalOptionsManager.hpp"
 #include "game/menus/raccoonPhotoBooth.hpp"
 #include "game/savedata/PersistentDataManager.hpp"
 #include "game/services/GPSConstants.hpp"
@@ -211,11 +212,16 @@ void SwitchLoginSettingOff(platform::Provider provider) {
                                     ? "ZIBBET_SETTINGS_IDS_FACEBOOK_LOGIN"
                                     : "ZIBBET_SETTINGS_IDS_TWITTER_LOGIN";
     for (Models::SettingsOption& option : options->persistentDataManager->AvailableSettings) {
-        if (option.itemID == id && option.active) {
-            // What the settings screen's toggle does: flip it and store it.
+        if (option.itemID != id || !option.active) {
+            continue;
+        }
+        // Through the settings screen's toggle, which flips, stores and applies it; before that screen is
+        // set up, flipped and stored here as its toggle would.
+        if (!ModalOptionsManager::ToggleOptionByID(id)) {
             option.active = false;
             options->persistentDataManager->UpdateSettings(option);
         }
+        return;
     }
 }
 
