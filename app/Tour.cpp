@@ -8,6 +8,7 @@
 #include "app/ServiceTourStops.hpp"
 #include "app/SettingsTourStops.hpp"
 #include "app/ShopTourStops.hpp"
+#include "app/SocialTourStops.hpp"
 #include "app/UpgradeShopping.hpp"
 #include "app/WardrobeTourStops.hpp"
 #include "game/core/EnvironmentController.hpp"
@@ -555,6 +556,9 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .showing = GameOverShowing,
                      .limitSeconds = 15.0f,
                      .settleSeconds = 0.5f});
+    for (Stop& stop : SocialTourStops::Stops()) {
+        stops.push_back(std::move(stop));
+    }
     for (Stop& stop : ServiceTourStops::AdStops()) {
         stops.push_back(std::move(stop));
     }

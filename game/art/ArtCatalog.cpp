@@ -26,6 +26,7 @@
 #include "game/art/OfferButtonArt.hpp"
 #include "game/art/PackArt.hpp"
 #include "game/art/PauseButtonArt.hpp"
+#include "game/art/PhotoBoothArt.hpp"
 #include "game/art/PlantArt.hpp"
 #include "game/art/PowerUpArt.hpp"
 #include "game/art/RaccoonArt.hpp"
@@ -68,6 +69,7 @@ void ArtCatalog::RegisterAll() {
     WallArt::Register();
     StartLineArt::Register();
     PauseButtonArt::Register();
+    PhotoBoothArt::Register();
     ReviveArt::Register();
     GiftArt::Register();
     OfferButtonArt::Register();

@@ -10,6 +10,7 @@
 #include "game/core/GameState.hpp"
 #include "game/core/OptionsManager.hpp"
 #include "game/core/ScoreController.hpp"
+#include "game/core/UIdismiss.hpp"
 #include "game/core/startLine.hpp"
 #include "game/hazards/BackgroundLevel.hpp"
 #include "game/hazards/EnemyGen.hpp"
@@ -147,6 +148,7 @@ const platform::MethodTable& EnvironmentController::Methods() const {
         {"SetMusicParameter", &C::SetMusicParameter},
         {"SetMusicTransitionParameter", &C::SetMusicTransitionParameter},
         {"PreparePhotobooth", &C::PreparePhotobooth},
+        {"UploadPhotoboothRaccoon", &C::UploadPhotoboothRaccoon},
     });
     return table;
 }
@@ -638,6 +640,30 @@ void EnvironmentController::StartDismissing() {
 }
 
 void EnvironmentController::PreparePhotobooth() {}
+
+void EnvironmentController::UploadPhotoboothRaccoon() {
+    if (photobooth) {
+        photobooth->SetActive(true);
+    }
+    if (CustomClothesManager* clothes = CustomClothesManager::GetInstance()) {
+        clothes->SetCustomPhotoRaccoon();
+    }
+    if (canvas) {
+        if (UIdismiss* dismiss = canvas->GetComponent<UIdismiss>()) {
+            dismiss->CanDismiss = false;
+        }
+    }
+    if (boothText) {
+        const float best = scoreCtrl ? scoreCtrl->initHighScore.GetValue() : 0.0f;
+        boothText->text =
+            platform::Localisation::Get("best_score_main") + "\n" + platform::FormatFixed(best, 2) + "m";
+    }
+    // The share takes its picture while the set still stands, so what goes out is the booth's own.
+    SocialHelper::ShareSpecialScreenShot(photoboothCam.Get(), photobooth.Get());
+    if (photobooth) {
+        photobooth->SetActive(false);
+    }
+}
 
 void EnvironmentController::OnCurrencyBalanceChanged(const platform::VirtualItem& currency, int balance,
                                                      int amountAdded) {

@@ -332,6 +332,9 @@ class EnvironmentController : public platform::Component {
 
     /// Bound to the photo booth in the scene; the booth needs nothing prepared.
     void PreparePhotobooth();
+    /// The share button's step: stands the photo booth's set up, dresses its model as the character is,
+    /// captions it with the best score at run start, shares the picture it takes and puts the set away.
+    void UploadPhotoboothRaccoon();
 
   private:
     void OnCurrencyBalanceChanged(const platform::VirtualItem& currency, int balance, int amountAdded);

@@ -13,6 +13,7 @@ const std::vector<platform::Localisation::Entry> kEnglish = {
     {"ok", "OK"},
     {"login_modal_title", "Log in"},
     {"login_modal_message", "Log in to share your climbs with your friends!"},
+    {"social_action_failed", "That did not go through. Please try again later."},
     {"replay_modal_title", "Replay"},
     {"replay_modal_message", "Your best climbs will play here again soon."},
 };
@@ -22,6 +23,7 @@ const std::vector<platform::Localisation::Entry> kPortuguese = {
     {"ok", "OK"},
     {"login_modal_title", "Iniciar sessão"},
     {"login_modal_message", "Inicia sessão para partilhares as tuas subidas com os teus amigos!"},
+    {"social_action_failed", "Não foi possível. Tenta de novo mais tarde."},
     {"replay_modal_title", "Repetição"},
     {"replay_modal_message", "As tuas melhores subidas vão voltar a passar aqui em breve."},
 };

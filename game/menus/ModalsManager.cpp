@@ -4,6 +4,7 @@
 #include "game/menus/BasicModalController.hpp"
 #include "game/menus/NotInitializedException.hpp"
 #include "game/services/ServiceDialogs.hpp"
+#include "game/services/SocialHelper.hpp"
 #include "platform/input/Device.hpp"
 #include "platform/text/Localisation.hpp"
 
@@ -22,6 +23,14 @@ void ModalsManager::Start() {
     Instance = this;
     // The service bridges say "no connection" through the registry of the live scene.
     ServiceDialogs::connectivityDialog = [] { ShowConnectivityModal(); };
+    ServiceDialogs::loginDialog = [] { ShowLoginModal(); };
+    ServiceDialogs::smileDialog = [](const ServiceDialogs::Dialog& dialog) {
+        BasicModalController* modal = nullptr;
+        if (Instance != nullptr && Instance->TryGetModal("SmileModal", modal)) {
+            modal->Create(dialog.title, dialog.message, dialog.positive, dialog.negative, dialog.onPositive,
+                          dialog.onNegative);
+        }
+    };
     if (Keys.size() != Modals.size()) {
         throw NotInitializedException("There must be a key for every modal!");
     }
@@ -44,6 +53,8 @@ void ModalsManager::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
         ServiceDialogs::connectivityDialog = nullptr;
+        ServiceDialogs::loginDialog = nullptr;
+        ServiceDialogs::smileDialog = nullptr;
     }
 }
 
@@ -113,4 +124,24 @@ void ModalsManager::ShowConnectivityModal() {
     }
     modal->Create("Oops!", platform::Localisation::Get("check_internet"), platform::Localisation::Get("ok"),
                   "", nullptr, nullptr);
+}
+
+bool ModalsManager::CheckAndShowLoginModal() {
+    if (SocialHelper::GetActiveProvider().has_value()) {
+        return false;
+    }
+    ShowLoginModal();
+    return true;
+}
+
+void ModalsManager::ShowLoginModal() {
+    ModalsManager* registry = GetInstance();
+    BasicModalController* modal = nullptr;
+    if (registry == nullptr || !registry->TryGetModal("LoginModal", modal)) {
+        return;
+    }
+    modal->Create(
+        platform::Localisation::Get("login_modal_title"), platform::Localisation::Get("login_modal_message"),
+        "Facebook", "Twitter", [] { SocialHelper::Login(platform::Provider::FACEBOOK); },
+        [] { SocialHelper::Login(platform::Provider::TWITTER); });
 }

@@ -47,6 +47,11 @@ class ModalsManager : public platform::Component {
     /// "BasicModal": "Oops!", the localised "check_internet", one localised "ok" button, no actions.
     /// Nothing before the registry exists.
     static void ShowConnectivityModal();
+    /// With no social network logged in: the login dialog, and true.
+    static bool CheckAndShowLoginModal();
+    /// "LoginModal": the localised "login_modal_title" and "login_modal_message", a "Facebook" and a
+    /// "Twitter" button that log in to that network. Nothing before the registry exists.
+    static void ShowLoginModal();
 
     // Bindable from the scene; they do nothing.
     void OkayClicked() {}

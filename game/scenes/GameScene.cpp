@@ -43,6 +43,7 @@
 #include "game/scenes/KillFloorSceneParts.hpp"
 #include "game/scenes/MenuSceneParts.hpp"
 #include "game/scenes/OfferSceneParts.hpp"
+#include "game/scenes/PhotoBoothSceneParts.hpp"
 #include "game/scenes/PicturesWhileShown.hpp"
 #include "game/scenes/PowerUpSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
@@ -443,6 +444,8 @@ void AddCanvasAndPanels(platform::Scene& scene, Parts& parts) {
     platform::RectTransform* overHolder = SceneKit::AddStretch(scene, "OverHolder", canvasRoot);  // child 7
     parts.overPanel = GameOverSceneParts::AddOverPanel(scene, overHolder->transform());
     parts.missionComplete = EndOfRunSceneParts::AddMissionComplete(scene, overHolder->transform());
+    // Dialogs opened from the end-of-run panels (sharing, the connectivity alert) show over them.
+    modals->transform()->SetAsLastSibling();
     auto* missions = parts.missionComplete->GetComponent<MissionManager>();
     missions->persistentDataManager = parts.persistentData;
     for (std::size_t level = 0; level < 3; ++level) {
@@ -591,6 +594,8 @@ void GameScene::Build(platform::Scene& scene) {
     PowerUpSceneParts::Build(scene, controller, parts.persistentData);
     AddStore(scene, parts, ropes);
     GamesServiceSceneParts::Build(scene);
+    PhotoBoothSceneParts::Build(scene, controller);
+    PhotoBoothSceneParts::AddShareButton(scene, *parts.overPanel, controller);
     SettingsSceneParts::Wire(settings, parts.pause->manager.Get(), parts.overPanel,
                              controller.warnings.Get());
 

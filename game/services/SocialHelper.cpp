@@ -1,13 +1,23 @@
 #include "game/services/SocialHelper.hpp"
 
+#include "game/core/OptionsManager.hpp"
+#include "game/menus/ModalOptionsManager.hpp"
+#include "game/menus/raccoonPhotoBooth.hpp"
+#include "game/savedata/PersistentDataManager.hpp"
 #include "game/services/GPSConstants.hpp"
 #include "game/services/ServiceDialogs.hpp"
 #include "platform/config/DeploymentConfig.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/input/Device.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Graphics.hpp"
+#include "platform/render/Texture2D.hpp"
 #include "platform/services/GamesService.hpp"
 #include "platform/services/LocalGamesService.hpp"
+#include "platform/services/LocalSocialProfile.hpp"
 #include "platform/storage/KeyValueStore.hpp"
+#include "platform/text/Localisation.hpp"
+#include "platform/ui/RichText.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -129,6 +139,92 @@ platform::GamesService* SignedInService() {
     return service != nullptr && service->IsAuthenticated() ? service : nullptr;
 }
 
+// The social half's own state: the share story's deployment links, the subscriptions of the result
+// handlers, and how many share stories are still to be answered (answers come in request order, so only
+// the last one answers the pending callback's share).
+struct SocialState {
+    std::string storyLink;
+    std::string storyPicture;
+    std::vector<platform::Subscription> subscriptions;
+    int sharesInFlight = 0;
+};
+
+SocialState& Social() {
+    static SocialState state;
+    return state;
+}
+
+void StartLocalSocialProfile() {
+    if (!platform::PlayerPrefs::IsOpen()) {
+        platform::Log::Warning("The social-profile service has no data folder and does not start");
+        return;
+    }
+    platform::LocalSocialProfile::Options options;
+    options.online = [] {
+        return platform::Device::internetReachability() != platform::NetworkReachability::NotReachable;
+    };
+    platform::SocialProfile::Activate(std::make_unique<platform::LocalSocialProfile>(
+        platform::PlayerPrefs::Store().Path().parent_path(), std::move(options)));
+}
+
+void SubscribeSocialResults(platform::SocialProfile& service) {
+    auto& tokens = Social().subscriptions;
+    tokens.push_back(service.loginFinished.Subscribe(&SocialHelper::OnLoginFinished));
+    tokens.push_back(service.loginFailed.Subscribe(&SocialHelper::OnLoginFailed));
+    tokens.push_back(service.loginCancelled.Subscribe(&SocialHelper::OnLoginCancelled));
+    tokens.push_back(service.socialActionFailed.Subscribe(&SocialHelper::OnSocialActionFailed));
+    tokens.push_back(service.socialActionFinished.Subscribe(&SocialHelper::OnSocialActionFinished));
+}
+
+// The login check, then the connectivity check; true when either showed its dialog.
+bool SocialChecksFailed() {
+    return ServiceDialogs::CheckAndShowLogin() || ServiceDialogs::CheckAndShowConnectivity();
+}
+
+bool IsShareStory(platform::SocialActionType action, const std::string& payload) {
+    return action == platform::SocialActionType::UPDATE_STORY && payload == SocialHelper::SHARE_APP_PAYLOAD;
+}
+
+// A share story was answered: the pending callback hears it when it was the last share asked for.
+void ShareAnswered(bool posted) {
+    SocialState& state = Social();
+    if (state.sharesInFlight <= 0) {
+        return;
+    }
+    if (--state.sharesInFlight > 0) {
+        return;
+    }
+    std::function<void(bool)> callback = std::move(SocialHelper::ShareWithRewardCallback);
+    SocialHelper::ShareWithRewardCallback = nullptr;
+    if (callback) {
+        callback(posted);
+    }
+}
+
+// A failed login switches the network's stored login setting off, when the settings list holds it (the
+// default list does not).
+void SwitchLoginSettingOff(platform::Provider provider) {
+    OptionsManager* options = OptionsManager::GetInstance();
+    if (options == nullptr || !options->persistentDataManager) {
+        return;
+    }
+    const std::string_view id = provider == platform::Provider::FACEBOOK
+                                    ? "ZIBBET_SETTINGS_IDS_FACEBOOK_LOGIN"
+                                    : "ZIBBET_SETTINGS_IDS_TWITTER_LOGIN";
+    for (Models::SettingsOption& option : options->persistentDataManager->AvailableSettings) {
+        if (option.itemID != id || !option.active) {
+            continue;
+        }
+        // Through the settings screen's toggle, which flips, stores and applies it; before that screen is
+        // set up, flipped and stored here as its toggle would.
+        if (!ModalOptionsManager::ToggleOptionByID(id)) {
+            option.active = false;
+            options->persistentDataManager->UpdateSettings(option);
+        }
+        return;
+    }
+}
+
 bool ShowServiceScreen(platform::GamesService::Screen screen) {
     if (ServiceDialogs::CheckAndShowConnectivity()) {
         return false;
@@ -175,6 +271,8 @@ void SocialHelper::FireBoolEvent(platform::Event<const BoolEventArgs&>& event, b
 void SocialHelper::SetDeployment(const platform::DeploymentConfig& config) {
     GPSConstants::Load(config);
     RefuseSignIn() = config.GamesServiceSignedOut();
+    Social().storyLink = config.Link("website").value_or(std::string());
+    Social().storyPicture = config.Link("storyPicture").value_or(std::string());
 }
 
 void SocialHelper::Initialize() {
@@ -188,7 +286,13 @@ void SocialHelper::Initialize() {
     if (platform::GamesService* service = platform::GamesService::Active()) {
         socialPlatform = service->PlatformName();
     }
-    // The social-profile half has no service on this machine to subscribe to.
+    if (platform::SocialProfile::Active() == nullptr) {
+        StartLocalSocialProfile();
+    }
+    if (platform::SocialProfile* social = platform::SocialProfile::Active()) {
+        SubscribeSocialResults(*social);
+        social->Initialize();
+    }
     Initialized = true;
     GamesAuthenticate();
 }
@@ -297,16 +401,6 @@ bool SocialHelper::ShowLeaderboardUI() {
     return ShowServiceScreen(platform::GamesService::Screen::Leaderboard);
 }
 
-void SocialHelper::ShareSpecialScreenShot(platform::Camera* camera, platform::GameObject* photobooth) {
-    (void)camera;
-    (void)photobooth;
-    if (!Initialized) {
-        WarnIfNotInitialized();
-        return;
-    }
-    ServiceDialogs::CheckAndShowConnectivity();
-}
-
 const std::vector<SocialHelper::Request>& SocialHelper::Requests() {
     return RequestLog();
 }
@@ -319,5 +413,184 @@ void SocialHelper::ResetForNewProcess() {
     Initialized = false;
     socialPlatform = "Desktop";
     ShareWithRewardCallback = nullptr;
+    Social().subscriptions.clear();
+    Social().sharesInFlight = 0;
     ClearRequests();
+}
+
+void SocialHelper::Login(platform::Provider provider) {
+    if (!Initialized) {
+        WarnIfNotInitialized();
+        return;
+    }
+    platform::SocialProfile* service = platform::SocialProfile::Active();
+    if (service == nullptr || service->IsLoggedIn(provider)) {
+        return;
+    }
+    service->Login(provider, GetLoginPayload(provider));
+}
+
+void SocialHelper::Logout(platform::Provider provider) {
+    if (platform::SocialProfile* service = platform::SocialProfile::Active()) {
+        service->Logout(provider);
+    }
+}
+
+std::optional<platform::Provider> SocialHelper::GetActiveProvider() {
+    platform::SocialProfile* service = platform::SocialProfile::Active();
+    if (service == nullptr) {
+        return std::nullopt;
+    }
+    for (platform::Provider provider : {platform::Provider::FACEBOOK, platform::Provider::TWITTER}) {
+        if (service->IsLoggedIn(provider)) {
+            return provider;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string SocialHelper::GetLoginPayload(platform::Provider provider) {
+    switch (provider) {
+        case platform::Provider::FACEBOOK:
+            return FACEBOOK_LOGIN_PAYLOAD;
+        case platform::Provider::TWITTER:
+            return TWITTER_LOGIN_PAYLOAD;
+    }
+    throw std::logic_error("Only Facebook and Twitter are currently supported");
+}
+
+void SocialHelper::ShareWithReward(std::optional<platform::Provider> provider,
+                                   std::function<void(bool)> callback) {
+    if (SocialChecksFailed() || !provider) {
+        if (callback) {
+            callback(false);
+        }
+        return;
+    }
+    platform::SocialProfile* service = platform::SocialProfile::Active();
+    if (service == nullptr) {
+        if (callback) {
+            callback(false);
+        }
+        return;
+    }
+    ShareWithRewardCallback = std::move(callback);
+    ++Social().sharesInFlight;
+    platform::SocialStory story;
+    story.message = "I'm loving this game!";
+    story.name = "Invite your friends and earn a reward";
+    story.caption = "Come join us!";
+    story.description = "This one is amazing. Try it!";
+    story.link = Social().storyLink;
+    story.picture = Social().storyPicture;
+    service->UpdateStory(*provider, story, SHARE_APP_PAYLOAD);
+}
+
+void SocialHelper::ShareSpecialScreenShot(platform::Camera* camera, platform::GameObject* photobooth) {
+    (void)photobooth;
+    if (!Initialized) {
+        WarnIfNotInitialized();
+        return;
+    }
+    if (SocialChecksFailed()) {
+        return;
+    }
+    platform::SocialProfile* service = platform::SocialProfile::Active();
+    const std::optional<platform::Provider> provider = GetActiveProvider();
+    raccoonPhotoBooth* booth =
+        camera != nullptr ? camera->gameObject()->GetComponent<raccoonPhotoBooth>() : nullptr;
+    if (service == nullptr || !provider || booth == nullptr) {
+        return;
+    }
+    // The booth's own picture, taken now, is what goes out: never a grab of whatever the screen shows.
+    const std::filesystem::path picture = booth->Capture();
+    if (!picture.empty()) {
+        service->UploadImage(*provider, picture, "The Gorvane", UPLOAD_SCREENSHOT_PAYLOAD);
+    }
+}
+
+void SocialHelper::ShareCurrentScreenShot() {
+    if (SocialChecksFailed()) {
+        return;
+    }
+    platform::SocialProfile* service = platform::SocialProfile::Active();
+    if (service == nullptr || !service->IsLoggedIn(platform::Provider::FACEBOOK)) {
+        Verbose("Can't upload current screenshot. User is not logged in");
+        return;
+    }
+    const std::filesystem::path folder = raccoonPhotoBooth::ScreenshotsFolder();
+    const std::shared_ptr<platform::Texture2D> screen =
+        folder.empty() ? nullptr : platform::Graphics::ReadScreen();
+    if (!screen) {
+        return;
+    }
+    const std::filesystem::path path =
+        folder / raccoonPhotoBooth::fileName(screen->width(), screen->height());
+    if (screen->SavePNG(path.string())) {
+        service->UploadImage(platform::Provider::FACEBOOK, path, "", UPLOAD_SCREENSHOT_PAYLOAD);
+    }
+}
+
+void SocialHelper::InviteFriendsWithReward(std::optional<platform::Provider> provider) {
+    if (SocialChecksFailed() || !provider) {
+        return;
+    }
+    if (platform::SocialProfile* service = platform::SocialProfile::Active()) {
+        service->Invite(*provider, "I'm loving this game! Try it. Can you beat my score? :D", "The Gorvane",
+                        INVITE_PAYLOAD);
+    }
+}
+
+void SocialHelper::OnLoginFinished(const platform::UserProfile& profile, bool autoLogin,
+                                   const std::string& payload) {
+    (void)payload;
+    Verbose(std::string("Logged in with ") + platform::ProviderName(profile.provider));
+    if (autoLogin) {
+        return;
+    }
+    // The name comes from outside: markup in it is shown as typed.
+    ServiceDialogs::ShowSmile({":)", "Yaiii!\nWelcome " + platform::RichText::Escape(profile.firstName),
+                               "Okay", "", nullptr, nullptr});
+}
+
+void SocialHelper::OnLoginCancelled(platform::Provider provider, bool autoLogin, const std::string& payload) {
+    (void)autoLogin;
+    (void)payload;
+    Verbose(std::string("Login cancelled with ") + platform::ProviderName(provider));
+    ServiceDialogs::ShowSmile(
+        {":/", "Oh... Come on. \nWe won't post anything to your wall!", "Cool", "", nullptr, nullptr});
+}
+
+void SocialHelper::OnLoginFailed(platform::Provider provider, const std::string& message, bool autoLogin,
+                                 const std::string& payload) {
+    (void)message;
+    (void)payload;
+    Verbose(std::string("Login failed with ") + platform::ProviderName(provider));
+    SwitchLoginSettingOff(provider);
+    if (autoLogin) {
+        return;
+    }
+    ServiceDialogs::ShowSmile({":/", "Sometin' went wrong pal!", "Try again", "Hm...  Never mind",
+                               [provider] { Login(provider); }, nullptr});
+}
+
+void SocialHelper::OnSocialActionFinished(platform::Provider provider, platform::SocialActionType action,
+                                          const std::string& payload) {
+    Verbose(std::string("Social action ") + platform::SocialActionName(action) + " done with " +
+            platform::ProviderName(provider) + ": " + payload);
+    if (IsShareStory(action, payload)) {
+        ShareAnswered(true);
+    }
+}
+
+void SocialHelper::OnSocialActionFailed(platform::Provider provider, platform::SocialActionType action,
+                                        const std::string& message, const std::string& payload) {
+    (void)message;
+    Verbose(std::string("Social action ") + platform::SocialActionName(action) + " failed with " +
+            platform::ProviderName(provider) + ": " + payload);
+    if (IsShareStory(action, payload)) {
+        ShareAnswered(false);
+    }
+    ServiceDialogs::ShowSmile({":(", platform::Localisation::Get("social_action_failed"),
+                               platform::Localisation::Get("ok"), "", nullptr, nullptr});
 }

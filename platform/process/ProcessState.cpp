@@ -13,6 +13,7 @@
 #include "platform/services/Economy.hpp"
 #include "platform/services/GamesService.hpp"
 #include "platform/services/RatingPrompt.hpp"
+#include "platform/services/SocialProfile.hpp"
 #include "platform/text/Localisation.hpp"
 
 namespace platform {
@@ -24,6 +25,7 @@ void ResetProcessState() {
     GamesService::Shutdown();
     AdMediation::Shutdown();
     RatingPrompt::Shutdown();
+    SocialProfile::Shutdown();
     Analytics::Shutdown();
     SceneManager::Reset();
     Input::Reset();

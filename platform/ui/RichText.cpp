@@ -245,6 +245,21 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
     return std::nullopt;
 }
 
+std::string RichText::Escape(std::string_view text) {
+    // An empty bold pair right after each '<' changes no style, and no tag can start at a '<' that
+    // another '<' follows before any '>', in either parser.
+    constexpr std::string_view kBreak = "<b></b>";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        escaped += c;
+        if (c == '<') {
+            escaped += kBreak;
+        }
+    }
+    return escaped;
+}
+
 std::vector<RichText::Run> RichText::Parse(std::string_view text, const Run& base) {
     return Parser(base).Run(text);
 }

@@ -35,6 +35,9 @@ class RichText {
     static std::vector<Run> Parse(std::string_view text, const Run& base);
     /// The text without its tags.
     static std::string StripTags(std::string_view text);
+    /// The text with every '<' kept as text, so markup in text from outside (a player's name) shows as
+    /// typed, in UI texts and in world labels alike. Splice it into rich text; do not escape it twice.
+    static std::string Escape(std::string_view text);
     /// A colour written as #rgb, #rgba, #rrggbb or #rrggbbaa, or one of the usual names ("red", "white",
     /// "orange", ...). Empty for anything else.
     static std::optional<Color> ParseColor(std::string_view value);

@@ -7,12 +7,14 @@
 #include "game/menus/AlertModalController.hpp"
 #include "game/menus/BasicModalController.hpp"
 #include "game/menus/NotInitializedException.hpp"
+#include "game/services/SocialHelper.hpp"
 #include "platform/audio/AudioRecording.hpp"
 #include "platform/ui/EventTrigger.hpp"
 #include "platform/ui/PointerEventData.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/game/core/EnvironmentControllerScene.hpp"
+#include "tests/game/services/FakeSocialProfile.hpp"
 
 namespace {
 
@@ -389,5 +391,65 @@ INSTANTIATE_TEST_SUITE_P(
                     "Modal[LoginModal] doesn't have a BasicModalController",
                     false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// The social-profile bridge's dialogs, made by the live registry.
+class SocialDialogsTest : public ModalsManagerTest {
+  protected:
+    void OpenWithSocial() {
+        Load();
+        Registry().Keys = {"BasicModal", "LoginModal", "SmileModal"};
+        Registry().Modals = {DialogTemplate<BasicModalController>("BasicModal"),
+                             DialogTemplate<BasicModalController>("LoginModal"),
+                             DialogTemplate<AlertModalController>("SmileModal")};
+        fake = &static_cast<FakeSocialProfile&>(
+            platform::SocialProfile::Activate(std::make_unique<FakeSocialProfile>()));
+        SocialHelper::Initialize();
+        Frame();
+        fake->calls.clear();
+    }
+    BasicModalController* Top() const {
+        return Registry()
+            .transform()
+            ->GetChild(Dialogs() - 1)
+            ->gameObject()
+            ->GetComponent<BasicModalController>();
+    }
+    FakeSocialProfile* fake = nullptr;
+};
+
+TEST_F(SocialDialogsTest, TheLoginDialogOffersBothNetworksOnlyWhenNoneIsLoggedIn) {
+    OpenWithSocial();
+    platform::Localisation::Add("en-US", "login_modal_title", "Log in");
+    platform::Localisation::Add("en-US", "login_modal_message", "Share with friends");
+    EXPECT_TRUE(ModalsManager::CheckAndShowLoginModal());
+    ASSERT_EQ(Dialogs(), 1);
+    BasicModalController* modal = Top();
+    EXPECT_EQ(modal->gameObject()->name(), "LoginModal(Clone)");
+    EXPECT_EQ(modal->tmpTitle->text, "Log in");
+    EXPECT_EQ(modal->tmpMessage->text, "Share with friends");
+    EXPECT_EQ(modal->tmpButtonPositive->text, "Facebook");
+    EXPECT_EQ(modal->tmpButtonNegative->text, "Twitter");
+    Click(*modal->buttonNegative);
+    EXPECT_EQ(fake->calls, std::vector<std::string>{"login TWITTER TWITTER_HELLO_@_ZIBBET_THE_GORVANE"});
+    RunRealSeconds(0.5f);
+    ASSERT_EQ(Dialogs(), 0);
+
+    fake->SetLoggedIn(platform::Provider::FACEBOOK, true);
+    EXPECT_FALSE(ModalsManager::CheckAndShowLoginModal());
+    EXPECT_EQ(Dialogs(), 0);
+}
+
+TEST_F(SocialDialogsTest, AResultOpensTheSmileDialog) {
+    OpenWithSocial();
+    fake->loginFailed.Invoke(platform::Provider::FACEBOOK, "why", false, "");
+    ASSERT_EQ(Dialogs(), 1);
+    BasicModalController* modal = Top();
+    EXPECT_EQ(modal->gameObject()->name(), "SmileModal(Clone)");
+    EXPECT_EQ(modal->tmpTitle->text, ":/");
+    EXPECT_EQ(modal->tmpMessage->text, "Sometin' went wrong pal!");
+    EXPECT_EQ(modal->tmpButtonNegative->text, "Hm...  Never mind");
+    Click(*modal->buttonPositive);
+    EXPECT_EQ(fake->calls, std::vector<std::string>{"login FACEBOOK FACEBOOK_HELLO_@_ZIBBET_THE_GORVANE"});
+}
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/TextRasterizer.hpp"
+
 namespace platform {
 namespace {
 
@@ -91,6 +93,33 @@ TEST(RichText, ParseColorForms) {
     EXPECT_FALSE(RichText::ParseColor("#1234567890").has_value());
     EXPECT_FALSE(RichText::ParseColor("sunset").has_value());
 }
+
+// Markup typed into a name must reach the screen as the characters typed, in the style around it, for
+// the UI's parser and the world labels' alike.
+class EscapedText : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EscapedText, ShowsAsTypedInBothParsers) {
+    const std::string name = GetParam();
+    const std::string text = "<size=40>Welcome " + RichText::Escape(name) + "!</size>";
+    EXPECT_EQ(RichText::Parse(text, Base()),
+              (std::vector<RichText::Run>{R("Welcome " + name + "!", 40.0f, kWhite)}));
+
+    TextRasterizer::Style style;
+    style.fontSize = 20;
+    std::string shown;
+    for (const TextRasterizer::Run& run : TextRasterizer::Parse(text, style)) {
+        shown += run.text;
+        EXPECT_EQ(run.fontSize, 40) << run.text;
+        EXPECT_EQ(run.fontStyle, FontStyle::Normal) << run.text;
+        EXPECT_EQ(run.color, style.color) << run.text;
+    }
+    EXPECT_EQ(shown, "Welcome " + name + "!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EscapedText,
+                         ::testing::Values("Ada", "<b>Bold</b>", "<color=red>Red", "</size>tiny", "<#00ff00>",
+                                           "<br>two", "a<", "<<i>>", "x < y > z"),
+                         [](const auto& testInfo) { return "Name" + std::to_string(testInfo.index); });
 
 }  // namespace
 }  // namespace platform
