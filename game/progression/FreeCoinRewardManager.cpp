@@ -11,6 +11,7 @@
 #include "game/progression/GiftManager.hpp"
 #include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/services/AdHandler.hpp"
+#include "game/services/SocialHelper.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/input/Device.hpp"
 #include "platform/services/Economy.hpp"
@@ -182,7 +183,7 @@ void FreeCoinRewardManager::Show(FreeCoinReward* reward, ShowCallback callback) 
             }
             return;
         case FreeCoinType::SHARE:
-            ShareWithReward(settle);
+            SocialHelper::ShareWithReward(SocialHelper::GetActiveProvider(), settle);
             return;
         case FreeCoinType::VIDEO:
             // The untagged placement of the rewarded format: a video offer is a video the player watches.
@@ -250,11 +251,4 @@ std::string FreeCoinRewardManager::GetEarnCaption(const FreeCoinReward& reward) 
 
 std::string FreeCoinRewardManager::GetRewardIconPath(const FreeCoinReward& reward) const {
     return LookOf(reward.Type).icon;
-}
-
-void FreeCoinRewardManager::ShareWithReward(std::function<void(bool)> callback) {
-    // Shares go through the social bridge's share with reward, on the network the player is logged in to
-    // (SocialHelper::ShareWithReward(SocialHelper::GetActiveProvider(), callback)). This bridge has no
-    // share yet, so a share reports that nothing was shared; the offer list holds no share offer.
-    callback(false);
 }

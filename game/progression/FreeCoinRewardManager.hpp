@@ -65,8 +65,6 @@ class FreeCoinRewardManager {
     /// Loads the stored list; a missing, unverifiable or unreadable one becomes the defaults with their
     /// rests starting now, an empty one the defaults ready at once.
     void Inflate();
-    /// A share for reward through the active social network's share.
-    static void ShareWithReward(std::function<void(bool)> callback);
 
     static std::unique_ptr<FreeCoinRewardManager>& Owned();
 

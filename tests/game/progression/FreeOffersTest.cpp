@@ -19,6 +19,7 @@
 #include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/services/AdHandler.hpp"
 #include "game/services/ServiceDialogs.hpp"
+#include "game/services/SocialHelper.hpp"
 #include "game/store/StoreAssets.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/input/Device.hpp"
@@ -27,6 +28,7 @@
 #include "platform/services/LocalAdMediation.hpp"
 #include "platform/text/Localisation.hpp"
 #include "tests/game/savedata/TempPrefs.hpp"
+#include "tests/game/services/FakeSocialProfile.hpp"
 
 namespace {
 
@@ -396,13 +398,29 @@ TEST_F(FreeOfferNoAdTest, NoAdOrNoNetworkPaysNothing) {
     EXPECT_EQ(Balance(kAcorn), before);
 }
 
-TEST_F(FreeOfferPaymentTest, LikesShareAndNoRewardPayNothing) {
+TEST_F(FreeOfferPaymentTest, AShareOfferPaysOnceItsStoryIsPostedOnTheLoggedInNetwork) {
+    auto& social = static_cast<FakeSocialProfile&>(
+        platform::SocialProfile::Activate(std::make_unique<FakeSocialProfile>()));
+    SocialHelper::Initialize();
+    FreeCoinReward share = Acorns();
+    share.Type = FreeCoinType::SHARE;
+    EXPECT_EQ(Take(&share), std::vector<bool>{false}) << "no network logged in: nothing shared";
+
+    social.SetLoggedIn(platform::Provider::TWITTER, true);
+    const int before = Balance(kAcorn);
+    std::vector<bool> heard;
+    Offers().Show(&share, [&heard](bool success) { heard.push_back(success); });
+    EXPECT_TRUE(heard.empty()) << "paid when the story is reported posted";
+    social.socialActionFinished.Invoke(platform::Provider::TWITTER, platform::SocialActionType::UPDATE_STORY,
+                                       SocialHelper::SHARE_APP_PAYLOAD);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    EXPECT_EQ(Balance(kAcorn), before + 100);
+}
+
+TEST_F(FreeOfferPaymentTest, LikesAndNoRewardPayNothing) {
     FreeCoinReward like = Acorns();
     like.Type = FreeCoinType::LIKE;
     EXPECT_EQ(Take(&like), std::vector<bool>{false});
-    FreeCoinReward share = Acorns();
-    share.Type = FreeCoinType::SHARE;
-    EXPECT_EQ(Take(&share), std::vector<bool>{false});
     EXPECT_EQ(Take(nullptr), std::vector<bool>{}) << "no reward: nothing happens";
     EXPECT_FALSE(ads->CurrentAd());
 }
