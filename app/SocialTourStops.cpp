@@ -39,14 +39,16 @@ std::optional<platform::Vector2> ShareButton() {
     return ScreenPoint::Of(platform::GameObject::Find("ShareButton"));
 }
 
-// The booth's latest picture, once it has taken one.
-bool BoothPictureSaved() {
+// The file of the booth's latest picture; empty before it has taken one.
+std::filesystem::path BoothPicture() {
     EnvironmentController* controller = EnvironmentController::GetInstance();
     if (controller == nullptr || !controller->photoboothCam) {
-        return false;
+        return {};
     }
     const auto* booth = controller->photoboothCam->gameObject()->GetComponent<raccoonPhotoBooth>();
-    return booth != nullptr && !booth->path.empty() && std::filesystem::exists(booth->path);
+    return booth != nullptr && !booth->path.empty() && std::filesystem::exists(booth->path)
+               ? std::filesystem::path(booth->path)
+               : std::filesystem::path();
 }
 
 // Taps a dialog button when it is on the screen; the hands rest otherwise.
@@ -89,9 +91,11 @@ std::vector<Tour::Stop> SocialTourStops::Stops() {
                                  hands.Wait(0.1f);
                              }
                          },
-                     .showing = [] { return BoothPictureSaved() && !AnyDialogUp(); },
+                     .showing = [] { return !BoothPicture().empty() && !AnyDialogUp(); },
                      .limitSeconds = 15.0f,
-                     .settleSeconds = 0.3f});
+                     .settleSeconds = 0.3f,
+                     // What the booth made, not the screen behind it.
+                     .pictureFile = BoothPicture});
     return stops;
 }
 

@@ -665,7 +665,18 @@ void Tour::Pump(float realDt) {
             const std::string picture = PictureName(stop.name);
             visited_.push_back(stop.name);
             platform::Log::Info("tour: {} at frame {}", picture, platform::Time::frameCount());
-            platform::Graphics::RequestCapture((folder_ / picture).string());
+            if (stop.pictureFile) {
+                std::error_code error;
+                std::filesystem::copy_file(stop.pictureFile(), folder_ / picture,
+                                           std::filesystem::copy_options::overwrite_existing, error);
+                if (error) {
+                    Report(fmt::format("\"{}\": its picture could not be copied: {}", stop.name,
+                                       error.message()));
+                    ++missed_;
+                }
+            } else {
+                platform::Graphics::RequestCapture((folder_ / picture).string());
+            }
             Advance();
         }
         return;

@@ -35,6 +35,9 @@ class Tour : public platform::InputBackend {
         std::string chance{};
         /// For a chance stop: its moment has passed without it (the screen after it is up).
         std::function<bool()> passed{};
+        /// For a screen that makes a picture of its own (the photo booth): that picture's file, copied as
+        /// the stop's picture instead of a capture of the screen.
+        std::function<std::filesystem::path()> pictureFile{};
     };
 
     /// Pictures go to `folder` (which must exist), named by each stop's place and name.
