@@ -654,7 +654,10 @@ void EnvironmentController::UploadPhotoboothRaccoon() {
         }
     }
     if (boothText) {
-        const float best = scoreCtrl ? scoreCtrl->initHighScore.GetValue() : 0.0f;
+        // The best at the run's start, or the one this run has just stored: the booth is shared from the
+        // results, where a new best has already been kept.
+        const float best = std::max(scoreCtrl ? scoreCtrl->initHighScore.GetValue() : 0.0f,
+                                    ScoreController::GetPersistedHighscore());
         boothText->text =
             platform::Localisation::Get("best_score_main") + "\n" + platform::FormatFixed(best, 2) + "m";
     }

@@ -7,6 +7,8 @@
 #include "game/core/ScoreController.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/raccoonPhotoBooth.hpp"
+#include "game/models/Constants.hpp"
+#include "game/savedata/SecurePlayerPrefs.hpp"
 #include "game/services/SocialHelper.hpp"
 #include "platform/input/Device.hpp"
 #include "platform/render/TextLabel.hpp"
@@ -69,6 +71,11 @@ TEST_F(PhotoBoothScenePartsTest, TheShareSendsTheBoothsPictureOfTheCaptionedMode
     const platform::Json record = platform::ParseJson(Bytes(SharedFolder() / "upload-1.json"));
     EXPECT_EQ(record.at("payload"), SocialHelper::UPLOAD_SCREENSHOT_PAYLOAD);
     EXPECT_EQ(record.at("network"), "FACEBOOK");
+
+    // Shared from the results of a run that has just stored a new best: that best is the caption.
+    SecurePlayerPrefs::SetFloat(Constants::KEYS_HIGHSCORE, 150.5f, Constants::SECURE_INDEX_SETTINGS);
+    controller.UploadPhotoboothRaccoon();
+    EXPECT_EQ(controller.boothText->text, platform::Localisation::Get("best_score_main") + "\n150.50m");
 }
 
 TEST_F(PhotoBoothScenePartsTest, WithoutALoginTheShareAsksForOneAndSendsNothing) {
