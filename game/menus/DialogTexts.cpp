@@ -15,6 +15,8 @@ const std::vector<platform::Localisation::Entry> kEnglish = {
     {"login_modal_message", "Log in to share your climbs with your friends!"},
     {"replay_modal_title", "Replay"},
     {"replay_modal_message", "Your best climbs will play here again soon."},
+    {"exit", "Leaving?"},
+    {"exit_message", "Do you really want to quit the game?"},
 };
 
 const std::vector<platform::Localisation::Entry> kPortuguese = {
@@ -24,6 +26,8 @@ const std::vector<platform::Localisation::Entry> kPortuguese = {
     {"login_modal_message", "Inicia sessão para partilhares as tuas subidas com os teus amigos!"},
     {"replay_modal_title", "Repetição"},
     {"replay_modal_message", "As tuas melhores subidas vão voltar a passar aqui em breve."},
+    {"exit", "Já vais?"},
+    {"exit_message", "Queres mesmo sair do jogo?"},
 };
 
 }  // namespace
