@@ -1,6 +1,7 @@
 #include "app/Tour.hpp"
 
 #include "app/AutoPlayer.hpp"
+#include "app/BackKeyTourStops.hpp"
 #include "app/DresserTourStop.hpp"
 #include "app/GiftTourStops.hpp"
 #include "app/MissionTourStops.hpp"
@@ -124,7 +125,8 @@ bool DoorOpen() {
 bool AtHome() {
     const MainMenuManager* menu = Menu();
     if (Game::inGame || menu == nullptr || menu->disableInput || menu->disableTapToPlay ||
-        !menu->gameObject()->activeSelf() || !menu->MainModal || !menu->MainModal->activeInHierarchy()) {
+        BackKeyTourStops::DialogUp() || !menu->gameObject()->activeSelf() || !menu->MainModal ||
+        !menu->MainModal->activeInHierarchy()) {
         return false;
     }
     return DoorOpen();
@@ -294,17 +296,23 @@ bool TapButton(Tour& hands, const platform::Button* button) {
     return false;
 }
 
-// Back to the armed home screen from whatever home panel or sub-panel is up, one tap at a time; false
-// when already there.
+// Back to the armed home screen from whatever home panel, sub-panel or dialog is up, one press of the back
+// key at a time; false when already there.
 bool BackHome(Tour& hands) {
     const MainMenuManager* menu = Menu();
+    if (BackKeyTourStops::CloseDialog(hands)) {
+        return true;
+    }
     if (menu == nullptr || menu->disableInput) {
         hands.Wait(0.1f);
         return menu == nullptr || !AtHome();
     }
     for (const HomePanel& panel : HomePanels(*menu)) {
         if (panel.panel != nullptr && panel.panel->activeInHierarchy()) {
-            if (!TapButton(hands, panel.back)) {
+            // The key acts only where the panel's back button would.
+            if (ButtonOnScreen(panel.back)) {
+                hands.PressBack();
+            } else {
                 hands.Wait(0.1f);
             }
             return true;
@@ -314,9 +322,7 @@ bool BackHome(Tour& hands) {
         if (!menu->disableTapToPlay) {
             hands.Wait(0.1f);  // the sub-panel is still sliding in
         } else {
-            // An empty spot closes the sub-panels: high up, by the title, clear of either plate.
-            hands.TapScreen({static_cast<float>(platform::Screen::width()) * 0.5f,
-                             static_cast<float>(platform::Screen::height()) * 0.9f});
+            hands.PressBack();
         }
         return true;
     }
@@ -361,6 +367,7 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .showing = HomeFullyDrawn,
                      .limitSeconds = 15.0f});
     stops.push_back(DresserTourStop::Dressed(HomeFullyDrawn));
+    stops.push_back(BackKeyTourStops::ExitDialog(HomeFullyDrawn));
     // Every panel and sub-panel of the home screen, opened and closed again through taps.
     stops.push_back({.name = "missions",
                      .approach = OpenFromHome("MissionsButton", false),
@@ -493,8 +500,12 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .limitSeconds = 60.0f});
     stops.push_back({.name = "pause",
                      .approach =
-                         [](Tour& hands) {
-                             if (Game::inGame && Game::canPause) {
+                         [pressedBack = std::make_shared<bool>(false)](Tour& hands) {
+                             // A run without a panel ignores the back key: the hands try it once.
+                             if (Game::inGame && Game::canPause && !*pressedBack) {
+                                 *pressedBack = true;
+                                 hands.PressBack();
+                             } else if (Game::inGame && Game::canPause) {
                                  TapPauseButton(hands);
                              } else {
                                  hands.Wait(0.1f);
@@ -511,11 +522,11 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                              if (!PauseShowing()) {
                                  MissionTourStops::ArrangeLevelUp();  // for the end of this run
                              }
-                             if (PauseShowing() && menu->pauseBackButton) {
-                                 if (const auto resume = ButtonOnScreen(menu->pauseBackButton.Get())) {
-                                     hands.TapScreen(*resume);
-                                     return;
-                                 }
+                             // The back key resumes where the resume button would.
+                             if (PauseShowing() && menu->pauseBackButton &&
+                                 ButtonOnScreen(menu->pauseBackButton.Get())) {
+                                 hands.PressBack();
+                                 return;
                              }
                              hands.Wait(0.1f);
                          },
