@@ -256,6 +256,20 @@ const BackKeyCase kCases[] = {
          EXPECT_TRUE(BackKeyTest::RunUntil([] { return Game::canPause && InRunWithoutPanel(); }, 2.0f));
          EXPECT_EQ(platform::Time::timeScale(), 1.0f);
      }},
+    {"PauseStillOpeningIgnoresIt",
+     [](BackKeyTest& t) {
+         t.ReachRun();
+         BackKeyTest::Menu().Pause();
+         t.RunSeconds(0.3f);
+         ASSERT_TRUE(BackKeyTest::Menu().disableInput);
+     },
+     [] { return BackKeyTest::Menu().disableInput || OnlyPanel(BackKeyTest::Menu().PausePanel); },
+     [] {
+         ASSERT_TRUE(BackKeyTest::RunUntil(BackKeyTest::Settled, 2.0f));
+         EXPECT_TRUE(OnlyPanel(BackKeyTest::Menu().PausePanel))
+             << "no resume from a press during the opening";
+         EXPECT_EQ(platform::Time::timeScale(), 0.0f);
+     }},
     {"StoreFromPauseReturnsToPause",
      [](BackKeyTest& t) {
          t.ReachPause();
