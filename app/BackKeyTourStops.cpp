@@ -1,5 +1,6 @@
 #include "app/BackKeyTourStops.hpp"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -55,6 +56,19 @@ bool BackKeyTourStops::CloseDialog(Tour& hands) {
         hands.PressBack();
     }
     return true;
+}
+
+std::function<void(Tour&)> BackKeyTourStops::PressOnceThen(std::function<bool()> when,
+                                                           std::function<void(Tour&)> then) {
+    return [pressed = std::make_shared<bool>(false), when = std::move(when),
+            then = std::move(then)](Tour& hands) {
+        if (!*pressed && when()) {
+            *pressed = true;
+            hands.PressBack();
+            return;
+        }
+        then(hands);
+    };
 }
 
 Tour::Stop BackKeyTourStops::ExitDialog(std::function<bool()> atHome) {

@@ -18,6 +18,10 @@ class BackKeyTourStops {
     static bool CloseDialog(Tour& hands);
     /// A dialog is on screen or still leaving.
     static bool DialogUp();
+    /// An approach that first presses the back key once, when `when` holds, and then goes on as `then`:
+    /// for the states where the key must do nothing.
+    static std::function<void(Tour&)> PressOnceThen(std::function<bool()> when,
+                                                    std::function<void(Tour&)> then);
 };
 
 }  // namespace app

@@ -498,22 +498,20 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                          },
                      .showing = RunUnderWay,
                      .limitSeconds = 60.0f});
-    stops.push_back({.name = "pause",
-                     .approach =
-                         [pressedBack = std::make_shared<bool>(false)](Tour& hands) {
-                             // A run without a panel ignores the back key: the hands try it once.
-                             if (Game::inGame && Game::canPause && !*pressedBack) {
-                                 *pressedBack = true;
-                                 hands.PressBack();
-                             } else if (Game::inGame && Game::canPause) {
-                                 TapPauseButton(hands);
-                             } else {
-                                 hands.Wait(0.1f);
-                             }
-                         },
-                     .showing = PauseShowing,
-                     .limitSeconds = 10.0f,
-                     .settleSeconds = 0.2f});
+    stops.push_back(
+        {.name = "pause",
+         // A run without a panel ignores the back key: the hands try it once.
+         .approach = BackKeyTourStops::PressOnceThen([] { return Game::inGame && Game::canPause; },
+                                                     [](Tour& hands) {
+                                                         if (Game::inGame && Game::canPause) {
+                                                             TapPauseButton(hands);
+                                                         } else {
+                                                             hands.Wait(0.1f);
+                                                         }
+                                                     }),
+         .showing = PauseShowing,
+         .limitSeconds = 10.0f,
+         .settleSeconds = 0.2f});
     // Hands off after the pause: whatever rises or falls in the shaft catches an idle climber.
     stops.push_back({.name = "revive-offer",
                      .approach =
@@ -545,13 +543,17 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
     for (Stop& stop : MissionTourStops::Stops()) {
         stops.push_back(std::move(stop));
     }
-    stops.push_back({.name = "rating-question",
-                     .approach = [](Tour& hands) { hands.Wait(0.1f); },
-                     .showing = RatingQuestionShowing,
-                     .limitSeconds = 40.0f,  // after the mission-complete screen's level stars
-                     .settleSeconds = 0.3f,
-                     .chance = "it needs the rating prompt to ask",
-                     .passed = [] { return GameOverShowing() || VideoOfferShowing(); }});
+    stops.push_back(
+        {.name = "rating-question",
+         // The end of the run ignores the back key: the hands try it once there.
+         .approach = BackKeyTourStops::PressOnceThen(
+             [] { return OverPanel() != nullptr && OverPanel()->gameObject()->activeInHierarchy(); },
+             [](Tour& hands) { hands.Wait(0.1f); }),
+         .showing = RatingQuestionShowing,
+         .limitSeconds = 40.0f,  // after the mission-complete screen's level stars
+         .settleSeconds = 0.3f,
+         .chance = "it needs the rating prompt to ask",
+         .passed = [] { return GameOverShowing() || VideoOfferShowing(); }});
     stops.push_back({.name = "video-offer",
                      .approach = AnswerThePanel,
                      .showing = VideoOfferShowing,
