@@ -1,6 +1,7 @@
 #include "app/Tour.hpp"
 
 #include "app/AutoPlayer.hpp"
+#include "app/BackKeyTourStops.hpp"
 #include "app/DresserTourStop.hpp"
 #include "app/GiftTourStops.hpp"
 #include "app/MissionTourStops.hpp"
@@ -125,7 +126,8 @@ bool DoorOpen() {
 bool AtHome() {
     const MainMenuManager* menu = Menu();
     if (Game::inGame || menu == nullptr || menu->disableInput || menu->disableTapToPlay ||
-        !menu->gameObject()->activeSelf() || !menu->MainModal || !menu->MainModal->activeInHierarchy()) {
+        BackKeyTourStops::DialogUp() || !menu->gameObject()->activeSelf() || !menu->MainModal ||
+        !menu->MainModal->activeInHierarchy()) {
         return false;
     }
     return DoorOpen();
@@ -295,17 +297,23 @@ bool TapButton(Tour& hands, const platform::Button* button) {
     return false;
 }
 
-// Back to the armed home screen from whatever home panel or sub-panel is up, one tap at a time; false
-// when already there.
+// Back to the armed home screen from whatever home panel, sub-panel or dialog is up, one press of the back
+// key at a time; false when already there.
 bool BackHome(Tour& hands) {
     const MainMenuManager* menu = Menu();
+    if (BackKeyTourStops::CloseDialog(hands)) {
+        return true;
+    }
     if (menu == nullptr || menu->disableInput) {
         hands.Wait(0.1f);
         return menu == nullptr || !AtHome();
     }
     for (const HomePanel& panel : HomePanels(*menu)) {
         if (panel.panel != nullptr && panel.panel->activeInHierarchy()) {
-            if (!TapButton(hands, panel.back)) {
+            // The key acts only where the panel's back button would.
+            if (ButtonOnScreen(panel.back)) {
+                hands.PressBack();
+            } else {
                 hands.Wait(0.1f);
             }
             return true;
@@ -315,9 +323,7 @@ bool BackHome(Tour& hands) {
         if (!menu->disableTapToPlay) {
             hands.Wait(0.1f);  // the sub-panel is still sliding in
         } else {
-            // An empty spot closes the sub-panels: high up, by the title, clear of either plate.
-            hands.TapScreen({static_cast<float>(platform::Screen::width()) * 0.5f,
-                             static_cast<float>(platform::Screen::height()) * 0.9f});
+            hands.PressBack();
         }
         return true;
     }
@@ -362,6 +368,7 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                      .showing = HomeFullyDrawn,
                      .limitSeconds = 15.0f});
     stops.push_back(DresserTourStop::Dressed(HomeFullyDrawn));
+    stops.push_back(BackKeyTourStops::ExitDialog(HomeFullyDrawn));
     // Every panel and sub-panel of the home screen, opened and closed again through taps.
     stops.push_back({.name = "missions",
                      .approach = OpenFromHome("MissionsButton", false),
@@ -492,18 +499,20 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                          },
                      .showing = RunUnderWay,
                      .limitSeconds = 60.0f});
-    stops.push_back({.name = "pause",
-                     .approach =
-                         [](Tour& hands) {
-                             if (Game::inGame && Game::canPause) {
-                                 TapPauseButton(hands);
-                             } else {
-                                 hands.Wait(0.1f);
-                             }
-                         },
-                     .showing = PauseShowing,
-                     .limitSeconds = 10.0f,
-                     .settleSeconds = 0.2f});
+    stops.push_back(
+        {.name = "pause",
+         // A run without a panel ignores the back key: the hands try it once.
+         .approach = BackKeyTourStops::PressOnceThen([] { return Game::inGame && Game::canPause; },
+                                                     [](Tour& hands) {
+                                                         if (Game::inGame && Game::canPause) {
+                                                             TapPauseButton(hands);
+                                                         } else {
+                                                             hands.Wait(0.1f);
+                                                         }
+                                                     }),
+         .showing = PauseShowing,
+         .limitSeconds = 10.0f,
+         .settleSeconds = 0.2f});
     // Hands off after the pause: whatever rises or falls in the shaft catches an idle climber.
     stops.push_back({.name = "revive-offer",
                      .approach =
@@ -512,11 +521,11 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
                              if (!PauseShowing()) {
                                  MissionTourStops::ArrangeLevelUp();  // for the end of this run
                              }
-                             if (PauseShowing() && menu->pauseBackButton) {
-                                 if (const auto resume = ButtonOnScreen(menu->pauseBackButton.Get())) {
-                                     hands.TapScreen(*resume);
-                                     return;
-                                 }
+                             // The back key resumes where the resume button would.
+                             if (PauseShowing() && menu->pauseBackButton &&
+                                 ButtonOnScreen(menu->pauseBackButton.Get())) {
+                                 hands.PressBack();
+                                 return;
                              }
                              hands.Wait(0.1f);
                          },
@@ -535,13 +544,17 @@ std::vector<Tour::Stop> Tour::ScreenStops() {
     for (Stop& stop : MissionTourStops::Stops()) {
         stops.push_back(std::move(stop));
     }
-    stops.push_back({.name = "rating-question",
-                     .approach = [](Tour& hands) { hands.Wait(0.1f); },
-                     .showing = RatingQuestionShowing,
-                     .limitSeconds = 40.0f,  // after the mission-complete screen's level stars
-                     .settleSeconds = 0.3f,
-                     .chance = "it needs the rating prompt to ask",
-                     .passed = [] { return GameOverShowing() || VideoOfferShowing(); }});
+    stops.push_back(
+        {.name = "rating-question",
+         // The end of the run ignores the back key: the hands try it once there.
+         .approach = BackKeyTourStops::PressOnceThen(
+             [] { return OverPanel() != nullptr && OverPanel()->gameObject()->activeInHierarchy(); },
+             [](Tour& hands) { hands.Wait(0.1f); }),
+         .showing = RatingQuestionShowing,
+         .limitSeconds = 40.0f,  // after the mission-complete screen's level stars
+         .settleSeconds = 0.3f,
+         .chance = "it needs the rating prompt to ask",
+         .passed = [] { return GameOverShowing() || VideoOfferShowing(); }});
     stops.push_back({.name = "video-offer",
                      .approach = AnswerThePanel,
                      .showing = VideoOfferShowing,

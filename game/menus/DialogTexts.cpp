@@ -16,6 +16,8 @@ const std::vector<platform::Localisation::Entry> kEnglish = {
     {"social_action_failed", "That did not go through. Please try again later."},
     {"replay_modal_title", "Replay"},
     {"replay_modal_message", "Your best climbs will play here again soon."},
+    {"exit", "Leaving?"},
+    {"exit_message", "Do you really want to quit the game?"},
 };
 
 const std::vector<platform::Localisation::Entry> kPortuguese = {
@@ -26,6 +28,8 @@ const std::vector<platform::Localisation::Entry> kPortuguese = {
     {"social_action_failed", "Não foi possível. Tenta de novo mais tarde."},
     {"replay_modal_title", "Repetição"},
     {"replay_modal_message", "As tuas melhores subidas vão voltar a passar aqui em breve."},
+    {"exit", "Já vais?"},
+    {"exit_message", "Queres mesmo sair do jogo?"},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/core/GameState.hpp"
 #include "game/core/OptionsManager.hpp"
 #include "game/menus/ContentAnimHorizontal.hpp"
+#include "game/menus/ExitDialog.hpp"
 #include "game/menus/ModalOptionsManager.hpp"
 #include "game/menus/ModalsManager.hpp"
 #include "game/menus/ScreenManager.hpp"
@@ -123,9 +124,10 @@ void MainMenuManager::OnBackKey() {
         return;
     }
     if (disableTapToPlay) {
-        CloseSubPanels();
+        CloseSubPanels(true);
+        return;
     }
-    // At home with tap-to-play armed the key asks whether to quit, once the exit dialog exists.
+    ExitDialog::Open();
 }
 
 void MainMenuManager::OnDestroy() {
@@ -236,10 +238,10 @@ void MainMenuManager::OnClickDismiss() {
         return;
     }
     // Disarmed: the tap closes whatever sub-panels are open, and never also starts a run.
-    CloseSubPanels();
+    CloseSubPanels(false);
 }
 
-void MainMenuManager::CloseSubPanels() {
+void MainMenuManager::CloseSubPanels(bool byBackKey) {
     if (isObjectivePressed) {
         PlayOnMenu("ObjectivesOut");
         isObjectivePressed = false;
@@ -252,19 +254,28 @@ void MainMenuManager::CloseSubPanels() {
         PlayMenuSlideSound();
         changeTapToPlay = true;
     }
+    auto closeWardrobe = [this] {
+        if (isClothesPressed && !isColorPickPressed) {
+            PlayOnMenu("ClothesOut");
+            isClothesPressed = false;
+            PlayMenuSlideSound();
+            changeTapToPlay = true;
+        }
+    };
+    // The back key looks at the wardrobe before the gift machine, and leaves the machine's video button be.
+    if (byBackKey) {
+        closeWardrobe();
+    }
     // A gift being handled keeps the machine open.
     if (isGiftsPressed && giftsManager && giftsManager->giftDismissable) {
-        CloseGifts();
+        CloseGifts(!byBackKey);
         PlayMenuSlideSound();
+    }
+    if (!byBackKey) {
+        closeWardrobe();
     }
     MainCustomClothesManager* wardrobe =
         ClothesScrollView ? ClothesScrollView->GetComponent<MainCustomClothesManager>() : nullptr;
-    if (isClothesPressed && !isColorPickPressed) {
-        PlayOnMenu("ClothesOut");
-        isClothesPressed = false;
-        PlayMenuSlideSound();
-        changeTapToPlay = true;
-    }
     if (isColorPickPressed && wardrobe != nullptr && wardrobe->colorPickObj) {
         if (auto* picker = wardrobe->colorPickObj->GetComponent<ColorPick>()) {
             picker->EndAndSetColor();
@@ -335,7 +346,7 @@ void MainMenuManager::Gifts() {
     PlayClickSound();
     PlayMenuSlideSound();
     if (isGiftsPressed) {
-        CloseGifts();
+        CloseGifts(true);
         return;
     }
     PlayOnMenu("GiftsIn");
@@ -349,11 +360,11 @@ void MainMenuManager::Gifts() {
     isGiftsPressed = true;
 }
 
-void MainMenuManager::CloseGifts() {
+void MainMenuManager::CloseGifts(bool hideVideoButton) {
     PlayOnMenu("GiftsOut");
     giftsManager->StopEverythingGiftRelated();
     giftsManager->inbegin = false;
-    if (giftsManager->giftAdButton && giftsManager->giftAdButton->activeInHierarchy()) {
+    if (hideVideoButton && giftsManager->giftAdButton && giftsManager->giftAdButton->activeInHierarchy()) {
         if (auto* animator = giftsManager->giftAdButton->GetComponent<platform::Animator>()) {
             animator->Play("moreButtonOut");
         }

@@ -111,7 +111,8 @@ class MainMenuManager : public platform::Component {
     static void SetOutwardLinks(const platform::DeploymentConfig& config);
 
     void Start() override;
-    /// The back key: closes the top panel or resumes from pause, or closes the open home sub-panels.
+    /// The back key: closes the top panel or resumes from pause, closes the open home sub-panels, or at the
+    /// armed home screen asks whether to quit. A dialog up takes the key for itself.
     void Update() override;
     void OnDestroy() override;
     const platform::MethodTable& Methods() const override;
@@ -225,8 +226,9 @@ class MainMenuManager : public platform::Component {
     void OpenLink(std::string_view name);
     void OnBackKey();
     /// Closes the open sub-panels; the shared part of a tap on empty screen and the back key.
-    void CloseSubPanels();
-    void CloseGifts();
+    void CloseSubPanels(bool byBackKey);
+    /// The gift machine leaves; its video button with it unless told otherwise.
+    void CloseGifts(bool hideVideoButton);
     /// Opens the games service's screen for "achievements" or "leaderboard"; true when it opened.
     static bool ShowGamesServiceScreen(std::string_view kind);
     static bool TutorialOn();

@@ -139,8 +139,8 @@ TEST_F(TourTest, AFreshStartGetsOnePictureOfEachScreenInOrderTakenAtTheSameFrame
     EXPECT_EQ(second.takenAt, result.takenAt);
 }
 
-// Before the first run the hands open every panel and sub-panel of the home screen and close it again,
-// by taps alone; then they pause the run and resume it.
+// Before the first run the hands open every panel and sub-panel of the home screen by taps and close it
+// again with the back key, which at home asks whether to quit; then they pause the run and resume it.
 TEST_F(TourTest, TheHandsOpenAndCloseEveryHomePanelThenPauseAndResumeTheRun) {
     app::AppOptions options = Options("panels");
     options.report = temp / "panels-report.json";
@@ -181,6 +181,7 @@ TEST_F(TourTest, TheHandsOpenAndCloseEveryHomePanelThenPauseAndResumeTheRun) {
     const std::vector<std::string> screens = {"door",
                                               "home",
                                               "dressed",
+                                              "exit-dialog",
                                               "missions",
                                               "extras",
                                               "settings",
