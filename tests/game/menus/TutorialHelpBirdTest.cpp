@@ -196,6 +196,39 @@ TEST_F(TutorialHelpBirdTest, TheLastHintTakesAnEarlyTapAndEndsTheTutorialForGood
     EXPECT_FALSE(Game::inTutorial);
 }
 
+// No step of the sequence asks for swipes; while one is asked for, the swipe input counts them.
+TEST_F(TutorialHelpBirdTest, SwipesAreCountedOnlyWhileTheTutorialWaitsForThem) {
+    TutorialHelpBird& tutorial = StartTutorialRun();
+    CloseHint();
+    ASSERT_TRUE(RunUntil([] { return PlacedPracticeGear() != nullptr; }, 2.0f));
+    // A desktop's swipe input reads the mouse.
+    const auto swipeRight = [] {
+        platform::Input::InjectMouseDown(0, {200.0f, 420.0f});
+        RunFrames(1);
+        for (int i = 1; i <= 4; ++i) {
+            platform::Input::InjectMouseMove({200.0f + 35.0f * static_cast<float>(i), 420.0f});
+            RunFrames(1);
+        }
+        platform::Input::InjectMouseUp(0, {340.0f, 420.0f});
+        RunFrames(2);
+    };
+    swipeRight();
+    EXPECT_EQ(tutorial.swipeTries, 0) << "not asked for: not counted";
+
+    tutorial.waitingForSwipe = true;
+    swipeRight();
+    EXPECT_EQ(tutorial.swipeTries, 1);
+    EXPECT_TRUE(
+        tutorial.tutorialHand->GetComponent<platform::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(
+            "Out"))
+        << "the first swipe sends the hand out";
+    swipeRight();
+    EXPECT_EQ(tutorial.swipeTries, 2);
+    EXPECT_FALSE(tutorial.waitingForSwipe) << "two swipes end the wait";
+    swipeRight();
+    EXPECT_EQ(tutorial.swipeTries, 2);
+}
+
 TEST_F(TutorialHelpBirdTest, AHintWhoseFreezeNeverFadesOutStillEasesBack) {
     TutorialHelpBird& tutorial = StartTutorialRun();
     tutorial.easeBackLimit = 1.0f;
