@@ -10,6 +10,7 @@
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
 #include "game/menus/MainMenuManager.hpp"
+#include "game/menus/TutorialHelpBird.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
 #include "game/progression/headStartButton.hpp"
@@ -41,6 +42,8 @@ constexpr platform::Input::PointerId kFinger = 0;
 constexpr float kTapInterval = 0.22f;
 constexpr float kHomeTapInterval = 1.5f;
 constexpr float kResultReadSeconds = 2.5f;
+// A new player reads a hint of the tutorial before tapping it away.
+constexpr float kHintReadSeconds = 1.8f;
 // Below this the gears are off the bottom of the screen.
 constexpr float kOffScreenY = -5.0f;
 constexpr int kSwipeFrames = 8;
@@ -395,6 +398,39 @@ bool AutoPlayer::Dodge() {
     return true;
 }
 
+const TutorialHelpBird* AutoPlayer::ShownTutorial(const EnvironmentController& controller) {
+    const platform::GameObject* object = controller.tutorialModal.Get();
+    if (object == nullptr || !object->activeInHierarchy()) {
+        return nullptr;
+    }
+    return object->GetComponent<TutorialHelpBird>();
+}
+
+bool AutoPlayer::HintUp(const TutorialHelpBird& tutorial) {
+    if (tutorial.waitingTouchInput) {
+        // Read first, then a tap anywhere, away from the gears.
+        if (!readingHint_) {
+            readingHint_ = true;
+            cooldown_ = kHintReadSeconds;
+            return true;
+        }
+        readingHint_ = false;
+        fromX_ = toX_ = static_cast<float>(platform::Screen::width()) * 0.5f;
+        fromY_ = toY_ = static_cast<float>(platform::Screen::height()) * 0.5f;
+        gesture_ = Gesture::Tap;
+        gestureFrame_ = 0;
+        cooldown_ = kHomeTapInterval;
+        return true;
+    }
+    readingHint_ = false;
+    // While the game slows for a hint, or stands still under one, the player watches the bird.
+    if (platform::Time::timeScale() < 1.0f) {
+        cooldown_ = 0.1f;
+        return true;
+    }
+    return false;
+}
+
 void AutoPlayer::Decide() {
     EnvironmentController* controller = EnvironmentController::GetInstance();
     if (controller == nullptr) {
@@ -470,6 +506,11 @@ void AutoPlayer::Decide() {
         gestureFrame_ = 0;
         cooldown_ = kHomeTapInterval;
         return;
+    }
+    if (const TutorialHelpBird* tutorial = ShownTutorial(*controller)) {
+        if (HintUp(*tutorial)) {
+            return;
+        }
     }
     // The offers show only when they can be paid for. A head start skips the low stages' hazards and is
     // always worth taking; a bought revive is kept for a climb that has come far.

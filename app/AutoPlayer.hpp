@@ -9,6 +9,9 @@
 
 #include "platform/engine/Vector2.hpp"
 
+class EnvironmentController;
+class TutorialHelpBird;
+
 namespace app {
 
 /// A demo player for the headless demo, soak tests and benchmarks. It looks at the screen the way a
@@ -56,6 +59,11 @@ class AutoPlayer : public platform::InputBackend {
     enum class Gesture { None, Tap, Swipe };
 
     void Decide();
+    /// The tutorial while it is open, or null.
+    static const TutorialHelpBird* ShownTutorial(const EnvironmentController& controller);
+    /// A hint of the tutorial is up or coming: true while the player reads it (and taps it away once
+    /// it takes a tap), false when the game runs.
+    bool HintUp(const TutorialHelpBird& tutorial);
     bool TapNextGear();
     /// Looks at what is coming and, once a person would have reacted, swipes away from it. True when a
     /// swipe has begun.
@@ -83,6 +91,8 @@ class AutoPlayer : public platform::InputBackend {
     // Rating questions answered: each one gets the next reply in turn.
     int answers_ = 0;
     bool holdGears_ = false;
+    // A tutorial hint is being read before the tap that closes it.
+    bool readingHint_ = false;
 };
 
 }  // namespace app

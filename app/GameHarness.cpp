@@ -1,6 +1,9 @@
 #include "app/GameHarness.hpp"
 
 #include "game/art/SpriteLibrary.hpp"
+#include "game/core/OptionsManager.hpp"
+#include "game/models/Constants.hpp"
+#include "game/savedata/PersistentDataManager.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/KeyCode.hpp"
@@ -20,7 +23,8 @@ constexpr platform::Input::PointerId kFinger = 0;
 
 }  // namespace
 
-GameHarness::GameHarness(std::uint64_t seed) : seed_(seed) {
+GameHarness::GameHarness(std::uint64_t seed, bool firstRunTutorial)
+    : seed_(seed), firstRunTutorial_(firstRunTutorial) {
     folder_ = std::filesystem::temp_directory_path() /
               ("gorvane-harness-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder_);
@@ -46,6 +50,18 @@ void GameHarness::Start() {
     app_->StartUp();
 }
 
+void GameHarness::SwitchTutorialOff() {
+    OptionsManager* options = OptionsManager::GetInstance();
+    if (options == nullptr) {
+        throw std::logic_error("GameHarness: SwitchTutorialOff needs the game scene");
+    }
+    Models::SettingsOption& tutorial = options->GetSettingByID(Constants::SETTINGS_IDS_TUTORIAL);
+    tutorial.active = false;
+    if (options->persistentDataManager) {
+        options->persistentDataManager->UpdateSettings(tutorial);
+    }
+}
+
 void GameHarness::Restart() {
     app_.reset();
     Start();
@@ -55,7 +71,23 @@ void GameHarness::RunFrames(int frames) {
     if (!app_) {
         throw std::logic_error("GameHarness: Start() first");
     }
-    app_->RunFrames(frames * static_cast<double>(kFrame), kFrame);
+    for (int i = 0; i < frames; ++i) {
+        if (!firstRunTutorial_) {
+            SkipTutorial();
+        }
+        app_->RunFrames(kFrame, kFrame);
+    }
+}
+
+void GameHarness::SkipTutorial() {
+    const OptionsManager* options = OptionsManager::GetInstance();
+    if (options == nullptr || !options->persistentDataManager ||
+        options->persistentDataManager->AvailableSettings.empty()) {
+        return;
+    }
+    if (OptionsManager::GetInstance()->GetSettingByID(Constants::SETTINGS_IDS_TUTORIAL).active) {
+        SwitchTutorialOff();
+    }
 }
 
 void GameHarness::RunRealSeconds(float seconds) {

@@ -15,7 +15,9 @@ class GameHarness {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit GameHarness(std::uint64_t seed = 1);
+    /// The game starts as a returning player's does, with the first-run tutorial already done (switched
+    /// off before any run), unless `firstRunTutorial`: then a fresh start plays the tutorial.
+    explicit GameHarness(std::uint64_t seed = 1, bool firstRunTutorial = false);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -40,6 +42,9 @@ class GameHarness {
     void Swipe(platform::Vector2 from, platform::Vector2 to, float seconds = 0.15f);
     /// The phone's back key.
     void PressBack();
+    /// Switches the first-run tutorial off and stores it, as a player can on the settings screen, for
+    /// tests whose runs are not about the tutorial. Needs the game scene loaded.
+    static void SwitchTutorialOff();
 
     const std::filesystem::path& dataFolder() const { return folder_; }
     /// Where the game's painted art is kept for every test process of this user, so the tests start as a
@@ -47,7 +52,10 @@ class GameHarness {
     static std::filesystem::path ArtCacheFolder();
 
   private:
+    static void SkipTutorial();
+
     std::uint64_t seed_;
+    bool firstRunTutorial_ = false;
     std::filesystem::path folder_;
     std::unique_ptr<GameApp> app_;
 };

@@ -10,6 +10,7 @@
 #include "game/core/ScoreController.hpp"
 #include "game/hazards/EnemyGen.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
+#include "game/menus/TutorialHelpBird.hpp"
 #include "game/models/GameStage.hpp"
 #include "game/progression/FreeCoinRewardManager.hpp"
 #include "game/progression/GiftManager.hpp"
@@ -40,6 +41,8 @@ namespace {
 
 struct Figures {
     float bestHeight = 0;
+    // Tutorials finished in this process before the figures started.
+    int tutorialsBefore = 0;
     int runsStarted = 0;
     int maxCombo = 0;
     int gearsLinked = 0;  // of runs already left behind
@@ -239,6 +242,7 @@ void RunReport::AddFrameTime(double ms) {
 
 void RunReport::Install() {
     Current() = Figures{};
+    Current().tutorialsBefore = TutorialHelpBird::completions;
     platform::SceneManager::AddSystem(std::make_unique<ReportObserver>());
 }
 
@@ -315,6 +319,7 @@ std::string RunReport::ToJson() {
         }
     }
     json["screensVisited"] = screens;
+    json["tutorialCompleted"] = TutorialHelpBird::completions > f.tutorialsBefore;
     json["frames"] = platform::Time::frameCount();
     json["gameSeconds"] = platform::Time::time();
     if (f.frameTimes.Count() > 0) {

@@ -14,12 +14,15 @@
 #include "app/WardrobeTourStops.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
+#include "game/core/OptionsManager.hpp"
 #include "game/core/pauseButton.hpp"
 #include "game/menus/MainMenuManager.hpp"
+#include "game/models/Constants.hpp"
 #include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/ReviveButton.hpp"
 #include "game/progression/endGameController.hpp"
 #include "game/progression/headStartButton.hpp"
+#include "game/savedata/PersistentDataManager.hpp"
 #include "game/store/UpgradesTabScript.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -224,7 +227,24 @@ void AnswerThePanel(Tour& hands) {
     }
 }
 
+// The tour visits screens, not the first-run tutorial: before its runs it switches the tutorial off and
+// stores that, as a player can on the settings screen.
+void SwitchTutorialOff() {
+    OptionsManager* options = OptionsManager::GetInstance();
+    if (options == nullptr) {
+        return;
+    }
+    Models::SettingsOption& tutorial = options->GetSettingByID(Constants::SETTINGS_IDS_TUTORIAL);
+    if (tutorial.active) {
+        tutorial.active = false;
+        if (options->persistentDataManager) {
+            options->persistentDataManager->UpdateSettings(tutorial);
+        }
+    }
+}
+
 void TapToPlay(Tour& hands) {
+    SwitchTutorialOff();
     // Empty screen below the title.
     hands.TapScreen({static_cast<float>(platform::Screen::width()) * 0.5f,
                      static_cast<float>(platform::Screen::height()) * 0.3f});

@@ -44,6 +44,7 @@
 #include "game/art/TabArt.hpp"
 #include "game/art/TailSegmentArt.hpp"
 #include "game/art/TitleArt.hpp"
+#include "game/art/TutorialHandArt.hpp"
 #include "game/art/UfoArt.hpp"
 #include "game/art/WallArt.hpp"
 #include "game/art/WardrobeArt.hpp"
@@ -99,6 +100,7 @@ void ArtCatalog::RegisterAll() {
     LogArt::Register();
     PlantArt::Register();
     BirdArt::Register();
+    TutorialHandArt::Register();
     WindArt::Register();
     UfoArt::Register();
     PowerUpArt::Register();

@@ -725,22 +725,59 @@ void CogGen::PointHandAt(const CogController& cog) {
     }
 }
 
-platform::Routine CogGen::TutorialStarterGears() {
-    nextGear = false;
-    if (CogController* first = PlacePracticeGear()) {
-        PointHandAt(*first);
+bool CogGen::PracticeGearLeft(const CogController* gear) const {
+    if (gear == nullptr || !gear->isActive || !gear->gameObject()->activeInHierarchy()) {
+        return true;
     }
-    co_await platform::WaitUntil([this] { return nextGear; });
+    if (gear->connectedCog) {
+        return false;  // tapped: its turn ends with its window
+    }
+    const platform::Camera* camera = mainCamera.Get();
+    if (camera == nullptr || !gear->gearInner) {
+        return false;
+    }
+    return gear->gearInner->position().y < camera->transform()->position().y - camera->orthographicSize;
+}
+
+platform::Routine CogGen::PracticeGearTurn(bool pointHand) {
+    nextGear = false;
+    CogController* gear = PlacePracticeGear();
+    if (gear == nullptr) {
+        co_return;  // no place for it: the tutorial goes on without this gear
+    }
+    if (pointHand) {
+        PointHandAt(*gear);
+    }
+    platform::Ref<CogController> placed = gear;
+    for (;;) {
+        co_await platform::WaitUntil([this, &placed] { return nextGear || PracticeGearLeft(placed.Get()); });
+        if (nextGear) {
+            break;
+        }
+        // It went by untapped: it goes, and another takes its place.
+        if (CogController* gone = placed.Get(); gone != nullptr && gone->isActive) {
+            gone->tutorialGear = false;  // no longer a turn of its own
+            gone->FastExit();
+        }
+        CogController* again = PlacePracticeGear();
+        if (again == nullptr) {
+            break;
+        }
+        if (pointHand) {
+            PointHandAt(*again);
+        }
+        placed = again;
+    }
+    nextGear = false;
+}
+
+platform::Routine CogGen::TutorialStarterGears() {
+    co_await PracticeGearTurn(true);
     if (tutorialScript && tutorialScript->tutorialHand) {
         tutorialScript->tutorialHand->SetActive(false);
     }
-    nextGear = false;
-    PlacePracticeGear();
-    co_await platform::WaitUntil([this] { return nextGear; });
-    nextGear = false;
-    PlacePracticeGear();
-    co_await platform::WaitUntil([this] { return nextGear; });
-    nextGear = false;
+    co_await PracticeGearTurn(false);
+    co_await PracticeGearTurn(false);
     if (tutorialScript) {
         tutorialScript->continueTutorial = true;
     }

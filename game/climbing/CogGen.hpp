@@ -202,6 +202,10 @@ class CogGen : public platform::Component {
     void spawnTutorialComboGears();
     void ResolveFailedTutCombo();
     platform::Routine TutorialStarterGears();
+    /// One guided gear's turn: placed (with the hand at it on the first), over when the player has
+    /// tapped it and its window has run out. A gear that goes by untapped is replaced; a gear that finds
+    /// no place ends the turn, so the tutorial never waits on a gear nobody can tap.
+    platform::Routine PracticeGearTurn(bool pointHand);
     platform::Routine TutorialComboGears();
     platform::Routine RetryTutorialCombo();
 
@@ -230,6 +234,8 @@ class CogGen : public platform::Component {
     void UpdateCountDown();
     CogController* PlacePracticeGear();
     void PlaceTutorialComboGears();
+    /// True when a guided gear is gone from its wall or below the screen without having been tapped.
+    bool PracticeGearLeft(const CogController* gear) const;
     void PointHandAt(const CogController& cog);
 
     // A full pool is logged once, and again only after a placement from it has succeeded.

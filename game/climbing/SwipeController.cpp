@@ -5,6 +5,8 @@
 #include "game/climbing/RacoonAnim.hpp"
 #include "game/core/EnvironmentController.hpp"
 #include "game/core/Game.hpp"
+#include "game/menus/TutorialHelpBird.hpp"
+#include "platform/engine/GameObject.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Device.hpp"
 #include "platform/input/Input.hpp"
@@ -153,6 +155,10 @@ void SwipeController::Push(bool right) {
         } else {
             racoonAnim->SwipeLeftAnim();
         }
+    }
+    if (TutorialHelpBird* tutorial = tutorialScript.Get();
+        Game::inTutorial && tutorial != nullptr && tutorial->gameObject()->activeInHierarchy()) {
+        tutorial->AddToSwipeCount();
     }
 }
 

@@ -231,6 +231,7 @@ void EnvironmentController::Start() {
     std::string_view door = kDoorLong;
     switch (CurrentStartMode()) {
         case StartMode::Restart:
+            ClearRunFlags();
             startSigns();
             InitStartLine();
             InitTutorial();
@@ -611,7 +612,15 @@ void EnvironmentController::DestroyHeadstartSound() {
     }
 }
 
+void EnvironmentController::ClearRunFlags() {
+    // Left over from a run that ended mid-way (a death in the tutorial or in a head start's flight),
+    // they would keep the hazards unarmed and the gears from spawning in every later run.
+    Game::inTutorial = false;
+    Game::headStart = false;
+}
+
 void EnvironmentController::StartGame() {
+    ClearRunFlags();
     moveCamera = true;
     startSigns();
     SetMusicTransitionParameter(0.5f);

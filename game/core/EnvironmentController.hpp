@@ -237,6 +237,8 @@ class EnvironmentController : public platform::Component {
     // Run start.
     /// Starts the camera move from the menu framing to the play framing.
     void StartGame();
+    /// Clears `Game.inTutorial` and `Game.headStart`: each run sets them afresh.
+    void ClearRunFlags();
     void hideMainMenuModal();
     /// The menu's InputEnabler with the flag, and the menu canvas on or off.
     void enableInputAndCanvas(bool enableCanvas);

@@ -221,7 +221,9 @@ void LavaController::TutorialRaise(float dt) {
     if (raiseLavaMulti > 0.0f) {
         raiseLavaMulti -= dt / 3.0f;
     }
-    if (WorldY() > kTutorialInViewY) {
+    // Once its speed has run out the raise is over, in view or not (a floor held still never gets
+    // there): the tutorial must not wait for it for ever.
+    if (WorldY() > kTutorialInViewY || raiseLavaMulti <= 0.0f) {
         raiseLavaTut = false;
         if (TutorialHelpBird* tutorial = tutScript.Get()) {
             tutorial->continueTutorial = true;

@@ -23,7 +23,6 @@
 #include "game/hazards/WarningSigns.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/ModalsManager.hpp"
-#include "game/menus/TutorialHelpBird.hpp"
 #include "game/progression/MissionCompleteManager.hpp"
 #include "game/progression/MissionManager.hpp"
 #include "game/progression/PopulateMissionStars.hpp"
@@ -51,6 +50,7 @@
 #include "game/scenes/SettingsSceneParts.hpp"
 #include "game/scenes/StageSceneParts.hpp"
 #include "game/scenes/StoreSceneParts.hpp"
+#include "game/scenes/TutorialSceneParts.hpp"
 #include "game/scenes/WardrobeSceneParts.hpp"
 #include "game/services/ZibAnalytics.hpp"
 #include "game/store/CustomClothesManager.hpp"
@@ -392,26 +392,9 @@ void AddPauseButton(platform::Scene& scene, Parts& parts) {
     parts.pause->button = pauseSprite->transform();
 }
 
-// The first-run tutorial: a hint bubble over the shaft.
+// The first-run tutorial: the guide bird, its hints and the pointing hand.
 void AddTutorial(platform::Scene& scene, Parts& parts) {
-    GameObject* tutorial = scene.CreateGameObject("Tutorial");
-    tutorial->transform()->localPosition = {0.0f, 2.6f, 0.0f};
-    platform::SpriteRenderer* bubble = SceneKit::AddSprite(
-        scene, "SpeechBubble", "hint_bubble", {0.0f, 0.0f, 0.0f}, "Game", 20, tutorial->transform());
-    GameObject* bubbleText = SceneKit::Child(*bubble->gameObject(), "Text", {0.0f, 0.22f, -0.1f});
-    auto* hint = bubbleText->AddComponent<platform::TextLabel>();
-    hint->text = SceneKit::Localised("tutorial_tap_gears", "Tap the gears!");
-    hint->fontSize = 52;
-    hint->fontStyle = platform::FontStyle::Bold;
-    hint->color = ArtPalette::ink;
-    hint->SetSortingLayerName("Game");
-    hint->sortingOrder = 21;
-    GameObject* hand = SceneKit::Child(*tutorial, "TutorialHand");
-    auto* helpBird = tutorial->AddComponent<TutorialHelpBird>();
-    helpBird->speechBubble = bubble->gameObject();
-    helpBird->tutorialHand = hand;
-    tutorial->SetActive(false);
-    parts.tutorial = tutorial;
+    parts.tutorial = TutorialSceneParts::Build(scene);
 }
 
 // The UI canvas: the menu shell first, then the panels in the places the canvas preparation expects.
@@ -593,6 +576,7 @@ void GameScene::Build(platform::Scene& scene) {
     StageSceneParts::Build(scene, controller);
     PowerUpSceneParts::Build(scene, controller, parts.persistentData);
     AddStore(scene, parts, ropes);
+    TutorialSceneParts::Wire(controller);
     GamesServiceSceneParts::Build(scene);
     PhotoBoothSceneParts::Build(scene, controller);
     PhotoBoothSceneParts::AddShareButton(scene, *parts.overPanel, controller);

@@ -78,6 +78,55 @@ TEST_F(CogGenTutorialTest, ThreePracticeGearsOneAtATimeEachScoringTwice) {
     }
 }
 
+TEST_F(CogGenTutorialTest, AGuidedGearThatGoesByUntappedIsReplacedAndItsTurnGoesOn) {
+    field->spawnTutorialStarterGears();
+    CogController& first = *field->tutCog1;
+    // The climb carries it off the bottom of the screen before the player has tapped it.
+    const platform::Vector3 was = first.gearInner->position();
+    for (platform::Transform* wall : {field->leftSide.Get(), field->rightSide.Get()}) {
+        const platform::Vector3 at = wall->localPosition;
+        wall->localPosition = {at.x, at.y - 12.0f, at.z};
+    }
+    ASSERT_LT(first.gearInner->position().y, -6.4f) << "below the screen";
+    Frame();
+    CogController* replacement = field->tutCog1.Get();
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_TRUE(replacement->isActive);
+    EXPECT_TRUE(replacement->tutorialGear);
+    EXPECT_GT(replacement->gearInner->position().y, -3.6f) << "placed where the player sees it";
+    EXPECT_NE(replacement->gearInner->position().y, was.y - 12.0f);
+    int live = 0;
+    for (const CogController* gear : Placed()) {
+        live += gear->tutorialGear && !gear->fastExiting ? 1 : 0;
+    }
+    EXPECT_EQ(live, 1) << "the one that went by is sent out and no longer counts";
+    EXPECT_TRUE(hand->activeSelf()) << "the hand points at the replacement";
+    const float offset = replacement->gearBase->position().x < 0.0f ? 1.05f : -1.05f;
+    EXPECT_NEAR(hand->transform()->position().x, replacement->gearBase->position().x + offset, 1e-4f);
+
+    // Still the first of three turns: the tutorial goes on only after three tapped gears.
+    for (int turn = 0; turn < 3; ++turn) {
+        EXPECT_FALSE(tutorial->continueTutorial) << turn;
+        Tap(*field->tutCog1);
+        EndWindow();
+    }
+    EXPECT_TRUE(tutorial->continueTutorial);
+}
+
+TEST_F(CogGenTutorialTest, WithNoFreePlaceOnEitherWallTheGuidedGearsEndInsteadOfWaiting) {
+    for (const float x : {field->leftX, field->rightX}) {
+        for (float y = -4.0f; y <= 4.0f; y += 1.0f) {
+            ASSERT_NE(field->PlaceCog({x, y, -2.0f}), nullptr);
+        }
+    }
+    field->spawnTutorialStarterGears();
+    Frame();
+    EXPECT_TRUE(tutorial->continueTutorial) << "the tutorial does not wait on gears that were never placed";
+    for (CogController* gear : Placed()) {
+        EXPECT_FALSE(gear->tutorialGear);
+    }
+}
+
 // The three gears of the current chain, in placing order (A right, B left, C right), all of one kind so
 // that any two may link.
 std::vector<CogController*> Chain(const std::vector<CogController*>& placed) {

@@ -145,7 +145,8 @@ class EnvironmentControllerScene : public TempPrefs {
         if (setup.withTutorialObject) {
             tutorial = scene->CreateGameObject("Tutorial");
             tutorial->SetActive(false);
-            tutorial->AddComponent<TutorialHelpBird>()->hintSeconds = 1000.0f;
+            // A stand-in: present for the run controller, but it runs no sequence of its own.
+            tutorial->AddComponent<TutorialHelpBird>()->SetEnabled(false);
         }
 
         tablet = scene->CreateGameObject("ExtraTablet");

@@ -122,6 +122,28 @@ TEST_F(EnvironmentControllerStartUpTest, TutorialNeedsItsObjectAndTheSetting) {
     EXPECT_FALSE(Game::inTutorial);
 }
 
+// A death in mid-tutorial or mid head start leaves these set across the reload; kept, they would hold
+// the hazard schedule and the gear spawning back in every later run.
+TEST_F(EnvironmentControllerStartUpTest, EveryRunStartClearsTheTutorialAndHeadStartFlagsLeftBehind) {
+    struct Case {
+        const char* mode;
+        bool tutorial;
+        bool inTutorialAfter;
+    };
+    for (const Case c :
+         {Case{"Restart", false, false}, Case{"Restart", true, true}, Case{"Home", false, false}}) {
+        EnvironmentController& controller = Load({.mode = c.mode, .tutorial = c.tutorial});
+        Game::inTutorial = true;
+        Game::headStart = true;
+        Frame();
+        if (std::string_view(c.mode) == "Home") {
+            controller.StartGame();  // the home screen's tap-to-play
+        }
+        EXPECT_EQ(Game::inTutorial, c.inTutorialAfter) << c.mode << " " << c.tutorial;
+        EXPECT_FALSE(Game::headStart) << c.mode << " " << c.tutorial;
+    }
+}
+
 TEST_F(EnvironmentControllerStartUpTest, CreationResetsTheRunFlagAndPicksTheLanguage) {
     Game::inGame = true;
     platform::Device::SetSystemLanguage(platform::SystemLanguage::Portuguese);

@@ -330,6 +330,7 @@ TEST_F(LavaControllerTest, PanReachesOnlyTheUndergroundSound) {
 TEST_F(LavaControllerTest, TheTutorialRaiseBringsTheFloorIntoViewAndLetsTheTutorialGoOn) {
     platform::GameObject* tutorialObject = scene->CreateGameObject("Tutorial");
     auto* tutorial = tutorialObject->AddComponent<TutorialHelpBird>();
+    tutorial->SetEnabled(false);  // only its flag is used here
     tutorial->continueTutorial = false;
     LavaController& floor = rig->AddFloor(FloorKind::Underground, -8.0f, 0.5f, 1.0f);
     floor.canMove = true;
@@ -347,6 +348,29 @@ TEST_F(LavaControllerTest, TheTutorialRaiseBringsTheFloorIntoViewAndLetsTheTutor
     EXPECT_LT(floor.raiseLavaMulti, 3.0f);
     // No speed growth in the tutorial.
     EXPECT_FLOAT_EQ(floor.speed, 0.5f);
+}
+
+// A floor that is held still never comes into view: once the raise has spent its speed the tutorial goes
+// on all the same instead of waiting for ever.
+TEST_F(LavaControllerTest, TheTutorialRaiseOfAFloorThatCannotMoveStillLetsTheTutorialGoOn) {
+    platform::GameObject* tutorialObject = scene->CreateGameObject("Tutorial");
+    auto* tutorial = tutorialObject->AddComponent<TutorialHelpBird>();
+    tutorial->SetEnabled(false);
+    tutorial->continueTutorial = false;
+    LavaController& floor = rig->AddFloor(FloorKind::Underground, -8.0f, 0.5f, 1.0f);
+    floor.canMove = false;
+    Game::inTutorial = true;
+    SetHeight(1.0f);
+    floor.iniRaiseLavaTutorial(tutorial);
+    int frames = 0;
+    while (floor.raiseLavaTut && frames < 60 * 20) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(floor.raiseLavaTut);
+    EXPECT_TRUE(tutorial->continueTutorial);
+    EXPECT_LT(KillFloorRig::Y(floor), -4.0f) << "it never came into view";
+    EXPECT_NEAR(frames / 60.0f, 9.0f, 0.2f) << "the raise's speed falls from 3 by a third per second";
 }
 
 }  // namespace

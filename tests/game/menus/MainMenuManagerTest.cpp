@@ -147,7 +147,8 @@ TEST_F(MainMenuManagerTest, TapsBeforeTheHomeScreenIsArmedStartNoRun) {
     }
 }
 
-TEST_F(MainMenuManagerTest, WithTheTutorialOnTheHintRunsAndThenSwitchesTheTutorialOff) {
+TEST_F(MainMenuManagerTest, WithTheTutorialOnTheRunOpensTheTutorialWhichWaitsForItsPlayer) {
+    firstRunTutorial = true;
     ReachHome();
     ASSERT_TRUE(OptionsManager::GetInstance()->GetSettingByID(Constants::SETTINGS_IDS_TUTORIAL).active)
         << "a first launch has the tutorial on";
@@ -158,15 +159,12 @@ TEST_F(MainMenuManagerTest, WithTheTutorialOnTheHintRunsAndThenSwitchesTheTutori
     EXPECT_TRUE(controller.uiCamera->enabled()) << "the UI camera stays on for the tutorial";
     EXPECT_TRUE(controller.tutorialModal->activeSelf());
     EXPECT_TRUE(Game::inTutorial);
-    EXPECT_TRUE(FindAny("SpeechBubble")->activeInHierarchy());
 
-    ASSERT_TRUE(RunUntil([] { return !Game::inTutorial; }, 8.0f));
-    EXPECT_FALSE(controller.tutorialModal->activeSelf());
-    EXPECT_FALSE(OptionsManager::GetInstance()->GetSettingByID(Constants::SETTINGS_IDS_TUTORIAL).active);
-
-    // The change is stored: the next load reads the tutorial as done.
-    LoadGame("Home");
-    EXPECT_FALSE(OptionsManager::GetInstance()->GetSettingByID(Constants::SETTINGS_IDS_TUTORIAL).active);
+    // Its hints wait for a tap: nobody taps, so it neither ends nor lets the setting go.
+    RunSeconds(8.0f);
+    EXPECT_TRUE(Game::inTutorial);
+    EXPECT_TRUE(FindAny("Bubble")->activeInHierarchy());
+    EXPECT_TRUE(OptionsManager::GetInstance()->GetSettingByID(Constants::SETTINGS_IDS_TUTORIAL).active);
 }
 
 TEST_F(MainMenuManagerTest, PauseFreezesBehindThePanelAndResumeGivesTheRunBack) {

@@ -27,9 +27,10 @@ class EndOfRunStepsTest : public GameSceneFixture {
   protected:
     void SetUp() override { GameSceneFixture::SetUp(); }
 
-    // A "Restart" load: the run starts without the home screen.
+    // A "Restart" load with the tutorial off: the run starts without the home screen.
     void StartRun() {
         LoadGame("Restart");
+        SetTutorial(false);
         ASSERT_TRUE(RunUntil([] { return Game::inGame; }, 5.0f)) << "the run never started";
         // The price of one revive, so that the offer is made.
         platform::Economy::GiveItem(std::string(Constants::STORE_ACORN_CURRENCY_ID), 200);

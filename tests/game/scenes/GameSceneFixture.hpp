@@ -56,11 +56,22 @@ class GameSceneFixture : public TempPrefs {
 
     static void ResetRunState() { Game::ResetForNewProcess(); }
 
-    // Builds the game scene in a start mode; its creation steps run inside the call.
+    // Builds the game scene in a start mode; its creation steps run inside the call. Unless the test asks
+    // for a first launch's tutorial, the first load stores the tutorial setting off, as a player who has
+    // done it has it; later loads read what is stored.
     void LoadGame(std::optional<std::string> mode) {
         GameState::State = std::move(mode);
         platform::SceneManager::LoadScene("Game");
+        if (!firstRunTutorial && !tutorialDone_) {
+            tutorialDone_ = true;
+            Models::SettingsOption& tutorial =
+                OptionsManager::GetInstance()->GetSettingByID(Constants::SETTINGS_IDS_TUTORIAL);
+            tutorial.active = false;
+            OptionsManager::GetInstance()->persistentDataManager->UpdateSettings(tutorial);
+        }
     }
+
+    bool firstRunTutorial = false;
 
     static void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -128,4 +139,7 @@ class GameSceneFixture : public TempPrefs {
 
     // A tap in the middle of the screen, over no UI element.
     void TapEmptyScreen() { Tap({270.0f, 480.0f}); }
+
+  private:
+    bool tutorialDone_ = false;
 };

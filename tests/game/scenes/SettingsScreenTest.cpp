@@ -131,6 +131,7 @@ TEST_F(SettingsScreenTest, EveryDirectRowTogglesStoresAppliesAndHoldsAfterAReloa
         {Constants::SETTINGS_IDS_HELP_SIGNS, [] { return Controller().warnings->connectedWarnings; }},
         {Constants::SETTINGS_IDS_TUTORIAL, [] { return Setting(Constants::SETTINGS_IDS_TUTORIAL).active; }},
     };
+    firstRunTutorial = true;  // every row at its first launch's default, the tutorial on too
     ReachHome();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
