@@ -37,6 +37,7 @@
 #include "game/art/ServiceScreenArt.hpp"
 #include "game/art/SettingsArt.hpp"
 #include "game/art/SharkArt.hpp"
+#include "game/art/SpeedLineArt.hpp"
 #include "game/art/StageBackdropArt.hpp"
 #include "game/art/StartLineArt.hpp"
 #include "game/art/StoreArt.hpp"
@@ -105,6 +106,7 @@ void ArtCatalog::RegisterAll() {
     PackArt::Register();
     FreeOfferArt::Register();
     SettingsArt::Register();
+    SpeedLineArt::Register();
 }
 
 }  // namespace Art

@@ -34,6 +34,7 @@
 #include "game/scenes/AcornSceneParts.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
 #include "game/scenes/DialogSceneParts.hpp"
+#include "game/scenes/EffectsSceneParts.hpp"
 #include "game/scenes/EndOfRunSceneParts.hpp"
 #include "game/scenes/GameOverSceneParts.hpp"
 #include "game/scenes/GamesServiceSceneParts.hpp"
@@ -591,6 +592,7 @@ void GameScene::Build(platform::Scene& scene) {
     PowerUpSceneParts::Build(scene, controller, parts.persistentData);
     AddStore(scene, parts, ropes);
     GamesServiceSceneParts::Build(scene);
+    EffectsSceneParts::Build(scene, *parts.uiCamera);
     SettingsSceneParts::Wire(settings, parts.pause->manager.Get(), parts.overPanel,
                              controller.warnings.Get());
 
