@@ -1,8 +1,13 @@
 #include "game/scenes/EffectsSceneParts.hpp"
 
 #include "game/art/SpeedLineArt.hpp"
+#include "game/core/DebugAids.hpp"
+#include "game/core/EnvironmentController.hpp"
+#include "game/core/FPS.hpp"
 #include "game/core/HandTrail.hpp"
 #include "game/core/SpeedEffect.hpp"
+#include "game/core/raccoonDebugger.hpp"
+#include "game/hazards/PowerUpsGen.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Quaternion.hpp"
@@ -10,6 +15,7 @@
 #include "platform/engine/Transform.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/TextLabel.hpp"
 #include "platform/render/TrailRenderer.hpp"
 
 using platform::Color;
@@ -19,6 +25,8 @@ namespace {
 
 // Behind the gears and the character, over the shaft's walls.
 constexpr int kOrderSpeedLines = 1;
+// Over everything of the climb.
+[[maybe_unused]] constexpr int kOrderFrameRate = 90;
 
 SpeedEffect* AddSpeedLines(platform::Scene& scene) {
     GameObject* object = scene.CreateGameObject("SpeedLines");
@@ -62,4 +70,22 @@ HandTrail* AddHandTrail(platform::Scene& scene, platform::Camera& uiCamera) {
 
 EffectsSceneParts::Effects EffectsSceneParts::Build(platform::Scene& scene, platform::Camera& uiCamera) {
     return {AddSpeedLines(scene), AddHandTrail(scene, uiCamera)};
+}
+
+void EffectsSceneParts::AddDebugAids([[maybe_unused]] platform::Scene& scene,
+                                     [[maybe_unused]] EnvironmentController& controller) {
+#if GORVANE_DEBUG_AIDS
+    GameObject* object = scene.CreateGameObject("Debugger");
+    auto* debugger = object->AddComponent<raccoonDebugger>();
+    controller.debugScript = debugger;
+    if (PowerUpsGen* drops = controller.powerUpGen.Get()) {
+        drops->debugScript = debugger;
+    }
+    // The frame-rate label, top left of the play view, for a developer to switch on.
+    GameObject* label = scene.CreateGameObject("FrameRate");
+    label->SetActive(false);
+    label->transform()->localPosition = {-2.4f, 5.6f, 0.0f};
+    SceneKit::AddWorldLabel(*label, "", 28, Color::white(), kOrderFrameRate);
+    label->AddComponent<FPS>();
+#endif
 }

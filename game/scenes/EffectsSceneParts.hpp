@@ -5,6 +5,7 @@ class Camera;
 class Scene;
 }  // namespace platform
 
+class EnvironmentController;
 class HandTrail;
 class SpeedEffect;
 
@@ -25,4 +26,8 @@ class EffectsSceneParts {
 
     /// Both effects; the trail follows fingers through uiCamera, which draws it.
     static Effects Build(platform::Scene& scene, platform::Camera& uiCamera);
+    /// In a debug build, the developer's debugger (doing nothing until set otherwise) wired to the run
+    /// controller and the power-up dropper, and a frame-rate label, switched off; a release build adds
+    /// nothing.
+    static void AddDebugAids(platform::Scene& scene, EnvironmentController& controller);
 };

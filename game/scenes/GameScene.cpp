@@ -593,6 +593,7 @@ void GameScene::Build(platform::Scene& scene) {
     AddStore(scene, parts, ropes);
     GamesServiceSceneParts::Build(scene);
     EffectsSceneParts::Build(scene, *parts.uiCamera);
+    EffectsSceneParts::AddDebugAids(scene, controller);
     SettingsSceneParts::Wire(settings, parts.pause->manager.Get(), parts.overPanel,
                              controller.warnings.Get());
 
