@@ -10,6 +10,8 @@
 #include "game/core/raccoonDebugger.hpp"
 #include "game/hazards/LavaController.hpp"
 #include "game/hazards/PowerUpsGen.hpp"
+#include "game/progression/MissionCompleteManager.hpp"
+#include "game/progression/MissionManager.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/render/TextLabel.hpp"
 #endif
@@ -115,6 +117,26 @@ TEST_F(raccoonDebuggerSceneTest, ASetBestOfZeroOrMoreIsStored) {
     Debugger().setHighScore = 0.0f;
     RunFrames(1);
     EXPECT_FLOAT_EQ(SecurePlayerPrefs::GetFloat(Constants::KEYS_HIGHSCORE), 0.0f);
+}
+
+TEST_F(raccoonDebuggerSceneTest, ForcedMissionsPassTheActiveEasyMissionOffAsDoneAtGameOver) {
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced ? "forced" : "as played");
+        ReachHome();
+        LoadGame("Restart");
+        ASSERT_TRUE(RunUntil([] { return Game::inGame; }, 5.0f));
+        if (forced) {
+            Debugger().CompleteMissions();
+        }
+        EXPECT_EQ(Debugger().GetNumberOfDebugMissions(), forced ? 2 : 0);
+        Models::Mission* easy = MissionManager::GetInstance()->GetActiveMissionByLevel(1);
+        ASSERT_NE(easy, nullptr);
+        ASSERT_FALSE(easy->isCompleted);
+        Controller().screenFade();
+        auto* screen = Controller().missionComplete->GetComponent<MissionCompleteManager>();
+        EXPECT_EQ(screen->IsShown(), forced);
+        EXPECT_EQ(easy->isActive, !forced) << "the easy mission is retired only when forced";
+    }
 }
 
 TEST(raccoonDebuggerPowers, TheForcedPowerIsTheStoreIdOfItsKind) {
