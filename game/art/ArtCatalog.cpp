@@ -38,6 +38,7 @@
 #include "game/art/ServiceScreenArt.hpp"
 #include "game/art/SettingsArt.hpp"
 #include "game/art/SharkArt.hpp"
+#include "game/art/SpeedLineArt.hpp"
 #include "game/art/StageBackdropArt.hpp"
 #include "game/art/StartLineArt.hpp"
 #include "game/art/StoreArt.hpp"
@@ -109,6 +110,7 @@ void ArtCatalog::RegisterAll() {
     PackArt::Register();
     FreeOfferArt::Register();
     SettingsArt::Register();
+    SpeedLineArt::Register();
 }
 
 }  // namespace Art

@@ -11,6 +11,7 @@
 #include "game/core/OptionsManager.hpp"
 #include "game/core/ScoreController.hpp"
 #include "game/core/UIdismiss.hpp"
+#include "game/core/raccoonDebugger.hpp"
 #include "game/core/startLine.hpp"
 #include "game/hazards/BackgroundLevel.hpp"
 #include "game/hazards/EnemyGen.hpp"
@@ -786,6 +787,22 @@ bool EnvironmentController::RetireCompletedMissions() {
             }
         }
     }
+#if GORVANE_DEBUG_AIDS
+    // The debugger can pass the active level-1 mission off as the completion of one level.
+    if (const raccoonDebugger* debug = debugScript.Get()) {
+        const int level = debug->GetNumberOfDebugMissions();
+        if (level >= 1 && level <= 3) {
+            Models::Mission* active = missions->GetActiveMissionByLevel(1);
+            if (found[level - 1] == nullptr && active != nullptr) {
+                ++count;
+            }
+            if (found[level - 1] != nullptr && active == nullptr) {
+                --count;
+            }
+            found[level - 1] = active;
+        }
+    }
+#endif
     if (count == 0) {
         return false;
     }

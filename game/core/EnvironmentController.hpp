@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/DebugAids.hpp"
 #include "platform/anim/SkeletonAtlasRegion.hpp"
 #include "platform/audio/EventInstance.hpp"
 #include "platform/audio/ParameterInstance.hpp"
@@ -37,6 +38,7 @@ class headStartButton;
 class RopeGen;
 class ScoreController;
 class WarningSigns;
+class raccoonDebugger;
 class startLine;
 
 /// The run controller: carries the game scene from its creation to the home screen or straight into a
@@ -108,6 +110,10 @@ class EnvironmentController : public platform::Component {
     /// The next threshold to pass; -1 when none is left.
     int currentStageMetersIndex = -1;
     platform::Ref<PersistentDataManager> persistentDataManager;
+#if GORVANE_DEBUG_AIDS
+    /// The developer's debugger, when the scene has one (debug builds only).
+    platform::Ref<raccoonDebugger> debugScript;
+#endif
     platform::Template airGauge;
     /// The blur render camera, active only while a game snapshot is taken.
     platform::Ref<platform::GameObject> renderCamObj;
@@ -205,7 +211,9 @@ class EnvironmentController : public platform::Component {
     float timeScaleBeforeFreeze = 1.0f;
 
     /// The registered controller; null before the creation step ran.
-    static EnvironmentController* GetInstance() { return instance; }
+    static EnvironmentController* GetInstance() {
+        return instance;
+    }
 
     void Awake() override;
     void Start() override;

@@ -1,5 +1,7 @@
 #include "game/hazards/PowerUpsGen.hpp"
 
+#include "game/core/raccoonDebugger.hpp"
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -225,7 +227,12 @@ void PowerUpsGen::SpawnPowerUp() {
         return;
     }
     const int pick = platform::Random::Range(0, static_cast<int>(activePowerUps.size()));
-    const std::string id = activePowerUps[static_cast<std::size_t>(pick)];
+    std::string id = activePowerUps[static_cast<std::size_t>(pick)];
+#if GORVANE_DEBUG_AIDS
+    if (const raccoonDebugger* debug = debugScript.Get(); debug != nullptr && debug->UseDebugUpdate()) {
+        id = debug->GetPowerUpType();
+    }
+#endif
     const float x = platform::Random::Range(-kDropHalfWidth, kDropHalfWidth);
     if (GameObject* capsule = Made(PowerUpPrefab, {x, kDropY, 0.0f})) {
         if (auto* script = capsule->GetComponent<acornPower>()) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/DebugAids.hpp"
 #include "platform/audio/EventInstance.hpp"
 #include "platform/audio/ParameterInstance.hpp"
 #include "platform/engine/Component.hpp"
@@ -12,6 +13,7 @@
 #include "platform/engine/Template.hpp"
 
 class CogGen;
+class raccoonDebugger;
 class ScoreController;
 
 /// The power-up manager of the game scene. Once gear spawning has started it drops capsules from the top
@@ -61,6 +63,10 @@ class PowerUpsGen : public platform::Component {
     /// For each power, its effect objects while it runs.
     std::map<std::string, std::vector<platform::Ref<platform::GameObject>>> spawnedPowerUps;
     platform::Ref<CogGen> cogGen;
+#if GORVANE_DEBUG_AIDS
+    /// The developer's debugger, when the scene has one: it can force the power every capsule carries.
+    platform::Ref<raccoonDebugger> debugScript;
+#endif
     /// Drops have been started in this scene; the gear field reads it.
     bool Started = false;
     /// Slow motion is wanted: the ramp moves toward full slow motion.

@@ -33,6 +33,7 @@
 #include "game/scenes/AcornSceneParts.hpp"
 #include "game/scenes/CharacterSceneParts.hpp"
 #include "game/scenes/DialogSceneParts.hpp"
+#include "game/scenes/EffectsSceneParts.hpp"
 #include "game/scenes/EndOfRunSceneParts.hpp"
 #include "game/scenes/GameOverSceneParts.hpp"
 #include "game/scenes/GamesServiceSceneParts.hpp"
@@ -580,6 +581,8 @@ void GameScene::Build(platform::Scene& scene) {
     GamesServiceSceneParts::Build(scene);
     PhotoBoothSceneParts::Build(scene, controller);
     PhotoBoothSceneParts::AddShareButton(scene, *parts.overPanel, controller);
+    EffectsSceneParts::Build(scene, *parts.uiCamera);
+    EffectsSceneParts::AddDebugAids(scene, controller);
     SettingsSceneParts::Wire(settings, parts.pause->manager.Get(), parts.overPanel,
                              controller.warnings.Get());
 

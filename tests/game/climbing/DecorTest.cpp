@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "game/climbing/Rotate.hpp"
 #include "game/climbing/RotateBack.hpp"
 #include "game/climbing/ropeSign.hpp"
 #include "platform/anim/Tween.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Time.hpp"
@@ -88,6 +91,36 @@ TEST_F(DecorTest, AStepwiseTurnGoesOnWhileTheGameIsFrozen) {
     Run(1.0f);
     EXPECT_NEAR(cog->transform()->eulerAngles().z, 225.0f, 2.0f);
     platform::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(DecorTest, AStepwiseTurnWithAStepOfNoLengthStandsStill) {
+    for (const float step : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        platform::ScopedLogCapture log;
+        platform::GameObject* cog = scene->CreateGameObject("StillCog");
+        cog->SetActive(false);
+        auto* turn = cog->AddComponent<RotateBack>();
+        turn->direction = 90.0f;
+        turn->speed = step;
+        cog->SetActive(true);
+        Run(0.5f);
+        EXPECT_NEAR(cog->transform()->eulerAngles().z, 0.0f, 0.01f) << step;
+        EXPECT_TRUE(log.Contains("StillCog")) << step;
+    }
+}
+
+TEST_F(DecorTest, AStepTooShortForTheClockTurnsOncePerFrame) {
+    Run(1.0f);  // the real clock is far enough from zero that a tiny step does not move it
+    platform::GameObject* cog = scene->CreateGameObject("FastCog");
+    cog->SetActive(false);
+    auto* turn = cog->AddComponent<RotateBack>();
+    turn->direction = 1.0f;
+    turn->speed = 1e-12f;
+    ASSERT_EQ(platform::Time::realtimeSinceStartup() + turn->speed, platform::Time::realtimeSinceStartup());
+    cog->SetActive(true);
+    Run(0.5f);
+    const float z = cog->transform()->eulerAngles().z;
+    EXPECT_GT(z, 20.0f);
+    EXPECT_LT(z, 40.0f);
 }
 
 }  // namespace
