@@ -59,8 +59,9 @@ class GameSceneFixture : public TempPrefs {
     // Builds the game scene in a start mode; its creation steps run inside the call. Unless the test asks
     // for a first launch's tutorial, the first load stores the tutorial setting off, as a player who has
     // done it has it; later loads read what is stored.
-    void LoadGame(std::optional<std::string> mode) {
-        GameState::State = std::move(mode);
+    // Not inlined: GCC 12 at -O3 otherwise warns falsely of an uninitialised string in an empty mode.
+    [[gnu::noinline]] void LoadGame(const std::optional<std::string>& mode) {
+        GameState::State = mode;
         platform::SceneManager::LoadScene("Game");
         if (!firstRunTutorial && !tutorialDone_) {
             tutorialDone_ = true;
