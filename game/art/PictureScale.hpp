@@ -15,8 +15,8 @@ class PictureScale {
     PictureScale() = delete;
 
     static constexpr float kScreenScale = 960.0f / 1280.0f;
-    /// Pictures smaller than this many pixels gain too little to be worth a resample.
-    static constexpr int kMinimumPixels = 128 * 128;
+    /// Pictures smaller than this many pixels (icons, sparks) gain too little to be worth a resample.
+    static constexpr int kMinimumPixels = 64 * 64;
 
     /// source at width x height: each new pixel averages the source area it covers, weighted by coverage
     /// and opacity (so soft edges keep their hue). Each footprint lies inside the picture, so a repeating

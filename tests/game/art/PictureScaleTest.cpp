@@ -49,7 +49,7 @@ TEST(PictureScaleTest, BigSmoothPicturesAreKeptAtScreenSizeWithTheSameWorldSize)
     };
     const Case cases[] = {
         {"big, smooth, reference resolution", Painted(256, 200, ArtKit::kPixelsPerUnit), true},
-        {"small", Painted(64, 64, ArtKit::kPixelsPerUnit), false},
+        {"small", Painted(48, 48, ArtKit::kPixelsPerUnit), false},
         {"pixel art", Painted(256, 256, ArtKit::kPixelsPerUnit, platform::FilterMode::Point), false},
         {"sized by its painter", Painted(256, 256, 50.0f), false},
     };
