@@ -31,12 +31,6 @@ constexpr float kBandBottom = 0.1f;
 constexpr float kBandTop = 0.8f;
 constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 
-void FitText(platform::Text* label, int smallest, int largest) {
-    label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = smallest;
-    label->resizeTextMaxSize = largest;
-}
-
 // A picture whose sprite the row gives it when it first shows.
 platform::Image* AddLaterPicture(FreeCoinsTabScript& row, std::string name, Transform* parent, Vector2 at,
                                  Vector2 size, std::string_view sprite) {
@@ -50,45 +44,20 @@ void BuildOfferRow(GameObject& root) {
     platform::Scene& scene = *root.scene();
     root.AddComponent<platform::RectTransform>()->SetSizeDelta(kRowSize);
     auto* row = root.AddComponent<FreeCoinsTabScript>();
-    auto* animator = root.AddComponent<platform::Animator>();
-    animator->controller = StoreSceneParts::RowController();
-    animator->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
-    row->anim = animator;
-
-    Transform* visuals = SceneKit::AddStretch(scene, "Visuals", root.transform())->transform();
-    platform::Image* tab = SceneKit::AddImage(*visuals->gameObject(), "store_row", Color::white());
-    tab->type = platform::Image::Type::Sliced;
-    tab->raycastTarget = false;
-    row->tab = tab;
-    SceneKit::AddPicture(scene, "IconFrame", visuals, {-205.0f, 4.0f}, {150.0f, 150.0f}, "store_icon_frame");
     // The offer's own icon comes with RearrangeTabs, which knows the offer.
-    row->icon = SceneKit::AddPicture(scene, "Icon", visuals, {-205.0f, 4.0f}, {112.0f, 112.0f}, "", kClear);
-    row->icon->preserveAspect = true;
+    const StoreSceneParts::OfferRow parts =
+        StoreSceneParts::AddOfferRow(root, "", {112.0f, 112.0f}, kClear, "TakeButton", row->restingColor);
+    row->anim = parts.animator;
+    row->tab = parts.tab;
+    row->icon = parts.icon;
+    row->title = parts.title;
+    row->description = parts.description;
+    row->button = parts.button;
 
-    const platform::TextAnchor left = platform::TextAnchor::MiddleLeft;
-    row->title = SceneKit::AddLabel(scene, "Title", visuals, {6.0f, 50.0f}, {262.0f, 42.0f}, "", 30,
-                                    ArtPalette::brassLight, left);
-    FitText(row->title.Get(), 18, 30);
-    platform::Text* description =
-        SceneKit::AddLabel(scene, "Description", visuals, {6.0f, -20.0f}, {262.0f, 86.0f}, "", 20,
-                           Color(0.88f, 0.9f, 0.93f, 1.0f), left);
-    description->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
-    description->verticalOverflow = platform::Text::VerticalWrapMode::Truncate;
-    description->fontStyle = platform::FontStyle::Normal;
-    FitText(description, 12, 20);
-    row->description = description;
-
-    // The button: its first child is the face that turns green or red; the play mark, and below it the
+    // The button's first child is the face that turns green or red; on it the play mark, and below it the
     // countdown while the offer rests.
-    platform::RectTransform* buttonRect = SceneKit::AddRect(scene, "TakeButton", visuals, {0.5f, 0.5f},
-                                                            {0.5f, 0.5f}, {205.0f, -10.0f}, {132.0f, 132.0f});
-    SceneKit::AddImage(*buttonRect->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
-    auto* button = buttonRect->gameObject()->AddComponent<platform::Button>();
-    row->button = button;
-    platform::Image* face = SceneKit::AddPicture(scene, "Face", buttonRect->transform(), {0.0f, 0.0f},
-                                                 {132.0f, 132.0f}, "store_buy_face", row->restingColor);
-    face->type = platform::Image::Type::Sliced;
-    face->raycastTarget = false;
+    platform::RectTransform* buttonRect = parts.buttonRect;
+    parts.face->raycastTarget = false;
     row->play = AddLaterPicture(*row, "Play", buttonRect->transform(), {2.0f, 16.0f}, {64.0f, 64.0f},
                                 Art::FreeOfferArt::kPlay);
     platform::Image* timer = AddLaterPicture(*row, "Timer", buttonRect->transform(), {0.0f, -38.0f},
@@ -98,9 +67,9 @@ void BuildOfferRow(GameObject& root) {
                     Art::FreeOfferArt::kClock);
     row->time = SceneKit::AddLabel(scene, "Time", timer->transform(), {14.0f, 0.0f}, {84.0f, 32.0f}, "", 22,
                                    ArtPalette::brassShine);
-    FitText(row->time.Get(), 14, 22);
+    StoreSceneParts::FitText(row->time.Get(), 14, 22);
     timer->gameObject()->SetActive(false);
-    row->buttonClick = button->onClick.AddListener([ref = platform::Ref<FreeCoinsTabScript>(row)] {
+    row->buttonClick = parts.button->onClick.AddListener([ref = platform::Ref<FreeCoinsTabScript>(row)] {
         if (ref) {
             ref->Icon();
         }

@@ -43,12 +43,6 @@ constexpr float kBandBottom = 0.1f;
 constexpr float kBandTop = 0.74f;
 constexpr float kPackBandTop = 0.8f;
 
-void FitText(platform::Text* label, int smallest, int largest) {
-    label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = smallest;
-    label->resizeTextMaxSize = largest;
-}
-
 platform::ParticleSystem* AddSparks(platform::Scene& scene, Transform* parent, Vector2 at) {
     GameObject* sparksObject = scene.CreateGameObject("Sparks", parent);
     sparksObject->SetLayer(SceneKit::kLayerUI);
@@ -105,14 +99,14 @@ void BuildClothRow(GameObject& root) {
     const platform::TextAnchor left = platform::TextAnchor::MiddleLeft;
     row->title = SceneKit::AddLabel(scene, "Title", visuals, {6.0f, 58.0f}, {262.0f, 42.0f}, "", 30,
                                     ArtPalette::brassLight, left);
-    FitText(row->title.Get(), 18, 30);
+    StoreSceneParts::FitText(row->title.Get(), 18, 30);
     platform::Text* description =
         SceneKit::AddLabel(scene, "Description", visuals, {6.0f, 6.0f}, {262.0f, 62.0f}, "", 18,
                            Color(0.88f, 0.9f, 0.93f, 1.0f), left);
     description->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
     description->verticalOverflow = platform::Text::VerticalWrapMode::Truncate;
     description->fontStyle = platform::FontStyle::Normal;
-    FitText(description, 12, 18);
+    StoreSceneParts::FitText(description, 12, 18);
     row->description = description;
     row->rarity = SceneKit::AddLabel(scene, "Rarity", visuals, {6.0f, -52.0f}, {262.0f, 32.0f}, "", 22,
                                      ArtPalette::brassShine, left);
@@ -128,7 +122,7 @@ void BuildClothRow(GameObject& root) {
     face->type = platform::Image::Type::Sliced;
     row->upgrade = SceneKit::AddLabel(scene, "Label", buttonRect->transform(), {0.0f, 34.0f}, {124.0f, 40.0f},
                                       "", 22, Color::white());
-    FitText(row->upgrade.Get(), 14, 22);
+    StoreSceneParts::FitText(row->upgrade.Get(), 14, 22);
     row->acorn = SceneKit::AddPicture(scene, "Acorn", buttonRect->transform(), {-36.0f, -20.0f},
                                       {46.0f, 46.0f}, "acorn_icon")
                      ->gameObject();
@@ -152,46 +146,21 @@ void BuildPackRow(GameObject& root) {
     platform::Scene& scene = *root.scene();
     root.AddComponent<platform::RectTransform>()->SetSizeDelta(kRowSize);
     auto* row = root.AddComponent<MoreAcornsTabScript>();
-    auto* animator = root.AddComponent<platform::Animator>();
-    animator->controller = StoreSceneParts::RowController();
-    animator->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
-    row->anim = animator;
-
-    Transform* visuals = SceneKit::AddStretch(scene, "Visuals", root.transform())->transform();
-    platform::Image* tab = SceneKit::AddImage(*visuals->gameObject(), "store_row", Color::white());
-    tab->type = platform::Image::Type::Sliced;
-    tab->raycastTarget = false;
-    row->tab = tab;
-    SceneKit::AddPicture(scene, "IconFrame", visuals, {-205.0f, 4.0f}, {150.0f, 150.0f}, "store_icon_frame");
-    row->icon = SceneKit::AddPicture(scene, "Icon", visuals, {-205.0f, 4.0f}, {128.0f, 128.0f}, "acorn_icon");
-    row->icon->preserveAspect = true;
-
-    const platform::TextAnchor left = platform::TextAnchor::MiddleLeft;
-    row->title = SceneKit::AddLabel(scene, "Title", visuals, {6.0f, 50.0f}, {262.0f, 42.0f}, "", 30,
-                                    ArtPalette::brassLight, left);
-    FitText(row->title.Get(), 18, 30);
-    platform::Text* description =
-        SceneKit::AddLabel(scene, "Description", visuals, {6.0f, -20.0f}, {262.0f, 86.0f}, "", 20,
-                           Color(0.88f, 0.9f, 0.93f, 1.0f), left);
-    description->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
-    description->verticalOverflow = platform::Text::VerticalWrapMode::Truncate;
-    description->fontStyle = platform::FontStyle::Normal;
-    FitText(description, 12, 20);
-    row->description = description;
-
-    // The buy button: the tinted face with a cart of acorns on it.
-    platform::RectTransform* buttonRect = SceneKit::AddRect(scene, "BuyButton", visuals, {0.5f, 0.5f},
-                                                            {0.5f, 0.5f}, {205.0f, -10.0f}, {132.0f, 132.0f});
-    SceneKit::AddImage(*buttonRect->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
-    auto* button = buttonRect->gameObject()->AddComponent<platform::Button>();
-    row->button = button;
-    platform::Image* face =
-        SceneKit::AddPicture(scene, "Face", buttonRect->transform(), {0.0f, 0.0f}, {132.0f, 132.0f},
-                             "store_buy_face", MoreAcornsTabScript::kButtonColour);
-    face->type = platform::Image::Type::Sliced;
+    // The buy button: the tinted face with its label.
+    const StoreSceneParts::OfferRow parts =
+        StoreSceneParts::AddOfferRow(root, "acorn_icon", {128.0f, 128.0f}, Color::white(), "BuyButton",
+                                     MoreAcornsTabScript::kButtonColour);
+    row->anim = parts.animator;
+    row->tab = parts.tab;
+    row->icon = parts.icon;
+    row->title = parts.title;
+    row->description = parts.description;
+    row->button = parts.button;
+    Transform* visuals = parts.visuals;
+    platform::RectTransform* buttonRect = parts.buttonRect;
     SceneKit::AddLabel(scene, "Label", buttonRect->transform(), {0.0f, 0.0f}, {124.0f, 48.0f},
                        SceneKit::Localised("buy", "BUY"), 28, Color::white());
-    row->buttonClick = button->onClick.AddListener([ref = platform::Ref<MoreAcornsTabScript>(row)] {
+    row->buttonClick = parts.button->onClick.AddListener([ref = platform::Ref<MoreAcornsTabScript>(row)] {
         if (ref) {
             ref->Icon();
         }
@@ -203,7 +172,7 @@ void BuildPackRow(GameObject& root) {
     row->sticker->transform()->localRotation = platform::Quaternion::Euler(0.0f, 0.0f, 18.0f);
     row->stickerText = SceneKit::AddLabel(scene, "StickerText", row->sticker->transform(), {0.0f, 1.0f},
                                           {130.0f, 34.0f}, "", 18, Color::white());
-    FitText(row->stickerText.Get(), 10, 18);
+    StoreSceneParts::FitText(row->stickerText.Get(), 10, 18);
     row->sticker->gameObject()->SetActive(false);
 }
 

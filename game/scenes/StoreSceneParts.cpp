@@ -245,6 +245,52 @@ platform::Template StoreSceneParts::UpgradeRowTemplate() {
     return platform::Template("UpgradeRow", BuildRow);
 }
 
+StoreSceneParts::OfferRow StoreSceneParts::AddOfferRow(GameObject& root, std::string_view iconSprite,
+                                                       Vector2 iconSize, Color iconColour,
+                                                       std::string buttonName, Color faceColour) {
+    platform::Scene& scene = *root.scene();
+    OfferRow row;
+    row.animator = root.AddComponent<platform::Animator>();
+    row.animator->controller = RowController();
+    row.animator->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
+
+    row.visuals = SceneKit::AddStretch(scene, "Visuals", root.transform())->transform();
+    row.tab = SceneKit::AddImage(*row.visuals->gameObject(), "store_row", Color::white());
+    row.tab->type = platform::Image::Type::Sliced;
+    row.tab->raycastTarget = false;
+    SceneKit::AddPicture(scene, "IconFrame", row.visuals, {-205.0f, 4.0f}, {150.0f, 150.0f},
+                         "store_icon_frame");
+    row.icon =
+        SceneKit::AddPicture(scene, "Icon", row.visuals, {-205.0f, 4.0f}, iconSize, iconSprite, iconColour);
+    row.icon->preserveAspect = true;
+
+    const platform::TextAnchor left = platform::TextAnchor::MiddleLeft;
+    row.title = SceneKit::AddLabel(scene, "Title", row.visuals, {6.0f, 50.0f}, {262.0f, 42.0f}, "", 30,
+                                   Art::ArtPalette::brassLight, left);
+    FitText(row.title, 18, 30);
+    row.description = SceneKit::AddLabel(scene, "Description", row.visuals, {6.0f, -20.0f}, {262.0f, 86.0f},
+                                         "", 20, Color(0.88f, 0.9f, 0.93f, 1.0f), left);
+    row.description->horizontalOverflow = platform::Text::HorizontalWrapMode::Wrap;
+    row.description->verticalOverflow = platform::Text::VerticalWrapMode::Truncate;
+    row.description->fontStyle = platform::FontStyle::Normal;
+    FitText(row.description, 12, 20);
+
+    row.buttonRect = SceneKit::AddRect(scene, std::move(buttonName), row.visuals, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                       {205.0f, -10.0f}, {132.0f, 132.0f});
+    SceneKit::AddImage(*row.buttonRect->gameObject(), "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    row.button = row.buttonRect->gameObject()->AddComponent<platform::Button>();
+    row.face = SceneKit::AddPicture(scene, "Face", row.buttonRect->transform(), {0.0f, 0.0f},
+                                    {132.0f, 132.0f}, "store_buy_face", faceColour);
+    row.face->type = platform::Image::Type::Sliced;
+    return row;
+}
+
+void StoreSceneParts::FitText(platform::Text* label, int smallest, int largest) {
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = smallest;
+    label->resizeTextMaxSize = largest;
+}
+
 void StoreSceneParts::ArrangeTabs(Transform& tabRow) {
     int shown = 0;
     for (int i = 0; i < tabRow.childCount(); ++i) {

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "platform/engine/Color.hpp"
 #include "platform/engine/Ref.hpp"
 #include "platform/engine/Template.hpp"
+#include "platform/engine/Vector2.hpp"
 
 namespace platform {
+class Animator;
 class AnimatorController;
+class Button;
 class GameObject;
 class Image;
 class RawImage;
 class RectTransform;
 class Scene;
+class Text;
 class Transform;
 }  // namespace platform
 class ContentAnim;
@@ -60,6 +67,25 @@ class StoreSceneParts {
     /// The screens' well and rows (canvas units), for screens built beside the store's own.
     static constexpr platform::Vector2 kWellSize{600.0f, 660.0f};
     static constexpr platform::Vector2 kRowSize{570.0f, 186.0f};
+    /// What every offer row of the store (packs, free offers) has, for its script to hold.
+    struct OfferRow {
+        platform::Animator* animator = nullptr;
+        platform::Transform* visuals = nullptr;
+        platform::Image* tab = nullptr;
+        platform::Image* icon = nullptr;
+        platform::Text* title = nullptr;
+        platform::Text* description = nullptr;
+        platform::RectTransform* buttonRect = nullptr;
+        platform::Button* button = nullptr;
+        platform::Image* face = nullptr;
+    };
+    /// On a row root that has its script: the row animator, the visuals (first child) with the tab, the
+    /// framed icon, the title and description, and the button with its tinted face on the right.
+    static OfferRow AddOfferRow(platform::GameObject& root, std::string_view iconSprite,
+                                platform::Vector2 iconSize, platform::Color iconColour,
+                                std::string buttonName, platform::Color faceColour);
+    /// A label that shrinks its text between the two sizes to fit.
+    static void FitText(platform::Text* label, int smallest, int largest);
     /// Spaces the shown tabs of the tab row evenly, centred: showing a screen's tab is then one line.
     static void ArrangeTabs(platform::Transform& tabRow);
 };
