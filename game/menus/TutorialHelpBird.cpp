@@ -255,27 +255,28 @@ platform::Routine TutorialHelpBird::EaseBack() {
     });
 }
 
-platform::Routine TutorialHelpBird::Sequence() {
-    const auto frozen = [] { return platform::Time::timeScale() == 0.0f; };
-    const auto bubbleDone = [this] {
+platform::Routine TutorialHelpBird::HintUntilTapped(const char* key, int picture) {
+    ShowHint(key);
+    co_await platform::WaitUntil([] { return platform::Time::timeScale() == 0.0f; });
+    ShowPicture(picture, true);
+    // A tap counts only once the bubble has said all of it.
+    co_await platform::WaitUntil([this] {
         platform::Animator* animator = bubbleAnim.Get();
         return animator == nullptr || !animator->controller ||
                animator->GetCurrentAnimatorStateInfo(0).IsName("EmptyEnd");
-    };
-    const auto tapped = [this] { return !waitingTouchInput; };
-
-    // First hint: the gears.
-    step_ = Step::FirstHint;
-    ShowHint("Tut_2");
-    co_await platform::WaitUntil(frozen);
-    ShowPicture(kFirstPicture, true);
-    co_await platform::WaitUntil(bubbleDone);
+    });
     waitingTouchInput = true;
-    co_await platform::WaitUntil(tapped);
+    co_await platform::WaitUntil([this] { return !waitingTouchInput; });
     PlayOn(backImages.Get(), "FadeOut");
     TutorialFade();
     co_await EaseBack();
-    ShowPicture(kFirstPicture, false);
+    ShowPicture(picture, false);
+}
+
+platform::Routine TutorialHelpBird::Sequence() {
+    // First hint: the gears.
+    step_ = Step::FirstHint;
+    co_await HintUntilTapped("Tut_2", kFirstPicture);
     step_ = Step::GuidedGears;
     continueTutorial = false;
     if (cogGen) {
@@ -287,16 +288,7 @@ platform::Routine TutorialHelpBird::Sequence() {
 
     // Second hint: the boulders.
     step_ = Step::SecondHint;
-    ShowHint("Tut_11");
-    co_await platform::WaitUntil(frozen);
-    ShowPicture(kSecondPicture, true);
-    co_await platform::WaitUntil(bubbleDone);
-    waitingTouchInput = true;
-    co_await platform::WaitUntil(tapped);
-    PlayOn(backImages.Get(), "FadeOut");
-    TutorialFade();
-    co_await EaseBack();
-    ShowPicture(kSecondPicture, false);
+    co_await HintUntilTapped("Tut_11", kSecondPicture);
     step_ = Step::Boulders;
     rock_ = nullptr;
     waitingForRocks = true;
@@ -323,9 +315,9 @@ platform::Routine TutorialHelpBird::Sequence() {
     // Last hint: off you go.
     step_ = Step::LastHint;
     ShowHint("Tut_13");
-    co_await platform::WaitUntil(frozen);
+    co_await platform::WaitUntil([] { return platform::Time::timeScale() == 0.0f; });
     waitingTouchInput = true;
-    co_await platform::WaitUntil(tapped);
+    co_await platform::WaitUntil([this] { return !waitingTouchInput; });
     TutorialFade();
     co_await EaseBack();
     step_ = Step::Ending;

@@ -106,6 +106,9 @@ class TutorialHelpBird : public platform::Component {
   private:
     platform::Routine Sequence();
     platform::Routine EaseBack();
+    // One of the first two hints: shown over the frozen game, its picture up, until the player taps once
+    // the bubble has finished; then the game eases back.
+    platform::Routine HintUntilTapped(const char* key, int picture);
     void ShowHint(const char* key);
     void ShowPicture(int child, bool show);
     void EndTutorial();
