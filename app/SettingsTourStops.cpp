@@ -61,7 +61,7 @@ void TapRow(Tour& hands, std::string_view id) {
         const platform::Transform* rows = list->transform();
         for (int i = 0; i < rows->childCount(); ++i) {
             const auto* row = rows->GetChild(i)->GetComponent<OptionsTabScript>();
-            if (row == nullptr || row->option == nullptr || row->option->itemID != id) {
+            if (row == nullptr || row->option() == nullptr || row->option()->itemID != id) {
                 continue;
             }
             // The list's place with the row in the well's middle, as far as the list goes.

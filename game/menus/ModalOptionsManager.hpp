@@ -87,13 +87,13 @@ class ModalOptionsManager : public platform::Component, public ScreenManager {
     /// tap would. False, and nothing happens, before the screen is set up or for an id that is not listed.
     static bool ToggleOptionByID(std::string_view itemID);
 
+    /// The listed record of that id (the last match, as the store keeps it); null when none.
+    Models::SettingsOption* SettingOf(std::string_view itemID) const;
     /// The scroll decoration.
     void Update() override;
     void OnDestroy() override;
     const platform::MethodTable& Methods() const override;
 
   private:
-    /// The listed record of that id (the last match, as the store keeps it); null when none.
-    Models::SettingsOption* SettingOf(std::string_view itemID) const;
     void Store(const Models::SettingsOption& option);
 };

@@ -27,7 +27,7 @@ const platform::MethodTable& OptionsTabScript::Methods() const {
 void OptionsTabScript::RearrangeTabs(Models::SettingsOption& setting, platform::RectTransform* content,
                                      platform::Vector3 position,
                                      const std::shared_ptr<platform::Sprite>& background) {
-    option = &setting;
+    optionId_ = setting.itemID;
     if (content != nullptr) {
         transform()->SetParent(content->transform(), false);
     }
@@ -48,7 +48,13 @@ void OptionsTabScript::RearrangeTabs(Models::SettingsOption& setting, platform::
     SetVisualsShown(false);
 }
 
+Models::SettingsOption* OptionsTabScript::option() const {
+    const ModalOptionsManager* manager = ModalOptionsManager::GetInstance();
+    return optionId_.empty() || manager == nullptr ? nullptr : manager->SettingOf(optionId_);
+}
+
 void OptionsTabScript::UpdateCogs() {
+    Models::SettingsOption* option = this->option();
     if (option == nullptr || !button || button->transform()->childCount() == 0) {
         return;
     }
@@ -58,6 +64,7 @@ void OptionsTabScript::UpdateCogs() {
 }
 
 void OptionsTabScript::Icon() {
+    Models::SettingsOption* option = this->option();
     if (option == nullptr) {
         return;
     }
@@ -83,6 +90,7 @@ void OptionsTabScript::SetToggleListener(std::function<void(bool)> callback) {
 
 void OptionsTabScript::PaintPictures() {
     painted_ = true;
+    const Models::SettingsOption* option = this->option();
     if (icon && option != nullptr && option->iconPath && Art::SpriteLibrary::Has(*option->iconPath)) {
         icon->sprite = Art::SpriteLibrary::Get(*option->iconPath);
         icon->color = platform::Color::white();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/models/SettingsOption.hpp"
 #include "game/store/ScrollRowView.hpp"
@@ -32,8 +33,9 @@ class OptionsTabScript : public platform::Component {
     /// The button's face, tinted by the state colour.
     static constexpr const char* kToggleSprite = "options_toggle";
 
-    /// The record in the saved-data owner's list; null until the row is set up.
-    Models::SettingsOption* option = nullptr;
+    /// The record in the saved-data owner's list, found by its id each time: the list may grow or be
+    /// rebuilt, so a pointer kept from the set-up could dangle. Null before the set-up or once it is gone.
+    Models::SettingsOption* option() const;
     /// Called after a tap with the setting's new state; none unless set.
     std::function<void(bool)> toggleCallback;
     /// Whether the row's visuals are shown.
@@ -65,6 +67,7 @@ class OptionsTabScript : public platform::Component {
     const platform::MethodTable& Methods() const override;
 
   private:
+    std::string optionId_;
     void SetVisualsShown(bool shown);
     void PaintPictures();
 

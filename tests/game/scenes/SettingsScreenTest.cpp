@@ -44,7 +44,7 @@ class SettingsScreenTest : public GameSceneFixture {
     }
     static OptionsTabScript& RowOf(std::string_view id) {
         for (OptionsTabScript* row : Rows()) {
-            if (row->option->itemID == id) {
+            if (row->option()->itemID == id) {
                 return *row;
             }
         }
@@ -107,7 +107,7 @@ TEST_F(SettingsScreenTest, SevenRowsInSettingsOrderHoldTheListsOwnRecords) {
     std::vector<Models::SettingsOption>& listed = PersistentDataManager::instance->AvailableSettings;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(ids[i]);
-        EXPECT_EQ(rows[i]->option, &listed[i]) << "the record itself, not a copy";
+        EXPECT_EQ(rows[i]->option(), &listed[i]) << "the record itself, not a copy";
         EXPECT_FLOAT_EQ(rows[i]->transform()->localPosition.y, 505.0f - 195.0f * static_cast<float>(i));
         EXPECT_EQ(rows[i]->tab->sprite == Screen().redishTab, i % 2 == 0);
         EXPECT_EQ(rows[i]->title->text, Text(listed[i].titleKey));
@@ -136,7 +136,7 @@ TEST_F(SettingsScreenTest, EveryDirectRowTogglesStoresAppliesAndHoldsAfterAReloa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         OptionsTabScript& row = RowOf(c.id);
-        ASSERT_TRUE(row.option->active);
+        ASSERT_TRUE(row.option()->active);
         ASSERT_TRUE(c.applied());
         const std::size_t invalid = Sounds(kInvalid);
         row.Icon();
@@ -166,7 +166,7 @@ TEST_F(SettingsScreenTest, EveryDirectRowTogglesStoresAppliesAndHoldsAfterAReloa
 TEST_F(SettingsScreenTest, TheBatterySaverAsksBeforeItCapsTheFrameRateAndSwitchesOffAtOnce) {
     ReachHome();
     OptionsTabScript& row = RowOf(Constants::SETTINGS_IDS_BATTERY);
-    ASSERT_FALSE(row.option->active);
+    ASSERT_FALSE(row.option()->active);
     ASSERT_EQ(platform::Device::targetFrameRate(), 60);
 
     row.Icon();
@@ -175,15 +175,15 @@ TEST_F(SettingsScreenTest, TheBatterySaverAsksBeforeItCapsTheFrameRateAndSwitche
     EXPECT_EQ(asked.Message, Text("change_battery"));
     EXPECT_EQ(asked.ButtonPositiveText, Text("okay"));
     EXPECT_EQ(asked.ButtonNegativeText, Text("no"));
-    EXPECT_FALSE(row.option->active) << "nothing changes before the answer";
+    EXPECT_FALSE(row.option()->active) << "nothing changes before the answer";
     Click(*asked.buttonNegative);
-    EXPECT_FALSE(row.option->active);
+    EXPECT_FALSE(row.option()->active);
     EXPECT_FALSE(Stored(Constants::SETTINGS_IDS_BATTERY));
     EXPECT_EQ(platform::Device::targetFrameRate(), 60);
 
     row.Icon();
     Click(*OnlyDialog().buttonPositive);
-    EXPECT_TRUE(row.option->active);
+    EXPECT_TRUE(row.option()->active);
     EXPECT_TRUE(Stored(Constants::SETTINGS_IDS_BATTERY));
     EXPECT_EQ(platform::Device::targetFrameRate(), 30);
     EXPECT_EQ(platform::Device::sleepTimeout(), platform::SleepTimeout::SystemSetting);
@@ -191,7 +191,7 @@ TEST_F(SettingsScreenTest, TheBatterySaverAsksBeforeItCapsTheFrameRateAndSwitche
 
     row.Icon();
     EXPECT_TRUE(Dialogs().empty()) << "switching it off asks nothing";
-    EXPECT_FALSE(row.option->active);
+    EXPECT_FALSE(row.option()->active);
     EXPECT_FALSE(Stored(Constants::SETTINGS_IDS_BATTERY));
     EXPECT_EQ(platform::Device::targetFrameRate(), 60);
     EXPECT_EQ(platform::Device::sleepTimeout(), platform::SleepTimeout::NeverSleep);
@@ -204,7 +204,7 @@ TEST_F(SettingsScreenTest, AConfirmedGraphicsChangeReloadsIntoHomeAtHalfTheResol
     row.Icon();
     EXPECT_EQ(OnlyDialog().Message, Text("change_graphics"));
     Click(*OnlyDialog().buttonNegative);
-    EXPECT_TRUE(row.option->active);
+    EXPECT_TRUE(row.option()->active);
     EXPECT_TRUE(Stored(Constants::SETTINGS_IDS_GRAPHICS));
 
     const PersistentDataManager* before = PersistentDataManager::instance;
