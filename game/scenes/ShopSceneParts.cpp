@@ -43,28 +43,6 @@ constexpr float kBandBottom = 0.1f;
 constexpr float kBandTop = 0.74f;
 constexpr float kPackBandTop = 0.8f;
 
-platform::ParticleSystem* AddSparks(platform::Scene& scene, Transform* parent, Vector2 at) {
-    GameObject* sparksObject = scene.CreateGameObject("Sparks", parent);
-    sparksObject->SetLayer(SceneKit::kLayerUI);
-    sparksObject->transform()->localPosition = {at.x, at.y, -1.0f};
-    auto* sparks = sparksObject->AddComponent<platform::ParticleSystem>();
-    auto material = platform::Material::Create("Sprites/Additive");
-    material->SetMainTexture(Art::SpriteLibrary::Get("acorn_sparkle")->texture());
-    sparks->SetMaterial(material);
-    sparks->SetSortingLayerName("UI");
-    sparks->sortingOrder = 50;
-    sparks->main.playOnAwake = false;
-    sparks->main.loop = false;
-    sparks->main.useUnscaledTime = true;
-    sparks->main.startLifetime = platform::ParticleSystem::Value(0.35f, 0.7f);
-    sparks->main.simulationSpace = platform::ParticleSystemSimulationSpace::World;
-    sparks->emission.enabled = false;
-    sparks->shape.shapeType = platform::ParticleSystemShapeType::Circle;
-    sparks->overLifetime.enabled = true;
-    sparks->overLifetime.endColor = Color(1.0f, 0.9f, 0.5f, 0.0f);
-    return sparks;
-}
-
 void BuildClothRow(GameObject& root) {
     platform::Scene& scene = *root.scene();
     auto* rect = root.AddComponent<platform::RectTransform>();
@@ -139,7 +117,7 @@ void BuildClothRow(GameObject& root) {
         }
     });
     // Outside the visuals, so the sparks fly on while the row hides.
-    row->sparks = AddSparks(scene, root.transform(), {205.0f, -10.0f});
+    row->sparks = StoreSceneParts::AddSparks(scene, root.transform(), {205.0f, -10.0f});
 }
 
 void BuildPackRow(GameObject& root) {

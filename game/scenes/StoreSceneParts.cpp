@@ -201,25 +201,7 @@ void BuildRow(GameObject& root) {
     });
 
     // The sparks burst over the button, outside the visuals so they can fly while the row is hidden.
-    GameObject* sparksObject = scene.CreateGameObject("Sparks", root.transform());
-    sparksObject->SetLayer(SceneKit::kLayerUI);
-    sparksObject->transform()->localPosition = {205.0f, -10.0f, -1.0f};
-    auto* sparks = sparksObject->AddComponent<platform::ParticleSystem>();
-    auto material = platform::Material::Create("Sprites/Additive");
-    material->SetMainTexture(Art::SpriteLibrary::Get("acorn_sparkle")->texture());
-    sparks->SetMaterial(material);
-    sparks->SetSortingLayerName("UI");
-    sparks->sortingOrder = 50;
-    sparks->main.playOnAwake = false;
-    sparks->main.loop = false;
-    sparks->main.useUnscaledTime = true;
-    sparks->main.startLifetime = platform::ParticleSystem::Value(0.35f, 0.7f);
-    sparks->main.simulationSpace = platform::ParticleSystemSimulationSpace::World;
-    sparks->emission.enabled = false;
-    sparks->shape.shapeType = platform::ParticleSystemShapeType::Circle;
-    sparks->overLifetime.enabled = true;
-    sparks->overLifetime.endColor = Color(1.0f, 0.9f, 0.5f, 0.0f);
-    row->sparks = sparks;
+    row->sparks = StoreSceneParts::AddSparks(scene, root.transform(), {205.0f, -10.0f});
 }
 
 }  // namespace
@@ -283,6 +265,28 @@ StoreSceneParts::OfferRow StoreSceneParts::AddOfferRow(GameObject& root, std::st
                                     {132.0f, 132.0f}, "store_buy_face", faceColour);
     row.face->type = platform::Image::Type::Sliced;
     return row;
+}
+
+platform::ParticleSystem* StoreSceneParts::AddSparks(platform::Scene& scene, Transform* parent, Vector2 at) {
+    GameObject* sparksObject = scene.CreateGameObject("Sparks", parent);
+    sparksObject->SetLayer(SceneKit::kLayerUI);
+    sparksObject->transform()->localPosition = {at.x, at.y, -1.0f};
+    auto* sparks = sparksObject->AddComponent<platform::ParticleSystem>();
+    auto material = platform::Material::Create("Sprites/Additive");
+    material->SetMainTexture(Art::SpriteLibrary::Get("acorn_sparkle")->texture());
+    sparks->SetMaterial(material);
+    sparks->SetSortingLayerName("UI");
+    sparks->sortingOrder = 50;
+    sparks->main.playOnAwake = false;
+    sparks->main.loop = false;
+    sparks->main.useUnscaledTime = true;
+    sparks->main.startLifetime = platform::ParticleSystem::Value(0.35f, 0.7f);
+    sparks->main.simulationSpace = platform::ParticleSystemSimulationSpace::World;
+    sparks->emission.enabled = false;
+    sparks->shape.shapeType = platform::ParticleSystemShapeType::Circle;
+    sparks->overLifetime.enabled = true;
+    sparks->overLifetime.endColor = Color(1.0f, 0.9f, 0.5f, 0.0f);
+    return sparks;
 }
 
 void StoreSceneParts::FitText(platform::Text* label, int smallest, int largest) {

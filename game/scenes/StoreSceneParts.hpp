@@ -15,6 +15,7 @@ class AnimatorController;
 class Button;
 class GameObject;
 class Image;
+class ParticleSystem;
 class RawImage;
 class RectTransform;
 class Scene;
@@ -84,6 +85,9 @@ class StoreSceneParts {
     static OfferRow AddOfferRow(platform::GameObject& root, std::string_view iconSprite,
                                 platform::Vector2 iconSize, platform::Color iconColour,
                                 std::string buttonName, platform::Color faceColour);
+    /// A row's purchase sparks at `at` under parent: acorn glints bursting in real time, off until played.
+    static platform::ParticleSystem* AddSparks(platform::Scene& scene, platform::Transform* parent,
+                                               platform::Vector2 at);
     /// A label that shrinks its text between the two sizes to fit.
     static void FitText(platform::Text* label, int smallest, int largest);
     /// Spaces the shown tabs of the tab row evenly, centred: showing a screen's tab is then one line.
